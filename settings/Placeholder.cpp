@@ -1,0 +1,2 @@
+// Removed once the folder has sources of its own.
+namespace trv_placeholder {}
