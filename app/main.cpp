@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/MainForm.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
+    TMainForm form;
+    form.show();
     return app.exec();
 }
