@@ -16,18 +16,13 @@ namespace {
 constexpr int kClientWidth = 792;
 constexpr int kClientHeight = 546;
 
-// Pictures of the image list, by role.
-constexpr const char* kImageFiles[TMainForm::ImageCount] = {
-    "tool_link", "tool_inspect", "tool_download", "tool_upload",   "tool_firmware",
-    "led_green", "led_red",      "tool_delete",   "tool_language",
-};
 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
     ui->setupUi(this);
-    for (const char* name : kImageFiles) {
-        ImageList.append(QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name))));
+    for (const char* picture : ImageListPictures) {
+        ImageList.append(QIcon(QString::fromLatin1(picture)));
     }
     Groups = {{
         {ui->SelUploadFileBtn, nullptr, nullptr},
@@ -42,16 +37,18 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
         {ui->UpdateFirmwareButton, ui->UpdateFirmwareBtn, ui->UpdateFirmware},
         {ui->EraseTrvButton, ui->EraseTrvBtn, ui->EraseTrv},
     }};
-    const std::pair<QToolButton*, ImageIndex> toolImages[] = {
-        {ui->LinkBtn, ImageLink},         {ui->UpdateFirmwareBtn, ImageFirmware},
-        {ui->EraseTrvBtn, ImageDelete},   {ui->ReadStatusBtn, ImageInspect},
-        {ui->DownloadBtn, ImageDownload}, {ui->UploadBtn, ImageUpload},
-        {ui->DeleteBtn, ImageDelete},     {ui->SelectLanguageBtn, ImageLanguage},
+    const std::pair<QToolButton*, ImageListIndex> toolImages[] = {
+        {ui->LinkBtn, ImgLink},         {ui->UpdateFirmwareBtn, ImgFirmware},
+        {ui->EraseTrvBtn, ImgDelete},   {ui->ReadStatusBtn, ImgInspect},
+        {ui->DownloadBtn, ImgDownload}, {ui->UploadBtn, ImgUpload},
+        {ui->DeleteBtn, ImgDelete},     {ui->SelectLanguageBtn, ImgLanguage},
     };
     for (const auto& [button, image] : toolImages) {
         button->setIcon(ImageList[image]);
     }
-    ShowLed(ImageLedRed);
+    ShowLed(ImgLedRed);
+    ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(ui->Logo->minimumSize()));
+    ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.svg")).pixmap(ui->Stamp->size()));
     ConnectCommands();
 
     // The window keeps its designed size: no maximizing, no resizing.
@@ -167,7 +164,7 @@ void TMainForm::EnableExit(bool enable) {
     ui->Exit->setEnabled(enable);
 }
 
-void TMainForm::ShowLed(ImageIndex led) {
+void TMainForm::ShowLed(ImageListIndex led) {
     ui->ImageLedStatus->setPixmap(ImageList[led].pixmap(16, 16));
     ui->ImageLedStatus->repaint();
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/ImageList.h"
+
 class QAction;
 class QRadioButton;
 class QToolButton;
@@ -39,20 +41,6 @@ public:
         GroupUpdateFirmware,
         GroupEraseTrv,
         GroupCount
-    };
-
-    // Roles of the nine pictures of the image list.
-    enum ImageIndex {
-        ImageLink,
-        ImageInspect,
-        ImageDownload,
-        ImageUpload,
-        ImageFirmware,
-        ImageLedGreen,
-        ImageLedRed,
-        ImageDelete,
-        ImageLanguage,
-        ImageCount
     };
 
     void EnableControls(bool enable);
@@ -95,7 +83,7 @@ private:
     void SetGroupEnabled(ControlGroup group, bool enable);
     void SetBusyCursor(bool busy);
     void SetTransferRunning(bool running);
-    void ShowLed(ImageIndex led);
+    void ShowLed(ImageListIndex led);
     void ConnectCommands();
 
     std::unique_ptr<Ui::TMainForm> ui;

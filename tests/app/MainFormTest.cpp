@@ -9,19 +9,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "tests/app/GuiTestApp.h"
+
 namespace {
 
-class MainForm : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char arg0[] = "main_form_tests";
-        static char* argv[] = {arg0, nullptr};
-        static QApplication app(argc, argv);
-    }
-};
 
-TEST_F(MainForm, FirstStartOffersOnlyLinkExitAndLanguage) {
+TEST(MainForm, FirstStartOffersOnlyLinkExitAndLanguage) {
     TMainForm form;
     form.show();
     for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -41,7 +34,7 @@ TEST_F(MainForm, FirstStartOffersOnlyLinkExitAndLanguage) {
     }
 }
 
-TEST_F(MainForm, DisplayHintShowsLongPart) {
+TEST(MainForm, DisplayHintShowsLongPart) {
     TMainForm form;
     const struct {
         QString hint, shown;
