@@ -1,5 +1,7 @@
 #include "files/FileFilter.h"
 
+#include "files/FileKinds.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -21,10 +23,9 @@ std::vector<FileFilter> ParseFilterList(const std::string& filterList) {
 bool MaskAccepts(const std::string& mask, const std::string& name) {
     if (mask == "*.*")
         return true;
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos)
+    std::string ext(FileExtension(name));
+    if (ext.empty())
         return false;
-    std::string ext = name.substr(dot);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
     return mask.find(ext) != std::string::npos;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "files/FileFilter.h"
+#include "files/FileKinds.h"
 
 namespace fs = std::filesystem;
 
@@ -69,8 +70,7 @@ std::vector<FileListEntry> ReadFileList(const fs::path& folder, const std::strin
         if (item.Name.starts_with(".") || !MaskAccepts(mask, item.Name))
             continue;
         item.Size = entry.file_size(ec);
-        const auto dot = item.Name.rfind('.');
-        const std::string ext = dot == std::string::npos ? std::string() : UpperCase(item.Name.substr(dot));
+        const std::string ext = UpperCase(std::string(FileExtension(item.Name)));
         int iconClass = -1;
         if (getKindInfo)
             getKindInfo(ext, item.TypeText, iconClass);
