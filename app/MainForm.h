@@ -6,13 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ImageList.h"
+#include "app/SlotTransfer.h"
 
 class QAction;
 class QRadioButton;
 class QToolButton;
+class TProgressDlg;
 
 namespace Ui {
 class TMainForm;
@@ -20,7 +23,7 @@ class TMainForm;
 
 // The main window: the device commands, the slot display and the control groups that follow the device's
 // state. Handlers read their controls, call core and show the outcome.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private ITransferMonitor {
     Q_OBJECT
 
 public:
@@ -79,12 +82,32 @@ private:
         QAction* menuItem;
     };
 
+    void FormCreate();
     void FormShow();
+    void ConnectCommands();
     void SetGroupEnabled(ControlGroup group, bool enable);
     void SetBusyCursor(bool busy);
-    void SetTransferRunning(bool running);
     void ShowLed(ImageListIndex led);
-    void ConnectCommands();
+    void ShowDeviceError(int result);
+    void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
+    void SaveDownload(int slot, const std::vector<std::uint8_t>& image);
+
+    // A block transfer: the progress window shows `progressText`, the commands wait, events pass between
+    // blocks so that "Interrompere" and closing the window can stop it.
+    void BeginTransfer(int progressText);
+    void EndTransfer();
+    void SetTransferRunning(bool running);
+    void ShowTransferError(int result);
+    void CloseIfRequested();
+    void BlockDone(int done, int total) override;
+    bool TransferAborted() const override;
+    void ShowProgressDlg();
+    void HideProgressDlg();
+    void PostProgressText(int stringId);
+
+    // Slot code 1 to 4 of the first checked radio button (entries may be null), 0 when none is checked.
+    static int CheckedSlot(std::initializer_list<QRadioButton*> radios);
+    static void Uncheck(QRadioButton* radio);
 
     std::unique_ptr<Ui::TMainForm> ui;
     std::array<CommandGroup, GroupCount> Groups{};
@@ -99,10 +122,13 @@ private:
     std::array<std::int32_t, 16> LanguageIndexes{};
     char FirmwareVariant = '\0';
     std::array<bool, 4> SlotPresent{};
-    std::array<std::array<char, 17>, 3> SlotDescription{};
+    std::array<std::string, 3> SlotDescription;
     std::vector<std::uint8_t> UploadImage;
+    TProgressDlg* ProgressDlg = nullptr; // owned as a child window, created on first use
     bool AbortRequested = false;
     std::array<bool, GroupCount> SavedEnabled{};
+    // "Cambia" and the interface-language button, held disabled during a transfer.
+    std::array<bool, 2> LanguageEnabled{};
 
     bool Shown = false;
     bool BusyCursor = false;
