@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 
+#include "app/About.h"
 #include "app/DeviceErrorText.h"
 #include "app/DeviceText.h"
 #include "app/Globals.h"
@@ -21,6 +24,7 @@
 #include "app/SlotInspection.h"
 #include "app/StringTable.h"
 #include "app/UploadPlan.h"
+#include "app/VersionInfo.h"
 #include "app/WindowMessages.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
@@ -93,9 +97,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(ui->Logo->minimumSize()));
     ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.svg")).pixmap(ui->Stamp->size()));
     ConnectCommands();
+    ui->Logo->installEventFilter(this);
+    ui->WWW->installEventFilter(this);
+    QSizePolicy keepPlace = ui->RbUplOri->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ui->RbUplOri->setSizePolicy(keepPlace);
 
     // The window keeps its designed size: no maximizing, no resizing.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -141,7 +150,22 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
 }
 
-void TMainForm::FormShow() {}
+void TMainForm::FormShow() {
+    std::string version, description, product;
+    GetVersionInfo(version, description, product);
+    std::string caption = LoadStr(500) + " - " + LoadStr(528) + " - " + LoadStr(501) + " " + version;
+    if (!product.empty()) {
+        caption += " - " + product;
+    }
+    setWindowTitle(QString::fromStdString(caption));
+    if (AboutBox != nullptr) {
+        AboutBox->SetInfo(version, LoadStr(500), AppGlobals->PlatformData->WebAddress, product);
+    }
+}
+
+void TMainForm::SetAboutBox(TAboutBox* aboutBox) {
+    AboutBox = aboutBox;
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A transfer in progress is stopped first, the way "Interrompere" stops it; the window closes when the
@@ -166,6 +190,20 @@ bool TMainForm::event(QEvent* event) {
         return true;
     }
     return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ui->WWW) {
+            QDesktopServices::openUrl(QUrl(QString::fromStdString(AppGlobals->PlatformData->WebAddress)));
+            return true;
+        }
+        if (watched == ui->Logo) {
+            AboutClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::DisplayHint(const QString& hint) {
@@ -676,4 +714,8 @@ void TMainForm::RunFirmwareDialog(int, int, char) {}
 
 void TMainForm::SelectLanguageBtnClick() {}
 
-void TMainForm::AboutClick() {}
+void TMainForm::AboutClick() {
+    if (AboutBox != nullptr) {
+        AboutBox->exec();
+    }
+}

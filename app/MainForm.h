@@ -15,6 +15,7 @@
 class QAction;
 class QRadioButton;
 class QToolButton;
+class TAboutBox;
 class TProgressDlg;
 
 namespace Ui {
@@ -46,6 +47,9 @@ public:
         GroupCount
     };
 
+    // The about box that the program keeps hidden while it runs; shown by AboutClick.
+    void SetAboutBox(TAboutBox* aboutBox);
+
     void EnableControls(bool enable);
     void EnableExit(bool enable);
     void DisplayHint(const QString& hint);
@@ -74,6 +78,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    // The logo opens the about box, the maker's stamp the maker's web site.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct CommandGroup {
@@ -124,6 +130,7 @@ private:
     std::array<bool, 4> SlotPresent{};
     std::array<std::string, 3> SlotDescription;
     std::vector<std::uint8_t> UploadImage;
+    TAboutBox* AboutBox = nullptr;
     TProgressDlg* ProgressDlg = nullptr; // owned as a child window, created on first use
     bool AbortRequested = false;
     std::array<bool, GroupCount> SavedEnabled{};

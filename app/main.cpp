@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <exception>
+#include <string>
 
+#include "app/About.h"
 #include "app/MainForm.h"
 #include "app/MessageBoxes.h"
 #include "app/QtMessageDisplay.h"
+#include "files/OpenFileDlg.h"
+#include "language/LanguageStore.h"
 
 namespace {
 
@@ -28,8 +32,16 @@ int main(int argc, char* argv[]) {
     TApplication app(argc, argv);
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
+    InstallOpenFileDialog();
+    // The standard buttons of Qt's own dialogs speak the stored interface language.
+    std::string languageCode;
+    if (ReadLocaleOverride(languageCode) == 0 && !languageCode.empty()) {
+        LoadQtTranslations(languageCode);
+    }
     try {
         TMainForm form;
+        TAboutBox about;
+        form.SetAboutBox(&about);
         form.show();
         TApplication::exec();
     } catch (const std::exception& error) {
