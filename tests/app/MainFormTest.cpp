@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "app/ImageList.h"
 #include "app/StringTable.h"
 #include "settings/AppRegistry.h"
 #include "tests/app/GuiTestApp.h"
@@ -71,6 +72,11 @@ protected:
     }
     bool Enabled(const char* name) const { return Get<QWidget>(name)->isEnabled(); }
     bool ActionEnabled(const char* name) const { return Get<QAction>(name)->isEnabled(); }
+
+    bool LedShows(ImageListIndex led) const {
+        const QImage expected = QIcon(QString::fromLatin1(ImageListPictures[led])).pixmap(16, 16).toImage();
+        return Get<QLabel>("ImageLedStatus")->pixmap().toImage() == expected;
+    }
 
     void Link() {
         Click("LinkButton");
@@ -143,6 +149,8 @@ TEST_F(MainFormWindow, FirstStartOffersOnlyLinkExitAndLanguage) {
         const bool expected = action->objectName() == "Link" || action->objectName() == "Exit";
         EXPECT_EQ(action->isEnabled(), expected) << action->objectName().toStdString();
     }
+    // The test program carries no version block: the caption ends in "versione" and a blank.
+    EXPECT_EQ(form->windowTitle().toStdString(), Str(500) + " - " + Str(528) + " - " + Str(501) + " ");
     QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(sim->requests().empty());
     EXPECT_TRUE(TakeBoxes().empty());
@@ -169,6 +177,7 @@ TEST_F(MainFormWindow, LinkFillsVersionGroupAndOffersCommands) {
     Link();
     EXPECT_EQ(Text("LabelCom"), "COM1");
     EXPECT_EQ(Text("LabelBaud"), "57600");
+    EXPECT_TRUE(LedShows(ImgLedGreen));
     EXPECT_EQ(Text("SWVer"), "S01.05");
     EXPECT_EQ(Text("HWVer"), "H01.00");
     EXPECT_EQ(Text("BrumanString"), "Brumantis OBD Programmer");
@@ -222,6 +231,7 @@ TEST_F(MainFormWindow, NoDeviceTurnsLedRedAndKeepsGroups) {
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(1104)});
     EXPECT_EQ(Text("LabelCom"), "???");
     EXPECT_EQ(Text("LabelBaud"), "???");
+    EXPECT_TRUE(LedShows(ImgLedRed));
     EXPECT_TRUE(Enabled("ReadStatusButton"));
     EXPECT_TRUE(Enabled("UpdateFirmwareButton"));
     EXPECT_EQ(Text("SWVer"), "S01.05");
@@ -475,6 +485,28 @@ TEST_F(UploadWindow, RefusesRegionsThatDoNotFitBeforeSending) {
         form.reset();
         sim.reset();
     }
+}
+
+TEST_F(UploadWindow, OriginalGoesWithItsFixedDescription) {
+    Start({"--set", "slots=", "--set", "mcode=21", "--set", "imagesize=1024"});
+    LinkAndInspect();
+    ChooseFile(Bytes(1024, 0x00));
+    boxes.Answer({MessageButton::Yes});
+    Click("UploadButton");
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1600), Str(1245), Str(411)}));
+    const auto open = Requests(0x05);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0][2], 1);
+    EXPECT_EQ(std::string(open[0].begin() + 5, open[0].begin() + 21), "...             ");
+    EXPECT_TRUE(sim->slotPresent(1));
+}
+
+TEST_F(UploadWindow, ClosingSavesTheFolderOfTheChosenFile) {
+    Start({"--set", "slots=1"});
+    LinkAndInspect();
+    ChooseFile(Bytes(16, 0x00));
+    form->close();
+    EXPECT_EQ(CAppRegistry().ReadString("Path", "Modificati"), settings.Root().string());
 }
 
 TEST_F(UploadWindow, AsksForSlotAndDescription) {
