@@ -49,6 +49,13 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
+std::string Trimmed(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 bool IsBelow(const std::string& key, const std::string& parent) {
     return key.size() > parent.size() + 1 && StartsWithNoCase(key, parent) && key[parent.size()] == '\\';
 }
@@ -67,8 +74,7 @@ bool CHiveFile::Load() {
     std::string line;
     bool header = false;
     while (std::getline(in, line)) {
-        if (line.ends_with('\r'))
-            line.pop_back();
+        line = Trimmed(line);
         if (line.empty() || line.starts_with(';'))
             continue;
         if (!header) {
