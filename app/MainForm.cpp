@@ -139,7 +139,6 @@ void TMainForm::ConnectCommands() {
     connect(ui->SelectLanguageBtn, &QToolButton::clicked, this, &TMainForm::SelectLanguageBtnClick);
     connect(ui->SelUploadFileBtn, &QPushButton::clicked, this, &TMainForm::SelUploadFileBtnClick);
     connect(ui->SetLangButton, &QPushButton::clicked, this, &TMainForm::SetLangButtonClick);
-    connect(ui->CbLanguage, &QComboBox::currentIndexChanged, this, &TMainForm::CbLanguageChange);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -299,7 +298,7 @@ void TMainForm::LinkButtonClick() {
 
     ui->HWVer->setText(QString::fromStdString(hardware));
     ui->SWVer->setText(QString::fromStdString(firmware));
-    ui->BrumanString->setText(QString::fromStdString(description));
+    ui->BrumanString->setText(QString::fromStdString(Utf8FromLatin1(description)));
     std::string familyName;
     AppGlobals->FamTable->FindFamilyName(FamilyNumber, familyName);
     ui->Family->setText(QString::fromStdString(FamilyText(familyName, FamilyNumber)));
@@ -308,13 +307,11 @@ void TMainForm::LinkButtonClick() {
     cmd.SetLanguageClass(LanguageClass);
     std::vector<std::string> names;
     std::vector<int> indexes;
-    int current = DeviceLanguage;
-    result = cmd.ReadLanguages(current, names, indexes);
+    result = cmd.ReadLanguages(DeviceLanguage, names, indexes);
     if (result != 0) {
         ShowDeviceError(result);
         return;
     }
-    DeviceLanguage = current;
     const std::size_t count = std::min(indexes.size(), LanguageIndexes.size());
     std::copy_n(indexes.begin(), count, LanguageIndexes.begin());
     ui->CbLanguage->clear();
@@ -371,8 +368,10 @@ void TMainForm::ReadStatusButtonClick() {
         ui->RbDwlOri->setChecked(true);
     }
 
+    // Hidden, the original's button must not stay chosen for the next upload either.
     ui->RbUplOri->hide();
     ui->RbUplOri->setEnabled(false);
+    Uncheck(ui->RbUplOri);
     SetGroupEnabled(GroupSelUploadFile, false);
     if (c.notice != 0) {
         MessageById(c.notice, 2, 0);
@@ -612,8 +611,6 @@ void TMainForm::SetLangButtonClick() {
     }
     MessageById(411, 0, 0);
 }
-
-void TMainForm::CbLanguageChange() {}
 
 // ---- Transfers
 

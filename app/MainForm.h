@@ -69,7 +69,6 @@ public slots:
     void SelUploadFileBtnClick();
     void SetLangButtonClick();
     void SelectLanguageBtnClick();
-    void CbLanguageChange();
     void ExitClick();
     void AboutClick();
     void ReadStatusClick();
