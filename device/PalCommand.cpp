@@ -1,5 +1,7 @@
 #include "device/PalCommand.h"
 
+#include "app/DeviceErrorText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -179,6 +181,10 @@ int CPalCmd::GetBlockSize() const {
 
 std::string CPalCmd::GetDeviceErrorText() const {
     return deviceErrorText;
+}
+
+int CPalCmd::ShowDeviceError(int code, int buttons) {
+    return ShowDeviceErrorBox(code, deviceErrorText, buttons);
 }
 
 CChannel& CPalCmd::SelectedChannel() {

@@ -50,6 +50,9 @@ public:
     int GetBlockSize() const;
     // The text of the last error reply; empty when the last exchange brought none.
     std::string GetDeviceErrorText() const;
+    // Shows the message of a result code (the device's text when it sent one) with the button set
+    // `buttons`; returns the button pressed.
+    int ShowDeviceError(int code, int buttons);
 
     int Ping();
     int ReadIdentity(std::string& hardware, std::string& firmware, int& rCode, int& mCode, int& family,

@@ -2,6 +2,7 @@
 #include "FakeFtdi.h"
 #include "FakeSerial.h"
 #include "PtyPeer.h"
+#include "tests/support/ScriptedMessageDisplay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -84,9 +85,12 @@ TEST_F(PalCommandTest, PingReplyOnTheLineGivesItsResultCode) {
 }
 
 TEST_F(PalCommandTest, DeviceErrorTextComesFromTheLastExchangeOnly) {
+    ScriptedMessageDisplay display;
     peer.Then(CPtyPeer::Reply(ErrorFrame(11, "Errore linea K")));
     EXPECT_EQ(cmd.Ping(), 11);
     EXPECT_EQ(cmd.GetDeviceErrorText(), "Errore linea K");
+    cmd.ShowDeviceError(11, 0);
+    EXPECT_EQ(display.Last().text, "Errore linea K");
 
     peer.Then(CPtyPeer::Reply(ErrorFrame(0, "pronto")));
     EXPECT_EQ(cmd.Ping(), 0);
@@ -101,6 +105,8 @@ TEST_F(PalCommandTest, DeviceErrorTextComesFromTheLastExchangeOnly) {
     peer.Then(CPtyPeer::Reply({0x01, 0x00, 0x09}));
     EXPECT_EQ(cmd.Ping(), CPalCmd::LinkChecksumError);
     EXPECT_EQ(cmd.GetDeviceErrorText(), "");
+    cmd.ShowDeviceError(CPalCmd::LinkChecksumError, 0);
+    EXPECT_EQ(display.Last().text, "Errore di comunicazione (checksum)");
 }
 
 TEST_F(PalCommandTest, RequestsCarryTheirFrames) {
