@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,8 +120,9 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     ui->StatusBar->addWidget(StatusPanel0, 1);
     ui->StatusBar->addWidget(StatusPanel1);
 
+    // Files mounted on their own (a container's /etc/hosts) are no volumes to browse.
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid())
+        if (volume.isValid() && QFileInfo(volume.rootPath()).isDir())
             ui->DriveComboBox->addItem(ImageListIcon(ImgFolder), volume.rootPath());
 
     connect(ui->DriveComboBox, &QComboBox::activated, this, &TOpenFileDlg::DriveComboBoxChange);
