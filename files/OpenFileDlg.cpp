@@ -112,10 +112,13 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     ui->FileListView->setModel(FileModel);
     ui->FileListViewList->setModel(FileModel);
     ui->FileListViewList->setSelectionModel(ui->FileListView->selectionModel());
-    auto* delegate = new NameDelegate(
-        this, [this](int row, const std::string& name) { return FileListViewEdited(row, name); });
-    ui->FileListView->setItemDelegateForColumn(ColName, delegate);
-    ui->FileListViewList->setItemDelegateForColumn(ColName, delegate);
+    // One delegate per view: a view takes every editor of its delegate for its own.
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui->FileListView),
+                                    static_cast<QAbstractItemView*>(ui->FileListViewList)})
+        view->setItemDelegateForColumn(ColName,
+                                       new NameDelegate(this, [this](int row, const std::string& name) {
+                                           return FileListViewEdited(row, name);
+                                       }));
     ui->FileListView->header()->setSectionsClickable(true);
     ui->FileListView->header()->setSortIndicatorShown(false);
     ui->FileListView->header()->setStretchLastSection(false);
@@ -506,7 +509,9 @@ bool TOpenFileDlg::FileListViewEdited(int row, const std::string& newName) {
     if (newName.empty() || row < 0 || row >= int(Entries.size()) || newName == Entries[row].Name)
         return false;
     if (const std::error_code error = RenameEntry(Folder, Entries[row].Name, newName)) {
-        ShowSystemError(error);
+        // Shown once the editor has closed: a box taking its focus would end the edit a second time.
+        QMetaObject::invokeMethod(
+            this, [this, error] { ShowSystemError(error); }, Qt::QueuedConnection);
         return false;
     }
     Entries[row].Name = newName;
