@@ -14,7 +14,6 @@
 #include <filesystem>
 
 #include "app/About.h"
-#include "app/DeviceErrorText.h"
 #include "app/DeviceText.h"
 #include "app/Globals.h"
 #include "app/ImageFile.h"
@@ -686,7 +685,7 @@ void TMainForm::ShowProgress(int done, int total) {
 }
 
 void TMainForm::ShowDeviceError(int result) {
-    ShowDeviceErrorBox(result, AppGlobals->Cmd->GetDeviceErrorText(), 0);
+    AppGlobals->Cmd->ShowDeviceError(result, 0);
 }
 
 int TMainForm::CheckedSlot(std::initializer_list<QRadioButton*> radios) {
