@@ -1,13 +1,12 @@
 #include <QApplication>
 #include <exception>
-#include <string>
 
 #include "app/About.h"
 #include "app/MainForm.h"
 #include "app/MessageBoxes.h"
 #include "app/QtMessageDisplay.h"
 #include "files/OpenFileDlg.h"
-#include "language/LanguageStore.h"
+#include "language/LanguageModuleLoader.h"
 
 namespace {
 
@@ -33,12 +32,8 @@ int main(int argc, char* argv[]) {
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     InstallOpenFileDialog();
-    // The standard buttons of Qt's own dialogs speak the stored interface language.
-    std::string languageCode;
-    if (ReadLocaleOverride(languageCode) == 0 && !languageCode.empty()) {
-        LoadQtTranslations(languageCode);
-    }
     try {
+        LoadLanguageModule();
         TMainForm form;
         TAboutBox about;
         form.SetAboutBox(&about);
