@@ -669,4 +669,27 @@
         <translation>Uložit rozšířený popis</translation>
     </message>
 </context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Výběr jazyka</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Vyberte požadovaný jazyk</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Stiskněte OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Storno</translation>
+    </message>
+</context>
 </TS>

@@ -669,4 +669,27 @@
         <translation>Erweiterte Beschreibung speichern</translation>
     </message>
 </context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Gewünschte Sprache auswählen</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. OK drücken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -669,4 +669,27 @@
         <translation>Save extended description</translation>
     </message>
 </context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Language selection</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Select the language you want</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Press OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -669,4 +669,27 @@
         <translation>Guardar descripción ampliada</translation>
     </message>
 </context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Selección de idioma</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Seleccione el idioma deseado</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Pulse Aceptar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

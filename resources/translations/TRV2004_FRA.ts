@@ -669,4 +669,27 @@
         <translation>Enregistrer la description détaillée</translation>
     </message>
 </context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Sélection de la langue</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Sélectionnez la langue souhaitée</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Appuyez sur OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -669,4 +669,27 @@
         <translation>Salvar descrição estendida</translation>
     </message>
 </context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Seleção do idioma</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Selecione o idioma desejado</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Pressione OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>
