@@ -1,0 +1,66 @@
+#include "files/FileOperations.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "files/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+std::error_code ReadWholeFile(const fs::path& path, std::string& data) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return {errno, std::generic_category()};
+    char block[65536];
+    std::size_t n;
+    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
+        data.append(block, n);
+    const std::error_code error =
+        std::ferror(file) ? std::error_code(errno, std::generic_category()) : std::error_code();
+    std::fclose(file);
+    return error;
+}
+
+} // namespace
+
+std::error_code DeleteEntry(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    if (!fs::remove(folder / name, error) && !error)
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return error;
+}
+
+std::error_code RenameEntry(const fs::path& folder, const std::string& oldName, const std::string& newName) {
+    if (newName.find_first_of("/\\") != std::string::npos)
+        return std::make_error_code(std::errc::invalid_argument);
+    return RenameNoReplace(folder / oldName, folder / newName);
+}
+
+std::error_code CreateFolder(const fs::path& folder, const std::string& text) {
+    const fs::path path = folder / fs::path(text);
+    std::error_code error;
+    if (!fs::create_directory(path, error) && !error)
+        error = std::make_error_code(std::errc::file_exists);
+    return error;
+}
+
+std::string PasteTargetName(const fs::path& folder, const std::string& name) {
+    std::string target = name;
+    for (int pass = 1; Exists(folder / target); ++pass)
+        target = "Copy" + (pass > 1 ? " [" + std::to_string(pass) + "]" : std::string()) + " of " + name;
+    return target;
+}
+
+std::string PasteFile(const fs::path& source, const fs::path& folder) {
+    std::string data;
+    if (const std::error_code error = ReadWholeFile(source, data))
+        return "Cannot open file \"" + source.string() + "\". " + error.message();
+    return WriteThroughTemp(folder / PasteTargetName(folder, source.filename().string()), data, false);
+}

@@ -1,0 +1,49 @@
+#include "files/SelFile.h"
+
+#include "app/StringTable.h"
+
+namespace {
+
+enum TextId {
+    IdColumnType = 400,
+    IdColumnName = 401,
+    IdColumnSize = 402,
+    IdColumnDate = 407,
+    IdFolderType = 530,
+    IdOverwriteQuestion = 721,
+    IdDeleteQuestion = 1242,
+};
+
+} // namespace
+
+CSelFile::CSelFile(CRect& dialogPlace, bool* dialogExtVisible, int32_t* dialogListType)
+    : DialogPlace(dialogPlace), DialogExtVisible(dialogExtVisible), DialogListType(dialogListType) {}
+
+CSelFile::~CSelFile() = default;
+
+int CSelFile::SelectFile(const std::string& title, const std::string& initialFolder,
+                         const std::string& filterList, int32_t& filterIndex, char modeLetter,
+                         const std::string& defaultName) {
+    SelectedPath = defaultName;
+    FileDialogRequest request{
+        .FixFileName = FixFileName,
+        .GetFileDescription = GetFileDescription,
+        .GetKindInfo = GetKindInfo,
+        .DeleteConfirmText = LoadStr(IdDeleteQuestion),
+        .OverwriteConfirmText = LoadStr(IdOverwriteQuestion),
+        .ColumnCaptions = {LoadStr(IdColumnName), LoadStr(IdColumnSize), LoadStr(IdColumnType),
+                           LoadStr(IdColumnDate)},
+        .FolderTypeText = LoadStr(IdFolderType),
+        .Title = title,
+        .InitialFolder = initialFolder,
+        .FilterList = filterList,
+        .FilterIndex = filterIndex,
+        .ModeLetter = modeLetter,
+        .Path = SelectedPath,
+        .Description = SelectedDescription,
+        .Place = DialogPlace,
+        .ExtVisible = DialogExtVisible,
+        .ListType = DialogListType,
+    };
+    return RunFileDialog(request);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "settings/RegistryHive.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Named values in subkeys of the product key of the machine-wide hive. Each call reads or writes the hive
+// file itself, so its effect is stored when it returns. Failures throw CSettingsError.
+class CAppRegistry {
+public:
+    CAppRegistry();
+
+    const std::filesystem::path& File() const { return hive.File(); }
+
+    // Creates the subkey when missing and gives the value `defaultText` when it is absent.
+    int EnsureString(const std::string& subkey, const std::string& name, const std::string& defaultText);
+    int EnsureInteger(const std::string& subkey, const std::string& name, int32_t defaultNumber);
+
+    // A missing subkey or value gives the empty text.
+    std::string ReadString(const std::string& subkey, const std::string& name);
+    void WriteString(const std::string& subkey, const std::string& name, const std::string& text);
+    // A missing subkey or value is an error.
+    int32_t ReadInteger(const std::string& subkey, const std::string& name);
+    void WriteInteger(const std::string& subkey, const std::string& name, int32_t number);
+    // The names of the subkey's values; none when the subkey is missing.
+    std::vector<std::string> ValueNames(const std::string& subkey);
+
+private:
+    std::string KeyPath(const std::string& subkey) const;
+    void Ensure(const std::string& subkey, const std::string& name, const CRegValue& defaultValue);
+    void Write(const std::string& subkey, const std::string& name, const CRegValue& value);
+    [[noreturn]] void Fail(const std::string& message) const;
+
+    CRegistryHive hive;
+};

@@ -1,2 +1,0 @@
-// Removed once the folder has sources of its own.
-namespace trv_placeholder {}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Registry value types, with the numbers they carry in hive files.
+enum : uint32_t { REG_SZ = 1, REG_EXPAND_SZ = 2, REG_BINARY = 3, REG_DWORD = 4 };
+
+// A value as the registry keeps it: a type and its raw bytes (text with its terminating zero, a double word
+// in little-endian order).
+struct CRegValue {
+    uint32_t type = REG_SZ;
+    std::vector<uint8_t> data;
+
+    static CRegValue FromString(const std::string& text);
+    static CRegValue FromInteger(int32_t number);
+    // The text of a REG_SZ or REG_EXPAND_SZ value; nullopt for any other type.
+    std::optional<std::string> AsString() const;
+    // The number of a REG_DWORD value; nullopt for any other type.
+    std::optional<int32_t> AsInteger() const;
+};
+
+// The keys and values of one hive, in the REGEDIT4 text format that registry editors export. Key paths are
+// given below the root ("SOFTWARE\BRUMANTIS"); keys and value names compare without regard to case.
+class CHiveContent {
+public:
+    explicit CHiveContent(std::string rootName);
+
+    // Throws CSettingsError naming `fileName` and the line when the text is not a hive of this root.
+    static CHiveContent Parse(const std::string& text, const std::string& rootName,
+                              const std::string& fileName);
+    std::string Format() const;
+
+    bool HasKey(const std::string& key) const;
+    void AddKey(const std::string& key);
+    const CRegValue* Find(const std::string& key, const std::string& name) const;
+    // The names of the key's values in stored order; none when the key does not exist.
+    std::vector<std::string> ValueNames(const std::string& key) const;
+    // False when the key does not exist.
+    bool Set(const std::string& key, const std::string& name, const CRegValue& value);
+    void Remove(const std::string& key, const std::string& name);
+
+private:
+    struct Value {
+        std::string name;
+        CRegValue value;
+    };
+    struct Key {
+        std::string path;
+        std::vector<Value> values;
+    };
+    Key* FindKey(const std::string& key);
+    const Key* FindKey(const std::string& key) const;
+
+    std::string root;
+    std::vector<Key> keys;
+};
+
+// One hive file, $XDG_CONFIG_HOME/BRUMANTIS/<root>.reg. Every call reads the file afresh; changes are written
+// at once.
+class CRegistryHive {
+public:
+    explicit CRegistryHive(std::string rootName);
+
+    static std::filesystem::path Folder();
+    const std::filesystem::path& File() const { return file; }
+
+    // An absent file is an empty hive.
+    CHiveContent Read() const;
+    // Applies `change` to the current contents and writes them back when it returns true. The write happens
+    // under the hive's lock on contents read under that lock, so concurrent changes are never lost.
+    void Update(const std::function<bool(CHiveContent&)>& change);
+
+private:
+    std::string root;
+    std::filesystem::path file;
+};

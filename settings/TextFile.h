@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Whole-file access for the settings and table files: every change replaces the file in one step, so a crash
+// never leaves half a file, and changes are made under an advisory lock so that processes never lose each
+// other's changes. Failures throw CSettingsError naming the file.
+
+// The file's contents; nullopt when it does not exist.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
+
+// Writes a temporary file beside `file`, flushes it to disk and renames it over `file`.
+void ReplaceTextFile(const std::filesystem::path& file, const std::string& contents);
+
+// Creates the folder and its parents when missing.
+void CreateFolder(const std::filesystem::path& folder);
+
+// Exclusive flock on "<file>.lock" for its lifetime.
+class CFileLock {
+public:
+    explicit CFileLock(const std::filesystem::path& file);
+    ~CFileLock();
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+
+private:
+    int fd;
+};
