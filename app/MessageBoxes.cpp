@@ -2,10 +2,10 @@
 
 #include "app/MessageDisplay.h"
 #include "app/StringTable.h"
+#include "language/LanguageStore.h"
+#include "settings/ProgramFolder.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -18,8 +18,6 @@ constexpr unsigned IconQuestion = 0x20;
 constexpr unsigned IconWarning = 0x30;
 constexpr unsigned IconInformation = 0x40;
 constexpr unsigned SimpleBeep = 0;
-
-constexpr unsigned NoLanguageLcid = 2048;
 
 struct KindStyle {
     MessageIcon icon;
@@ -36,8 +34,7 @@ constexpr KindStyle KindStyles[] = {
 } // namespace
 
 std::string ProgramCaption() {
-    std::error_code error;
-    std::string name = std::filesystem::read_symlink("/proc/self/exe", error).stem().string();
+    std::string name = ProgramFile().stem().string();
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c); });
     return name;
@@ -68,7 +65,7 @@ int ShowMessageBox(const std::string& caption, const std::string& text, int kind
         box.style |= KindStyles[kind].flag;
         box.sound = KindStyles[kind].flag;
     }
-    box.languageId = NoLanguageLcid;
+    box.languageId = LanguageToLcid(CurrentLanguage);
     return CurrentMessageDisplay().Show(box);
 }
 

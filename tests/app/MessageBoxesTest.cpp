@@ -1,5 +1,8 @@
+#include "app/DeviceErrorText.h"
 #include "app/MessageBoxes.h"
+#include "language/LanguageStore.h"
 #include "tests/support/ScriptedMessageDisplay.h"
+#include "tests/support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +76,23 @@ TEST(MessageBoxes, MessageByTextShowsTheTextAsGiven) {
     EXPECT_EQ(display.Last().caption, "APP_TESTS");
 }
 
-TEST(MessageBoxes, WithoutAStoredLanguageBoxesUseTheNeutralLanguage) {
+TEST(MessageBoxes, BoxesCarryTheLocaleOfTheInterfaceLanguage) {
+    CTempSettings temp;
     ScriptedMessageDisplay display;
+    CurrentLanguage = 0;
     MessageById(411, 0, 0);
     EXPECT_EQ(display.Last().languageId, 2048u);
+
+    ASSERT_EQ(SetInterfaceLanguage(128), 0);
+    MessageById(411, 0, 0);
+    EXPECT_EQ(display.Last().languageId, 1031u);
+    ShowDeviceErrorBox(262, "", 0);
+    EXPECT_EQ(display.Last().languageId, 1031u);
+
+    ASSERT_EQ(SetInterfaceLanguage(16), 0);
+    MessageByText("testo", 2, 0);
+    EXPECT_EQ(display.Last().languageId, 1038u);
+    CurrentLanguage = 0;
 }
 
 } // namespace
