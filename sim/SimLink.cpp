@@ -148,6 +148,12 @@ bool CSimLink::waitUntil(Clock::time_point deadline) {
     }
 }
 
+bool CSimLink::pause(Clock::duration duration) {
+    auto end = Clock::now() + duration;
+    lineFree_ = std::max(lineFree_, end);
+    return waitUntil(end);
+}
+
 CSimLink::Event CSimLink::readRequest(std::vector<uint8_t>& bytes, int idleMs,
                                       const FrameLength& frameLength) {
     auto idleDeadline = Clock::now() + std::chrono::milliseconds(std::max(idleMs, 0));
@@ -158,9 +164,10 @@ CSimLink::Event CSimLink::readRequest(std::vector<uint8_t>& bytes, int idleMs,
             if (pending_.size() >= need) {
                 bytes.assign(pending_.begin(), pending_.begin() + static_cast<long>(need));
                 pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(need));
-                // The frame is complete only once its last byte has crossed the line.
-                auto complete = lineFree_ - byteTime_ * static_cast<long>(pending_.size());
-                return waitUntil(complete) ? Event::Request : Event::Stop;
+                // The reply follows the last byte of the frame on the line, not the moment this process
+                // got to read it.
+                lineFree_ -= byteTime_ * static_cast<long>(pending_.size());
+                return Event::Request;
             }
         }
         bool waitingForFrame = !pending_.empty();
@@ -209,7 +216,9 @@ bool CSimLink::writeAll(const uint8_t* data, size_t size) {
 bool CSimLink::send(const std::vector<uint8_t>& bytes) {
     if (byteTime_ == Clock::duration::zero())
         return writeAll(bytes.data(), bytes.size());
-    auto start = std::max(lineFree_, Clock::now());
+    // Timed from the end of the request, so that a late wake-up of this process costs no line time: the
+    // bytes that are due by then leave at once.
+    auto start = lineFree_;
     size_t step = std::max<size_t>(1, static_cast<size_t>(PacingStep / byteTime_));
     for (size_t sent = 0; sent < bytes.size();) {
         size_t count = std::min(step, bytes.size() - sent);

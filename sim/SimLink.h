@@ -42,8 +42,8 @@ public:
     Event readRequest(std::vector<uint8_t>& bytes, int idleMs, const FrameLength& frameLength);
     // Sends a reply, paced when a baud rate is set. False when stopped or the line failed.
     bool send(const std::vector<uint8_t>& bytes);
-    // Waits, unless a stop arrives first (then false).
-    bool pause(Clock::duration duration) { return waitUntil(Clock::now() + duration); }
+    // Waits, unless a stop arrives first (then false); the line stays quiet meanwhile.
+    bool pause(Clock::duration duration);
 
 private:
     enum class Ready { Line, Timeout, Stop, Error };
