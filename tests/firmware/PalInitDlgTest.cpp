@@ -4,6 +4,7 @@
 #include "device/PalFamTable.h"
 #include "tests/app/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
+#include "tests/support/SimProcess.h"
 #include "tests/support/TempSettings.h"
 
 #include <QComboBox>
@@ -195,6 +196,118 @@ TEST_F(PalInitDlgTest, EscAndUscitaCloseAndFreeTheDialog) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(dlg.isNull()) << esc;
     }
+}
+
+// Codes a device simulated by trvsim; the waits are recorded, each after the requests the device had seen.
+class PalInitDlgSimTest : public PalInitDlgTest {
+protected:
+    void Program(trvtest::SimProcess& sim, int family, int programmingCode = 0) {
+        cmd.SetPortMap({{1, sim.ptyPath()}});
+        ASSERT_EQ(cmd.OpenComPort(1), 0);
+        AddFiles({{"F014_210.FMW", 3 * 1024}, {"F025_200.FMW", 1024}});
+        Open(0, 105, '0', programmingCode);
+        dlg->Wait = [this, &sim](int ms) { log.push_back(Commands(sim) + "wait " + std::to_string(ms)); };
+        ChooseFamily(family);
+        ProgramButton()->click();
+        Child<QPushButton>("ConfirmBtn")->click();
+        log.push_back(Commands(sim));
+    }
+
+    // The commands the device saw since the last call, as "80 81 ".
+    std::string Commands(const trvtest::SimProcess& sim) {
+        std::string seen;
+        const auto requests = sim.requests();
+        for (; requestsSeen < requests.size(); ++requestsSeen) {
+            char command[8];
+            std::snprintf(command, sizeof command, "%02X ", requests[requestsSeen].at(1));
+            seen += command;
+        }
+        return seen;
+    }
+
+    std::vector<std::string> log;
+    std::size_t requestsSeen = 0;
+};
+
+TEST_F(PalInitDlgSimTest, ProgrammingCodesTheDeviceForTheChosenFamily) {
+    trvtest::SimProcess sim({"--set", "family=0", "--set", "accesscode=2004"});
+    Program(sim, 14, 2004);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"80 wait 100", "81 wait 50", "81 wait 50", "81 wait 50",
+                                             "wait 1000", "82 "}));
+    const auto requests = sim.requests();
+    EXPECT_EQ(requests.front(), (std::vector<std::uint8_t>{0x03, 0x80, 0x07, 0xD4, 0x5E}));
+    EXPECT_EQ(sim.family(), 14);
+    const auto image = sim.lastFirmware();
+    ASSERT_EQ(image.size(), 3u * 1024);
+    EXPECT_EQ(std::string(image.begin(), image.begin() + 12), "F014_210.FMW");
+
+    EXPECT_EQ(Text("ProgressDesc"), "Programmazione effettuata correttamente");
+    EXPECT_TRUE(Shown("ProgressDesc"));
+    EXPECT_EQ(Child<QProgressBar>("ProgressBar")->value(), 100);
+    EXPECT_FALSE(Shown("AbortComm"));
+    EXPECT_FALSE(Child<QPushButton>("AnnullaBtn")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>("ConfirmBtn")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>("OkBtn")->isEnabled());
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PalInitDlgSimTest, EndProgrammingFollowsAFailureOnlyAtTheFirstBlock) {
+    // A block fails for good when all five attempts fail: requests n to n + 4 of SendProgramBlock.
+    const auto blockFails = [](int n) {
+        std::vector<std::string> args = {"--set", "family=0"};
+        for (int attempt = n; attempt < n + 5; ++attempt)
+            args.insert(args.end(), {"--fault", "SendProgramBlock#" + std::to_string(attempt) + ":error=7"});
+        return args;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"first block", blockFails(1), {"80 wait 100", "81 81 81 81 81 wait 1000", "82 "}},
+        {"third block", blockFails(3), {"80 wait 100", "81 wait 50", "81 wait 50", "81 81 81 81 81 "}},
+        {"begin", {"--set", "family=0", "--fault", "BeginProgramming:error=7"}, {"80 "}},
+    };
+    std::size_t boxes = 0;
+    for (const auto& c : cases) {
+        trvtest::SimProcess sim(c.args);
+        log.clear();
+        requestsSeen = 0;
+        Program(sim, 14);
+        EXPECT_EQ(log, c.log) << c.what;
+        ASSERT_EQ(messages.Shown().size(), ++boxes) << c.what;
+        EXPECT_EQ(messages.Last().caption, "TREVALION");
+        EXPECT_FALSE(Shown("ProgressDesc")) << c.what;
+        EXPECT_TRUE(Child<QPushButton>("OkBtn")->isEnabled());
+        EXPECT_FALSE(Child<QPushButton>("ConfirmBtn")->isEnabled());
+        delete dlg;
+    }
+}
+
+TEST_F(PalInitDlgSimTest, EscDuringTheProgrammingClosesOnlyWhenItIsOver) {
+    trvtest::SimProcess sim({"--set", "family=0"});
+    cmd.SetPortMap({{1, sim.ptyPath()}});
+    ASSERT_EQ(cmd.OpenComPort(1), 0);
+    AddFiles({{"F025_200.FMW", 2048}});
+    Open(0, 105);
+    bool visibleAfterEsc = false;
+    dlg->Wait = [&](int ms) {
+        if (ms == 50) {
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            visibleAfterEsc = dlg->isVisible();
+        }
+    };
+    ChooseFamily(25);
+    ProgramButton()->click();
+    Child<QPushButton>("ConfirmBtn")->click();
+    EXPECT_TRUE(visibleAfterEsc);
+    EXPECT_EQ(sim.family(), 25);
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_FALSE(dlg->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dlg.isNull());
 }
 
 } // namespace
