@@ -43,7 +43,7 @@ std::error_code RenameEntry(const fs::path& folder, const std::string& oldName, 
     return RenameNoReplace(folder / oldName, folder / newName);
 }
 
-std::error_code CreateFolder(const fs::path& folder, const std::string& text) {
+std::error_code CreateNewFolder(const fs::path& folder, const std::string& text) {
     const fs::path path = folder / fs::path(text);
     std::error_code error;
     if (!fs::create_directory(path, error) && !error)

@@ -16,7 +16,7 @@ std::error_code RenameEntry(const std::filesystem::path& folder, const std::stri
                             const std::string& newName);
 
 // Creates the folder Text, a relative text counting from Folder. A folder that exists already is an error.
-std::error_code CreateFolder(const std::filesystem::path& folder, const std::string& text);
+std::error_code CreateNewFolder(const std::filesystem::path& folder, const std::string& text);
 
 // The name under which a copy of a file named Name lands in Folder: Name itself when free, otherwise
 // "Copy of Name", then "Copy [2] of Name", "Copy [3] of Name" and so on.

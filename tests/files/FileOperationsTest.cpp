@@ -77,10 +77,10 @@ TEST_F(FileOperations, RenameStaysInTheFolderAndReplacesNothing) {
 
 TEST_F(FileOperations, NewFolderCountsARelativeTextFromTheFolderShown) {
     Folder("shown");
-    EXPECT_FALSE(CreateFolder(Root / "shown", "new"));
-    EXPECT_FALSE(CreateFolder(Root / "shown", (Root / "absolute").string()));
-    EXPECT_EQ(CreateFolder(Root / "shown", "new"), std::errc::file_exists);
-    EXPECT_EQ(CreateFolder(Root / "shown", "a/b"), std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(CreateNewFolder(Root / "shown", "new"));
+    EXPECT_FALSE(CreateNewFolder(Root / "shown", (Root / "absolute").string()));
+    EXPECT_EQ(CreateNewFolder(Root / "shown", "new"), std::errc::file_exists);
+    EXPECT_EQ(CreateNewFolder(Root / "shown", "a/b"), std::errc::no_such_file_or_directory);
     EXPECT_TRUE(std::filesystem::is_directory(Root / "shown/new"));
     EXPECT_TRUE(std::filesystem::is_directory(Root / "absolute"));
 }

@@ -1,0 +1,444 @@
+#include "files/OpenFileDlg.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include "app/MessageDisplay.h"
+#include "app/StringTable.h"
+#include "files/FileKinds.h"
+#include "files/SelFile.h"
+#include "tests/app/GuiTestApp.h"
+#include "tests/support/ScriptedMessageDisplay.h"
+#include "tests/support/TempSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFilters = LoadStr(101);
+constexpr int kAllFiles = 5;
+
+class OpenFileDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(tree); }
+
+    void Open(char mode = 'x', const std::string& folder = {}) {
+        dlg = std::make_unique<TOpenFileDlg>();
+        dlg->SetupTexts(FixFileName, {}, GetKindInfo, LoadStr(1242), LoadStr(721),
+                        {LoadStr(401), LoadStr(402), LoadStr(400), LoadStr(407)}, LoadStr(530));
+        dlg->Setup("Titolo", folder.empty() ? tree.string() : folder, kFilters, filterIndex, mode, path,
+                   description, place, &extVisible, &listType);
+        dlg->show();
+    }
+
+    template <typename T> T* Child(const char* name) {
+        T* child = dlg->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QTreeView* List() { return Child<QTreeView>("FileListView"); }
+
+    std::vector<std::string> Listed() {
+        std::vector<std::string> names;
+        for (int row = 0; row < List()->model()->rowCount(); ++row)
+            names.push_back(List()->model()->index(row, 0).data().toString().toStdString());
+        return names;
+    }
+    std::string Cell(const std::string& name, int column) {
+        const auto names = Listed();
+        const int row = int(std::find(names.begin(), names.end(), name) - names.begin());
+        return List()->model()->index(row, column).data().toString().toStdString();
+    }
+    void Select(const std::string& name) {
+        const auto names = Listed();
+        const auto found = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(found, names.end()) << name;
+        List()->selectionModel()->setCurrentIndex(List()->model()->index(int(found - names.begin()), 0),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(List(), key, modifiers);
+    }
+    void Touch(const std::string& relative, const std::string& data = "x") {
+        CTempSettings::Write(tree / relative, data);
+    }
+    std::string Status() { return dlg->findChildren<QLabel*>().back()->text().toStdString(); }
+    bool Showing() const { return dlg->isVisible(); }
+
+    CTempSettings settings;
+    ScriptedMessageDisplay display;
+    fs::path tree = settings.Root() / "tree";
+    int32_t filterIndex = 0;
+    std::string path = "offered";
+    std::string description = "before";
+    CRect place{-1, -1, -1, -1};
+    bool extVisible = true;
+    int32_t listType = 0;
+    std::unique_ptr<TOpenFileDlg> dlg;
+};
+
+TEST(OpenFileDlgPictures, EveryPictureIsAValidDrawing) {
+    int count = 0;
+    for (QDirIterator it(":/filedialog"); it.hasNext(); ++count) {
+        const QString name = it.next();
+        EXPECT_TRUE(QSvgRenderer(name).isValid()) << name.toStdString();
+    }
+    EXPECT_EQ(count, 11);
+}
+
+TEST_F(OpenFileDlgTest, AMissingInitialFolderOpensTheProgramsFolder) {
+    Open('x', (tree / "missing").string());
+    EXPECT_EQ(dlg->CurrentFolder(), settings.ProgramDir());
+    EXPECT_EQ(Child<QLabel>("CurPathLabel")->text().toStdString(), settings.ProgramDir().string());
+    EXPECT_EQ(dlg->windowTitle(), "Titolo");
+}
+
+TEST_F(OpenFileDlgTest, TheFirstPlacementIsCentredAndTheNextOpensWhereTheLastClosed) {
+    Open();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((dlg->geometry().center() - screen.center()).manhattanLength(), 8);
+
+    dlg->move(100, 50);
+    dlg->resize(600, 400);
+    Child<QPushButton>("CancelBtn")->click();
+    EXPECT_EQ(place, (CRect{100, 50, 700, 450}));
+
+    Open();
+    EXPECT_EQ(dlg->pos(), QPoint(100, 50));
+    EXPECT_EQ(dlg->size(), QSize(600, 400));
+}
+
+TEST_F(OpenFileDlgTest, TheMaskListsFilesWhoseExtensionOccursInIt) {
+    for (const char* name : {"a.ori", "a.BIN", "a.or", "a", "a.mod"})
+        Touch(name);
+    Open();
+    std::vector<std::string> listed = Listed();
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"a.BIN", "a.or", "a.ori"}));
+
+    Child<QComboBox>("FilterComboBox")->setCurrentIndex(kAllFiles);
+    EXPECT_EQ(Listed().size(), 5u);
+}
+
+TEST_F(OpenFileDlgTest, EachEntryShowsItsKindAndTheStatusCountsFoldersAndFiles) {
+    fs::create_directories(tree / "one");
+    fs::create_directories(tree / "two");
+    Touch("x.ori", "12345");
+    Touch("y.bin");
+    Touch("z.mix");
+    Touch(".hidden.ori");
+    Open();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"one", "two", "x.ori", "y.bin", "z.mix"}));
+    EXPECT_EQ(Status(), "5 files");
+    EXPECT_EQ(Cell("one", 2), "Cartella");
+    EXPECT_EQ(Cell("one", 1), "");
+    EXPECT_EQ(Cell("x.ori", 1), "5");
+    EXPECT_EQ(Cell("x.ori", 2), "EPROM Originale");
+    EXPECT_EQ(Cell("y.bin", 2), "EPROM decodificata");
+    EXPECT_FALSE(Cell("x.ori", 3).empty());
+
+    Child<QComboBox>("FilterComboBox")->setCurrentIndex(kAllFiles);
+    Touch("notes.txt");
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Cell("notes.txt", 2), "File .TXT");
+}
+
+TEST_F(OpenFileDlgTest, SortingBySizeTwiceIsDescendingWithFoldersFirst) {
+    fs::create_directories(tree / "sub");
+    Touch("small.ori", "1");
+    Touch("large.ori", "12345");
+    Touch("middle.ori", "123");
+    Open();
+    QHeaderView* header = List()->header();
+    const auto clickSize = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    };
+    clickSize();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"sub", "small.ori", "middle.ori", "large.ori"}));
+    clickSize();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"sub", "large.ori", "middle.ori", "small.ori"}));
+    EXPECT_FALSE(List()->model()->headerData(1, Qt::Horizontal, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(List()->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole).isNull());
+}
+
+TEST_F(OpenFileDlgTest, EnterOnAFolderEntersItAndOnAFileConfirms) {
+    Touch("sub/inner.ori");
+    Open();
+    Select("sub");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(dlg->CurrentFolder(), tree / "sub");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"inner.ori"}));
+
+    Select("inner.ori");
+    EXPECT_EQ(Child<QLineEdit>("FileName")->text(), "inner.ori");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(dlg->result(), FileDialogConfirmed);
+    EXPECT_EQ(path, (tree / "sub/inner.ori").string());
+    EXPECT_EQ(filterIndex, 0);
+}
+
+TEST_F(OpenFileDlgTest, OpenModeWithNothingSelectedStaysOpen) {
+    Touch("a.ori");
+    path = "";
+    Open();
+    EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Showing());
+}
+
+TEST_F(OpenFileDlgTest, SavingOverAFileAsksFirstAndNoKeepsTheDialogOpen) {
+    Touch("mappa.DWL", "old");
+    Open('W');
+    EXPECT_FALSE(Child<QLineEdit>("FileName")->isReadOnly());
+    Child<QLineEdit>("FileName")->setText("mappa");
+    Child<QLineEdit>("FileDesc")->setText("stage one");
+    display.Answer({MessageButton::No});
+    Child<QPushButton>("OkBtn")->click();
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(display.Last().text, "File già esistente. Confermi sovrascrittura?");
+    EXPECT_EQ(display.Last().buttons, 4);
+    EXPECT_EQ(path, "offered");
+    EXPECT_EQ(description, "before");
+
+    display.Answer({MessageButton::Yes});
+    Child<QPushButton>("OkBtn")->click();
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(path, (tree / "mappa.DWL").string());
+    EXPECT_EQ(description, "stage one");
+}
+
+TEST_F(OpenFileDlgTest, SavingIgnoresNamesThatNameNoFile) {
+    Open('W');
+    for (const char* typed : {"", ".MOD", "*.ori", "sub/"}) {
+        Child<QLineEdit>("FileName")->setText(typed);
+        Child<QPushButton>("OkBtn")->click();
+        EXPECT_TRUE(Showing()) << typed;
+    }
+    EXPECT_TRUE(display.Shown().empty());
+}
+
+TEST_F(OpenFileDlgTest, ACancelRemembersPlaceViewAndPanelButNotTheChoice) {
+    Touch("a.ori");
+    filterIndex = 7;
+    Open();
+    EXPECT_EQ(Child<QComboBox>("FilterComboBox")->currentIndex(), kAllFiles);
+    Child<QToolButton>("ListBtn")->click();
+    Child<QToolButton>("ExtDescBtn")->click();
+    EXPECT_FALSE(Child<QWidget>("PanelExt")->isVisible());
+    Select("a.ori");
+    QTest::keyClick(Child<QLineEdit>("FileName"), Qt::Key_Escape);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(dlg->result(), FileDialogCancelled);
+    EXPECT_EQ(listType, 1);
+    EXPECT_FALSE(extVisible);
+    EXPECT_EQ(place.Right - place.Left, dlg->width());
+    EXPECT_EQ(path, "offered");
+    EXPECT_EQ(description, "before");
+    EXPECT_EQ(filterIndex, 7);
+
+    Open();
+    EXPECT_EQ(Child<QStackedWidget>("FileListStack")->currentWidget()->objectName(), "FileListViewList");
+    EXPECT_TRUE(Child<QToolButton>("ListBtn")->isChecked());
+    EXPECT_FALSE(Child<QWidget>("PanelExt")->isVisible());
+}
+
+TEST_F(OpenFileDlgTest, PastedCopiesTakeCopyOfNames) {
+    Touch("X.ORI", "image");
+    Touch("Copy of X.ORI", "older");
+    Touch("other/keep.ori");
+    Open();
+    Select("X.ORI");
+    Press(Qt::Key_C, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(CTempSettings::Read(tree / "Copy [2] of X.ORI"), "image");
+    EXPECT_NE(std::find(Listed().begin(), Listed().end(), "Copy [2] of X.ORI"), Listed().end());
+
+    Select("other");
+    Press(Qt::Key_C, Qt::ControlModifier); // a folder copies nothing: X.ORI stays on the clipboard
+    Press(Qt::Key_Return);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(CTempSettings::Read(tree / "other/X.ORI"), "image");
+    EXPECT_TRUE(display.Shown().empty());
+}
+
+TEST_F(OpenFileDlgTest, DeleteRemovesAnEmptyFolderAndReportsAFullOne) {
+    fs::create_directories(tree / "empty");
+    Touch("full/x.ori");
+    Open();
+    display.Answer({MessageButton::Yes, MessageButton::Yes});
+    Select("empty");
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(display.Last().text, "Confermi la cancellazione del file?");
+    EXPECT_FALSE(fs::exists(tree / "empty"));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"full"}));
+
+    Select("full");
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(display.Shown().size(), 3u);
+    EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::directory_not_empty).message());
+    EXPECT_EQ(display.Last().kind, 3);
+    EXPECT_TRUE(fs::exists(tree / "full/x.ori"));
+    EXPECT_TRUE(Showing());
+}
+
+TEST_F(OpenFileDlgTest, DeleteAnsweredNoKeepsTheFile) {
+    Touch("a.ori");
+    Open();
+    display.Answer({MessageButton::No});
+    Select("a.ori");
+    Press(Qt::Key_Delete);
+    EXPECT_TRUE(fs::exists(tree / "a.ori"));
+}
+
+TEST_F(OpenFileDlgTest, RenameInPlace) {
+    Touch("a.ori", "a");
+    Touch("b.ori", "b");
+    Open();
+    const auto rename = [&](const std::string& from, const QString& to) {
+        Select(from);
+        List()->edit(List()->currentIndex());
+        auto* editor = List()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(to);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The edit ends through a queued call, and its editor is deleted later.
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    rename("a.ori", "");
+    EXPECT_TRUE(fs::exists(tree / "a.ori"));
+    EXPECT_TRUE(Showing());
+
+    rename("a.ori", "../escaped.ori");
+    EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::invalid_argument).message());
+    rename("a.ori", "b.ori");
+    EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::file_exists).message());
+    EXPECT_EQ(CTempSettings::Read(tree / "b.ori"), "b");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"a.ori", "b.ori"}));
+
+    rename("a.ori", "c.mod");
+    EXPECT_EQ(CTempSettings::Read(tree / "c.mod"), "a");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"c.mod", "b.ori"}));
+    EXPECT_EQ(display.Shown().size(), 2u);
+}
+
+TEST_F(OpenFileDlgTest, NewFolderFromTheBoxOverThePathLabel) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    Child<QToolButton>("CreateFolderBtn")->click();
+    auto* box = Child<QLineEdit>("NewFolder");
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text().toStdString(), tree.string());
+    box->setText("fresh");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(Showing());
+    EXPECT_TRUE(fs::is_directory(tree / "fresh"));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"fresh"}));
+
+    Child<QToolButton>("CreateFolderBtn")->click();
+    box->setText("fresh");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::file_exists).message());
+
+    Child<QToolButton>("CreateFolderBtn")->click();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(display.Shown().size(), 1u);
+}
+
+TEST_F(OpenFileDlgTest, TheExtendedDescriptionIsKeptBesideTheProgram) {
+    fs::create_directories(settings.ProgramDir() / "FileDesc");
+    Touch("car.mod");
+    Touch("other.mod");
+    Open('W');
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    Child<QComboBox>("FilterComboBox")->setCurrentIndex(1);
+    Select("car.mod");
+    auto* memo = Child<QPlainTextEdit>("ExtFileDesc");
+    memo->setPlainText("first\nsecond");
+    Child<QPushButton>("SaveExtDescButton")->click();
+    EXPECT_EQ(CTempSettings::Read(settings.ProgramDir() / "FileDesc/car.mod"), "first\r\nsecond\r\n");
+
+    Select("other.mod");
+    EXPECT_EQ(memo->toPlainText(), "");
+    Select("car.mod");
+    EXPECT_EQ(memo->toPlainText(), "first\nsecond");
+
+    Child<QLineEdit>("FileName")->setText("../../escape.mod");
+    Child<QPushButton>("SaveExtDescButton")->click();
+    EXPECT_TRUE(fs::exists(settings.ProgramDir() / "FileDesc/escape.mod"));
+    EXPECT_FALSE(fs::exists(settings.Root() / "escape.mod"));
+    EXPECT_TRUE(display.Shown().empty());
+}
+
+TEST_F(OpenFileDlgTest, SavingADescriptionWithoutItsFolderReportsIt) {
+    Touch("car.mod");
+    Open('W');
+    Child<QLineEdit>("FileName")->setText("car.mod");
+    Child<QPlainTextEdit>("ExtFileDesc")->setPlainText("text");
+    Child<QPushButton>("SaveExtDescButton")->click();
+    EXPECT_NE(display.Last().text.find("Cannot create file"), std::string::npos);
+    EXPECT_EQ(Child<QPlainTextEdit>("ExtFileDesc")->toPlainText(), "text");
+}
+
+// SelectFile through the installed dialog: the dialog runs modally, so the test acts from inside its loop.
+TEST_F(OpenFileDlgTest, SelectFileRunsTheDialogAndWritesTheChoiceBack) {
+    Touch("car.ori");
+    InstallOpenFileDialog();
+    CSelFile selFile(place, &extVisible, &listType);
+    selFile.GetKindInfo = GetKindInfo;
+    selFile.FixFileName = FixFileName;
+    const auto actInside = [](std::function<void(TOpenFileDlg&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<TOpenFileDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+    };
+
+    actInside([](TOpenFileDlg& dialog) {
+        dialog.findChild<QLineEdit*>("FileName")->setText("nuova");
+        dialog.findChild<QLineEdit*>("FileDesc")->setText("stage one");
+        dialog.findChild<QComboBox*>("FilterComboBox")->setCurrentIndex(3);
+        dialog.findChild<QPushButton*>("OkBtn")->click();
+    });
+    int32_t index = 0;
+    EXPECT_EQ(selFile.SelectFile("Salvataggio EPROM originale", tree.string(), kFilters, index, 'W', ""),
+              FileDialogConfirmed);
+    EXPECT_EQ(selFile.SelectedPath, (tree / "nuova.DWL").string());
+    EXPECT_EQ(selFile.SelectedDescription, "stage one");
+    EXPECT_EQ(index, 3);
+
+    actInside([](TOpenFileDlg& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("FileName")->text(), "car.ori");
+        dialog.reject();
+    });
+    EXPECT_EQ(selFile.SelectFile("Selezione EPROM Originale", tree.string(), kFilters, index, 'x', "car.ori"),
+              FileDialogCancelled);
+    EXPECT_EQ(selFile.SelectedPath, "car.ori");
+    EXPECT_EQ(selFile.SelectedDescription, "stage one");
+    EXPECT_EQ(index, 3);
+    SetFileDialogRunner({});
+}
+
+} // namespace

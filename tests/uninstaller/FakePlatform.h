@@ -1,0 +1,58 @@
+#pragma once
+
+#include "uninstaller/Platform.h"
+
+#include <map>
+
+// The folders and settings that script parsing asks for, set by each test; nothing is removed through it.
+class CFakePlatform : public CPlatform {
+public:
+    int kind = 3;
+    EPathStyle style = EPathStyle::Windows;
+    std::string ownPath = "C:\\Prog\\Uninst.exe";
+    std::optional<std::string> windows = "C:\\WINDOWS";
+    std::optional<std::string> fonts = "C:\\WINDOWS\\Fonts";
+    std::optional<std::string> temp = "C:\\TEMP\\";
+    std::map<std::string, std::string> currentVersion = {{"ProgramFilesDir", "C:\\Program Files"}};
+
+    int PlatformKind() const override { return kind; }
+    EPathStyle PathStyle() const override { return style; }
+    std::string OwnPath() const override { return ownPath; }
+    std::optional<std::vector<char>> ReadScript(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> WindowsFolder() override { return windows; }
+    // As Windows reports it: System on the 9x platform, System32 on the NT family.
+    std::optional<std::string> SystemFolder() override {
+        if (!windows)
+            return std::nullopt;
+        return *windows + (kind == 3 ? "\\System32" : "\\System");
+    }
+    std::optional<std::string> FontsFolder() override { return fonts; }
+    std::optional<std::string> TempFolder() override { return temp; }
+    std::optional<std::string> GetSpecialFolder(ESpecialFolder) override { return std::nullopt; }
+    int ProbePath(const std::string&) override { return 0; }
+    bool IsFileBusy(const std::string&) override { return false; }
+    void DeleteShellItem(const std::string&) override {}
+    bool DeleteFile(const std::string&) override { return false; }
+    bool RemoveFolder(const std::string&) override { return false; }
+    std::optional<std::string> RegFirstSubkey(const std::string&, const std::string&) override { return {}; }
+    bool RegDeleteKey(const std::string&, const std::string&) override { return false; }
+    bool RegDeleteValue(const std::string&, const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> RegReadString(const std::string& root, const std::string& key,
+                                             const std::string& name) override {
+        if (root != "HKEY_LOCAL_MACHINE" || key != "SOFTWARE\\Microsoft\\Windows\\CurrentVersion" ||
+            !currentVersion.contains(name))
+            return std::nullopt;
+        return currentVersion.at(name);
+    }
+    std::optional<std::uint32_t> RegReadDword(const std::string&, const std::string&,
+                                              const std::string&) override {
+        return {};
+    }
+    bool RegWriteDword(const std::string&, const std::string&, const std::string&, std::uint32_t) override {
+        return false;
+    }
+    bool CanRemoveAtRestart() const override { return true; }
+    bool ScheduleRemovalAtRestart(const std::string&) override { return false; }
+    void RestartWindows() override {}
+    void StartSelfRemoval() override {}
+};

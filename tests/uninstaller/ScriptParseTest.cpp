@@ -1,0 +1,206 @@
+#include "FakePlatform.h"
+
+#include "uninstaller/PathRules.h"
+#include "uninstaller/ScriptLists.h"
+#include "uninstaller/SelfRemovalBatch.h"
+#include "uninstaller/UninstallScript.h"
+#include "uninstaller/WininitEdit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <random>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Paths = std::vector<std::string>;
+
+namespace {
+
+CFakePlatform PosixPlatform() {
+    CFakePlatform platform;
+    platform.kind = 0;
+    platform.style = EPathStyle::Posix;
+    platform.ownPath = "/opt/trv/uninstaller";
+    platform.windows.reset();
+    platform.fonts = "/home/u/.local/share/fonts";
+    platform.temp = "/tmp/";
+    platform.currentVersion.clear();
+    return platform;
+}
+
+std::vector<char> ScriptWith(const std::string& fileList) {
+    ScriptTexts texts;
+    texts.title = "Disinstallazione";
+    texts.restartText = "Riavviare?";
+    return WriteUninstallScript(0, 0, fileList, texts);
+}
+
+Paths RemovalListOf(const std::string& fileList, CFakePlatform platform) {
+    auto script = ParseUninstallScript(ScriptWith(fileList), platform);
+    EXPECT_TRUE(script.has_value());
+    return script ? script->RemovalList : Paths{"<rejected>"};
+}
+
+struct EntryCase {
+    int kind;
+    std::string fileList;
+    Paths expected;
+};
+
+class WindowsEntries : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(WindowsEntries, ResolveToTheirAbsolutePaths) {
+    CFakePlatform platform;
+    platform.kind = GetParam().kind;
+    EXPECT_EQ(RemovalListOf(GetParam().fileList, platform), GetParam().expected) << GetParam().fileList;
+}
+
+const std::string Fields = "C:\\P\\OLD.DLL;1;2;3;C:\\NT\\OLD.DLL;;C:\\95\\OLD.DLL|";
+const std::string Long = std::string(251, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowsEntries,
+    testing::Values(
+        EntryCase{3, "", {}}, EntryCase{3, "a|b", {"C:\\Prog\\a"}},
+        EntryCase{3, "a|b|", {"C:\\Prog\\a", "C:\\Prog\\b"}}, EntryCase{3, Fields, {"C:\\NT\\OLD.DLL"}},
+        EntryCase{2, Fields, {"C:\\P\\OLD.DLL"}}, EntryCase{1, Fields, {"C:\\95\\OLD.DLL"}},
+        EntryCase{0, Fields, {"C:\\P\\OLD.DLL"}},
+        EntryCase{3, "C:\\P\\A.DLL;1;2;3;C:\\NT\\A.DLL|", {"C:\\P\\A.DLL"}},
+        EntryCase{3, "C:\\P\\A.DLL;1;2|", {"C:\\P\\A.DLL"}},
+        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL;|", {"C:\\98\\B.DLL"}},
+        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL|", {"C:\\P\\B.DLL"}},
+        EntryCase{1, "C:\\P\\C.DLL;1;2;3;;;|", {"C:\\P\\C.DLL"}},
+        EntryCase{3, "README.TXT|", {"C:\\Prog\\README.TXT"}},
+        EntryCase{3, "\\\\SRV\\SHARE\\F.TXT|D:\\A.TXT|", {"\\\\SRV\\SHARE\\F.TXT", "D:\\A.TXT"}},
+        EntryCase{3, "<iNsTaLlFoLdEr>\\X|<INSTALLFOLDER>\\Y|", {"C:\\Prog\\X", "C:\\Prog\\Y"}},
+        EntryCase{3, "<InstallFolder>|<Exe>\\Sub\\Z|", {"C:\\Prog", "C:\\Prog\\Sub\\Z"}},
+        EntryCase{3, "<Bogus>\\X|", {"C:\\Prog\\X"}},
+        EntryCase{1,
+                  "<Sys>\\X.DLL|<Sys32>\\X.DLL|",
+                  {"C:\\WINDOWS\\System\\X.DLL", "C:\\WINDOWS\\System32\\X.DLL"}},
+        EntryCase{3, "<Sys>\\X.DLL|<Win>\\W.INI|", {"C:\\WINDOWS\\System\\X.DLL", "C:\\WINDOWS\\W.INI"}},
+        EntryCase{1, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System\\A.DLL"}},
+        EntryCase{2, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System\\A.DLL"}},
+        EntryCase{3, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System32\\A.DLL"}},
+        EntryCase{3, "<WinTemp>\\A.TMP|<Fonts>\\F.TTF|", {"C:\\TEMP\\A.TMP", "C:\\WINDOWS\\Fonts\\F.TTF"}},
+        EntryCase{3, "<ProgramFiles>\\T\\a|<CommonFiles>\\x|", {"C:\\Program Files\\T\\a"}},
+        EntryCase{3, Long + "|" + Long + "y|", {"C:\\Prog\\" + Long}}));
+
+TEST(PlaceholderFallbacks, FollowTheirFolders) {
+    CFakePlatform platform;
+    platform.fonts.reset();
+    platform.temp.reset();
+    EXPECT_EQ(RemovalListOf("<Fonts>\\F.TTF|<WinTemp>\\A.TMP|", platform),
+              (Paths{"C:\\WINDOWS\\Fonts\\F.TTF", "C:\\Prog\\A.TMP"}));
+    platform.currentVersion["ProgramFilesDir"] = "";
+    EXPECT_THAT(RemovalListOf("<ProgramFiles>\\T\\a|", platform), IsEmpty());
+}
+
+TEST(PosixEntries, UseTheirFoldersOrAreSkipped) {
+    EXPECT_EQ(RemovalListOf("TRV\\a.dat|/etc/x|<InstallFolder>\\TABELLE\\|<WinTemp>\\A.TMP|<Fonts>\\F.TTF|",
+                            PosixPlatform()),
+              (Paths{"/opt/trv/TRV/a.dat", "/etc/x", "/opt/trv/TABELLE/", "/tmp/A.TMP",
+                     "/home/u/.local/share/fonts/F.TTF"}));
+    // No Windows folder, no drives, no network paths: never guessed at, never taken relative.
+    EXPECT_THAT(
+        RemovalListOf("<Win>\\a|<Sys>\\a|<Sys32>\\a|<Autosys>\\a|D:\\A.TXT|\\\\S\\H\\F|<CommonFiles>\\c|",
+                      PosixPlatform()),
+        IsEmpty());
+    auto noFonts = PosixPlatform();
+    noFonts.fonts.reset();
+    EXPECT_THAT(RemovalListOf("<Fonts>\\F.TTF|", noFonts), IsEmpty());
+}
+
+TEST(ScriptLayout, ReadsFlagsAndTextsInOrder) {
+    ScriptTexts texts;
+    for (std::size_t i = 0; auto* text : texts.InOrder())
+        *text = "t" + std::to_string(i++);
+    CFakePlatform platform;
+    const auto script = ParseUninstallScript(WriteUninstallScript(1, 0x01020304, "", texts), platform);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->allUsers, 1u);
+    EXPECT_EQ(script->restart, 0x01020304u);
+    EXPECT_THAT(script->RemovalList, IsEmpty());
+    EXPECT_EQ(script->texts.registryList, "t0");
+    EXPECT_EQ(script->texts.title, "t6");
+    EXPECT_EQ(script->texts.restartText, "t11");
+}
+
+TEST(ScriptLayout, RejectsEveryTruncationAndSurvivesRandomBytes) {
+    CFakePlatform platform;
+    const auto whole = ScriptWith("a|<Sys>\\b|");
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(ParseUninstallScript({whole.begin(), whole.begin() + static_cast<long>(size)}, platform))
+            << size;
+    EXPECT_TRUE(ParseUninstallScript(whole, platform));
+
+    std::mt19937 random(2004);
+    for (int round = 0; round < 500; ++round) {
+        std::vector<char> bytes(random() % 64);
+        for (char& byte : bytes)
+            byte = static_cast<char>(random() % 4 == 0 ? 0 : random() % 256);
+        if (const auto script = ParseUninstallScript(bytes, platform)) {
+            EXPECT_LE(script->texts.restartText.size(), bytes.size());
+        }
+    }
+}
+
+TEST(ScriptLists, RegistryEntriesKeepOnlyWellFormedOnes) {
+    const auto entries =
+        ParseRegistryList("HKEY_LOCAL_MACHINE\\SOFTWARE\\B\\T;|hkey_current_user\\Software\\X;Val|"
+                          "HKEY_FOO\\a;|NOSEMI\\a|HKEY_USERS;x\\y|HKEY_CLASSES_ROOT\\.trv;|"
+                          "HKEY_DYN_DATA\\tail;");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].root, "HKEY_LOCAL_MACHINE");
+    EXPECT_EQ(entries[0].subkey, "SOFTWARE\\B\\T");
+    EXPECT_EQ(entries[0].value, "");
+    EXPECT_EQ(entries[1].root, "HKEY_CURRENT_USER");
+    EXPECT_EQ(entries[1].value, "Val");
+    EXPECT_EQ(entries[2].subkey, ".trv");
+}
+
+TEST(ScriptLists, ShortcutNamesNeedTheirSemicolon) {
+    EXPECT_THAT(ShortcutNames("TRV2004;Sub\\Guida;Orphan"), ElementsAre("TRV2004", "Sub\\Guida"));
+    EXPECT_THAT(ShortcutNames(""), IsEmpty());
+}
+
+TEST(ScriptLocation, ReplacesOnlyTheFileNamesExtension) {
+    EXPECT_EQ(ScriptPathFor(EPathStyle::Windows, "C:\\P\\Uninst.exe"), "C:\\P\\Uninst.dat");
+    EXPECT_EQ(ScriptPathFor(EPathStyle::Posix, "/opt/trv/un.bin"), "/opt/trv/un.dat");
+    EXPECT_EQ(ScriptPathFor(EPathStyle::Posix, "/opt/trv-1.0/uninstaller"), "/opt/trv-1.0/uninstaller.dat");
+}
+
+TEST(SelfRemovalBatch, HoldsItsFiveLines) {
+    EXPECT_EQ(SelfRemovalBatchText("C:\\Prog\\Uninst.exe", "C:\\Prog"),
+              ":Repeat\r\ndel \"C:\\Prog\\Uninst.exe\"\r\nif exist \"C:\\Prog\\Uninst.exe\" goto Repeat\r\n"
+              "rmdir \"C:\\Prog\"\r\ndel \"\\tsremov.bat\"\r\n");
+    // A percent sign in a folder name is not expanded by cmd.
+    EXPECT_EQ(
+        SelfRemovalBatchText("C:\\100%PATH%\\U.exe", "C:\\100%PATH%"),
+        ":Repeat\r\ndel \"C:\\100%%PATH%%\\U.exe\"\r\nif exist \"C:\\100%%PATH%%\\U.exe\" goto Repeat\r\n"
+        "rmdir \"C:\\100%%PATH%%\"\r\ndel \"\\tsremov.bat\"\r\n");
+}
+
+struct WininitCase {
+    std::string before;
+    std::optional<std::string> path;
+    std::string after;
+};
+
+class WininitEdit : public testing::TestWithParam<WininitCase> {};
+
+TEST_P(WininitEdit, PutsTheDeletionFirstInItsSection) {
+    EXPECT_EQ(InsertWininitDeletion(GetParam().before, GetParam().path), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WininitEdit,
+    testing::Values(WininitCase{"", "C:\\A", "[rename]\r\nNUL=C:\\A\r\n"},
+                    WininitCase{"[rename]\r\nNUL=C:\\A\r\n", "C:\\B",
+                                "[rename]\r\nNUL=C:\\B\r\nNUL=C:\\A\r\n"},
+                    WininitCase{"[boot]\r\nx=1\r\n[Rename]\r\nNUL=C:\\A\r\n[other]\r\ny=2\r\n", "C:\\B",
+                                "[boot]\r\nx=1\r\n[rename]\r\nNUL=C:\\B\r\nNUL=C:\\A\r\n[other]\r\ny=2\r\n"},
+                    WininitCase{"[boot]\r\nx=1", "C:\\A", "[boot]\r\nx=1\r\n[rename]\r\nNUL=C:\\A\r\n"},
+                    WininitCase{"[boot]\r\n", std::nullopt, "[boot]\r\n[rename]\r\n"}));
+
+} // namespace

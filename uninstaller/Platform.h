@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How paths are written on the platform the uninstaller runs on.
+enum class EPathStyle { Windows, Posix };
+
+// The shell folders that hold the program group and the shortcuts.
+enum class ESpecialFolder {
+    Programs,
+    CommonPrograms,
+    Desktop,
+    CommonDesktop,
+    SendTo,
+    StartMenu,
+    CommonStartMenu,
+    Startup,
+    CommonStartup,
+};
+
+// Everything the uninstaller needs of the operating system. Paths are in the platform's own form.
+// Registry roots are passed by their full upper-case names ("HKEY_LOCAL_MACHINE").
+class CPlatform {
+public:
+    virtual ~CPlatform() = default;
+
+    // 0 other, 1 Windows 95, 2 Windows 98/ME, 3 the NT family.
+    virtual int PlatformKind() const = 0;
+    virtual EPathStyle PathStyle() const = 0;
+    virtual std::string OwnPath() const = 0;
+
+    virtual std::optional<std::vector<char>> ReadScript(const std::string& path) = 0;
+
+    virtual std::optional<std::string> WindowsFolder() = 0;
+    virtual std::optional<std::string> SystemFolder() = 0;
+    virtual std::optional<std::string> FontsFolder() = 0;
+    // Ends with a separator.
+    virtual std::optional<std::string> TempFolder() = 0;
+    virtual std::optional<std::string> GetSpecialFolder(ESpecialFolder folder) = 0;
+
+    // 0 nothing there, 1 a file, 2 a folder.
+    virtual int ProbePath(const std::string& path) = 0;
+    // True while a running program keeps the file in use.
+    virtual bool IsFileBusy(const std::string& path) = 0;
+    // Deletes a file, or a folder with all it holds, without asking; the outcome is not examined.
+    virtual void DeleteShellItem(const std::string& path) = 0;
+    virtual bool DeleteFile(const std::string& path) = 0;
+    // Succeeds only on an empty folder.
+    virtual bool RemoveFolder(const std::string& path) = 0;
+
+    virtual std::optional<std::string> RegFirstSubkey(const std::string& root, const std::string& key) = 0;
+    // Deletes a key that has no subkeys left.
+    virtual bool RegDeleteKey(const std::string& root, const std::string& key) = 0;
+    virtual bool RegDeleteValue(const std::string& root, const std::string& key, const std::string& name) = 0;
+    virtual std::optional<std::string> RegReadString(const std::string& root, const std::string& key,
+                                                     const std::string& name) = 0;
+    virtual std::optional<std::uint32_t> RegReadDword(const std::string& root, const std::string& key,
+                                                      const std::string& name) = 0;
+    virtual bool RegWriteDword(const std::string& root, const std::string& key, const std::string& name,
+                               std::uint32_t value) = 0;
+
+    // False where nothing can be deleted at the next start: pending paths then stay and are listed.
+    virtual bool CanRemoveAtRestart() const = 0;
+    virtual bool ScheduleRemovalAtRestart(const std::string& path) = 0;
+    virtual void RestartWindows() = 0;
+    virtual void StartSelfRemoval() = 0;
+};

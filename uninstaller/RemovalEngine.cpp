@@ -1,0 +1,180 @@
+#include "uninstaller/RemovalEngine.h"
+
+#include "uninstaller/PathRules.h"
+#include "uninstaller/ScriptLists.h"
+
+namespace {
+
+const char* const SharedDllsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+
+} // namespace
+
+CRemovalEngine::CRemovalEngine(UninstallScript script, std::string scriptPath, CPlatform& platform,
+                               CPrompt& prompt)
+    : script(std::move(script)), scriptPath(std::move(scriptPath)), platform(platform), prompt(prompt),
+      style(platform.PathStyle()) {}
+
+void CRemovalEngine::Run() {
+    const auto confirmed = Ask(script.texts.confirmationText, EButtons::OkCancel);
+    if (confirmed && *confirmed != EAnswer::Ok)
+        return;
+    if (!WaitForRunningPrograms())
+        return;
+    RemoveProgramGroup();
+    RemoveShortcuts();
+    RemoveRegistryEntries();
+    RemoveFilesAndFolders();
+    ShowCompletion();
+    platform.DeleteFile(scriptPath);
+    End();
+}
+
+std::optional<EAnswer> CRemovalEngine::Ask(const std::string& text, EButtons buttons) {
+    if (text.empty() || script.texts.title.empty())
+        return std::nullopt;
+    return prompt.Show(script.texts.title, text, buttons);
+}
+
+bool CRemovalEngine::WaitForRunningPrograms() {
+    for (const std::string& path : script.RemovalList) {
+        if (platform.ProbePath(path) != 1 || !IsProgramFile(style, path))
+            continue;
+        while (platform.IsFileBusy(path)) {
+            const auto answer = Ask(script.texts.fileInUseText, EButtons::OkCancel);
+            if (!answer)
+                break;
+            if (*answer != EAnswer::Ok)
+                return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> CRemovalEngine::SpecialFolder(ESpecialFolder own, ESpecialFolder common) {
+    const bool allUsers = platform.PlatformKind() == 3 && script.allUsers != 0;
+    return platform.GetSpecialFolder(allUsers ? common : own);
+}
+
+void CRemovalEngine::RemoveProgramGroup() {
+    if (script.texts.programGroup.empty())
+        return;
+    if (auto folder = SpecialFolder(ESpecialFolder::Programs, ESpecialFolder::CommonPrograms))
+        platform.DeleteShellItem(
+            AppendPathComponent(style, *folder, NativePath(style, script.texts.programGroup)));
+}
+
+void CRemovalEngine::RemoveShortcuts() {
+    const struct {
+        const std::string& list;
+        ESpecialFolder own;
+        ESpecialFolder common;
+    } lists[] = {
+        {script.texts.desktopShortcuts, ESpecialFolder::Desktop, ESpecialFolder::CommonDesktop},
+        {script.texts.sendToShortcuts, ESpecialFolder::SendTo, ESpecialFolder::SendTo},
+        {script.texts.startMenuShortcuts, ESpecialFolder::StartMenu, ESpecialFolder::CommonStartMenu},
+        {script.texts.startupShortcuts, ESpecialFolder::Startup, ESpecialFolder::CommonStartup},
+    };
+    for (const auto& shortcuts : lists) {
+        if (shortcuts.list.empty())
+            continue;
+        const auto folder = SpecialFolder(shortcuts.own, shortcuts.common);
+        if (!folder)
+            continue;
+        for (const std::string& name : ShortcutNames(shortcuts.list))
+            platform.DeleteShellItem(
+                AppendPathComponent(style, *folder, NativePath(style, name) + ShortcutExtension(style)));
+    }
+}
+
+void CRemovalEngine::RemoveRegistryEntries() {
+    for (const RegistryEntry& entry : ParseRegistryList(script.texts.registryList)) {
+        if (!entry.value.empty()) {
+            platform.RegDeleteValue(entry.root, entry.subkey, entry.value);
+        } else if (!entry.subkey.empty()) {
+            // An empty subkey would name the whole root: never delete that.
+            DeleteKeyTree(entry.root, entry.subkey);
+            platform.RegDeleteKey(entry.root, entry.subkey);
+        }
+    }
+}
+
+bool CRemovalEngine::DeleteKeyTree(const std::string& root, const std::string& key) {
+    while (auto subkey = platform.RegFirstSubkey(root, key))
+        if (!DeleteKeyTree(root, key + "\\" + *subkey))
+            return false;
+    return platform.RegDeleteKey(root, key);
+}
+
+void CRemovalEngine::RemoveFilesAndFolders() {
+    for (const std::string& listed : script.RemovalList) {
+        const std::string path = DropTrailingSeparator(listed);
+        switch (platform.ProbePath(path)) {
+        case 1:
+            ReleaseSharedFile(path);
+            break;
+        case 2:
+            if (!platform.RemoveFolder(path))
+                pending.push_back(path);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool CRemovalEngine::ReleaseSharedFile(const std::string& path) {
+    const auto count = platform.RegReadDword("HKEY_LOCAL_MACHINE", SharedDllsKey, path);
+    if (!count)
+        return DeleteOrPostpone(path);
+    if (*count > 1) {
+        platform.RegWriteDword("HKEY_LOCAL_MACHINE", SharedDllsKey, path, *count - 1);
+        return false;
+    }
+    platform.RegDeleteValue("HKEY_LOCAL_MACHINE", SharedDllsKey, path);
+    return DeleteOrPostpone(path);
+}
+
+bool CRemovalEngine::DeleteOrPostpone(const std::string& path) {
+    if (platform.DeleteFile(path))
+        return false;
+    pending.push_back(path);
+    return true;
+}
+
+void CRemovalEngine::ShowCompletion() {
+    std::string text = script.texts.completionText;
+    // Without removal at the next start, what stays must at least be named.
+    if (!text.empty() && !pending.empty() && !platform.CanRemoveAtRestart()) {
+        text += "\n";
+        for (const std::string& path : pending)
+            text += "\n" + path;
+    }
+    Ask(text, EButtons::Ok);
+}
+
+void CRemovalEngine::End() {
+    if (pending.empty()) {
+        platform.StartSelfRemoval();
+        return;
+    }
+    if (!platform.CanRemoveAtRestart() || script.restart == 0)
+        return;
+    if (Ask(script.texts.restartText, EButtons::YesNo) != EAnswer::Yes)
+        return;
+    for (const std::string& path : pending)
+        platform.ScheduleRemovalAtRestart(path);
+    platform.ScheduleRemovalAtRestart(platform.OwnPath());
+    platform.ScheduleRemovalAtRestart(FolderOf(style, platform.OwnPath()));
+    platform.RestartWindows();
+}
+
+void RunUninstaller(CPlatform& platform, CPrompt& prompt) {
+    const std::string scriptPath = ScriptPathFor(platform.PathStyle(), platform.OwnPath());
+    const auto bytes = platform.ReadScript(scriptPath);
+    if (!bytes || bytes->empty())
+        return;
+    auto script = ParseUninstallScript(*bytes, platform);
+    if (!script)
+        return;
+    CRemovalEngine(std::move(*script), scriptPath, platform, prompt).Run();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "uninstaller/Platform.h"
+
+#include <functional>
+
+class CHiveFile;
+
+// The uninstaller's platform on Linux: the registry is the store of REGEDIT4 hive files under
+// $XDG_CONFIG_HOME/BRUMANTIS/, the shell folders are the freedesktop ones and a shortcut is a .desktop file.
+// There is no Windows folder and nothing can be deleted at the next start.
+class CLinuxPlatform : public CPlatform {
+public:
+    explicit CLinuxPlatform(std::string ownPath);
+
+    int PlatformKind() const override { return 0; }
+    EPathStyle PathStyle() const override { return EPathStyle::Posix; }
+    std::string OwnPath() const override { return ownPath; }
+
+    std::optional<std::vector<char>> ReadScript(const std::string& path) override;
+
+    std::optional<std::string> WindowsFolder() override { return std::nullopt; }
+    std::optional<std::string> SystemFolder() override { return std::nullopt; }
+    std::optional<std::string> FontsFolder() override;
+    std::optional<std::string> TempFolder() override;
+    std::optional<std::string> GetSpecialFolder(ESpecialFolder folder) override;
+
+    int ProbePath(const std::string& path) override;
+    bool IsFileBusy(const std::string& path) override;
+    void DeleteShellItem(const std::string& path) override;
+    bool DeleteFile(const std::string& path) override;
+    bool RemoveFolder(const std::string& path) override;
+
+    std::optional<std::string> RegFirstSubkey(const std::string& root, const std::string& key) override;
+    bool RegDeleteKey(const std::string& root, const std::string& key) override;
+    bool RegDeleteValue(const std::string& root, const std::string& key, const std::string& name) override;
+    std::optional<std::string> RegReadString(const std::string& root, const std::string& key,
+                                             const std::string& name) override;
+    std::optional<std::uint32_t> RegReadDword(const std::string& root, const std::string& key,
+                                              const std::string& name) override;
+    bool RegWriteDword(const std::string& root, const std::string& key, const std::string& name,
+                       std::uint32_t value) override;
+
+    bool CanRemoveAtRestart() const override { return false; }
+    bool ScheduleRemovalAtRestart(const std::string&) override { return false; }
+    void RestartWindows() override {}
+    // The file of a running program can be deleted at once; its folder goes when that leaves it empty.
+    void StartSelfRemoval() override;
+
+    // Where the uninstaller runs from: /proc/self/exe.
+    static std::string RunningProgramPath();
+
+private:
+    std::optional<CHiveFile> Hive(const std::string& root);
+    bool ChangeHive(const std::string& root, const std::function<bool(CHiveFile&)>& change);
+
+    std::string ownPath;
+};
