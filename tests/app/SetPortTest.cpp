@@ -16,8 +16,8 @@ std::string ShellQuote(const std::string& text) {
 }
 
 void SetPort(const std::filesystem::path& hive, const std::string& port, const std::string& device) {
-    const std::string command =
-        "bash " + ShellQuote(SET_PORT_SCRIPT) + " " + ShellQuote(hive.string()) + " " + port + " " + ShellQuote(device);
+    const std::string command = "bash " + ShellQuote(SET_PORT_SCRIPT) + " " + ShellQuote(hive.string()) +
+                                " " + port + " " + ShellQuote(device);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
