@@ -5,7 +5,9 @@
 // Prints the time from start to the shown window and to the end of the link. Exit status 0 when the device
 // linked and the picture was saved, 1 otherwise.
 
+#include "app/About.h"
 #include "app/MainForm.h"
+#include "language/LanguageModuleLoader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +25,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // No message display is installed: a box goes to standard error and takes its default answer.
+    LoadLanguageModule();
     TMainForm form;
+    TAboutBox about;
+    form.SetAboutBox(&about);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form, 10000)) {
         std::fprintf(stderr, "trvshot: the main window was never shown\n");
