@@ -16,6 +16,7 @@ export XDG_CONFIG_HOME=$run/config
 coproc SIM { exec "$bin/trvsim" --state "$run/device" 2>"$run/trvsim.log"; }
 sim_pid=$SIM_PID
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT
+trap 'exit 1' INT TERM HUP
 if ! read -r -t 10 tty <&"${SIM[0]}" || [[ -z $tty ]]; then
     echo "run.sh: trvsim did not start (see $run/trvsim.log)" >&2
     exit 1
