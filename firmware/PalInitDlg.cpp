@@ -154,7 +154,8 @@ void TPalInitDlg::PalCodeBtnClick() {
     ui->AnnullaBtn->setEnabled(true);
     ui->ConfirmBtn->setEnabled(true);
     const auto name = ParseFirmwareName(ui->CbFileFWName->currentText().toStdString(), SelectedFamily());
-    ui->PanelRelease->setText(QString::fromStdString(LoadStr(StrVersion) + " " + (name ? name->release : "")));
+    ui->PanelRelease->setText(
+        QString::fromStdString(LoadStr(StrVersion) + " " + (name ? name->release : "")));
 }
 
 void TPalInitDlg::AnnullaBtnClick() {
