@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nombre de archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Dimensioni</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Pressionar o botão</translation>
+        <translation>3. Pressionar</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nome do arquivo</translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Dimensioni</source>
