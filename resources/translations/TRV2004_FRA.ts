@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nom du fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Sfoglia</source>
