@@ -257,11 +257,11 @@ TEST_F(MainFormWindow, LinkFailuresLeaveCommandGroups) {
     const struct {
         const char* name;
         std::vector<std::string> simArgs;
-        bool deviceFound;
         std::string box;
+        std::string firmwareShown;
     } cases[] = {
-        {"identity error", {"--fault", "ReadIdentity:error=11"}, true, Str(961)},
-        {"language list error", {"--fault", "ReadLanguages:error=3"}, true, Str(953)},
+        {"identity error", {"--fault", "ReadIdentity:error=11"}, Str(961), ""},
+        {"language list error", {"--fault", "ReadLanguages:error=3"}, Str(953), "S01.05"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,6 +270,7 @@ TEST_F(MainFormWindow, LinkFailuresLeaveCommandGroups) {
         EXPECT_EQ(TakeBoxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(boxes.Last().caption, "TREVALION");
         EXPECT_EQ(Text("LabelCom"), "COM1");
+        EXPECT_EQ(Text("SWVer"), c.firmwareShown);
         EXPECT_FALSE(Enabled("ReadStatusButton"));
         EXPECT_FALSE(Enabled("UpdateFirmwareButton"));
         EXPECT_EQ(Get<QComboBox>("CbLanguage")->count(), 0);
