@@ -55,6 +55,7 @@ private:
     CFirmwareProgrammer programmer;
     std::vector<std::uint8_t> FirmwareImage;
     bool programming = false;
-    // Esc or the window's close button pressed while programming: the dialog closes once the transfer is over.
+    // Esc or the window's close button pressed while programming: the dialog closes once the transfer is
+    // over.
     bool closeRequested = false;
 };

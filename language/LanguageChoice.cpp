@@ -2,37 +2,14 @@
 
 #include "language/LanguageModule.h"
 
+#include <algorithm>
 #include <filesystem>
-
-namespace {
-
-const char* CodeOfRow(LanguageFlag flag) {
-    switch (flag) {
-    case 2:
-        return "ENU";
-    case 4:
-        return "PTB";
-    case 32:
-        return "CSY";
-    case 64:
-        return "ESN";
-    case 128:
-        return "DEU";
-    case 8:
-        return "FRA";
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 int AvailableLanguageMask() {
     int mask = 1; // Italian is built in
     for (LanguageFlag flag : kLanguageRows) {
-        const char* code = CodeOfRow(flag);
         std::error_code error;
-        if (code && std::filesystem::exists(LanguageModulePath(code), error))
+        if (flag != 1 && std::filesystem::exists(LanguageModulePath(LanguageCode(flag)), error))
             mask |= flag;
     }
     return mask;
@@ -55,7 +32,7 @@ LanguageRowPlacement PlaceLanguageRows(int availableMask) {
 }
 
 LanguageFlag HighlightedLanguage(LanguageFlag stored) {
-    return CodeOfRow(stored) ? stored : 1;
+    return std::find(kLanguageRows.begin(), kLanguageRows.end(), stored) != kLanguageRows.end() ? stored : 1;
 }
 
 int ConfirmLanguage(LanguageFlag selected) {

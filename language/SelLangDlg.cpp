@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,8 @@ TSelLangDlg::TSelLangDlg(QWidget* owner)
     };
     for (const ClickTarget& target : clickTargets)
         target.widget->installEventFilter(this);
+    panels = {ui->ITAPanel, ui->ENUPanel, ui->PTBPanel, ui->CSYPanel,
+              ui->ESNPanel, ui->DEUPanel, ui->FRAPanel};
 
     const std::pair<QLabel*, const char*> flags[] = {
         {ui->ITAImage, "italy"},    {ui->ENGImage, "united_kingdom"}, {ui->ENUImage, "united_states"},
@@ -68,24 +71,8 @@ int TSelLangDlg::FrameHeight() const {
 }
 
 QFrame* TSelLangDlg::Panel(LanguageFlag flag) const {
-    switch (flag) {
-    case 1:
-        return ui->ITAPanel;
-    case 2:
-        return ui->ENUPanel;
-    case 4:
-        return ui->PTBPanel;
-    case 32:
-        return ui->CSYPanel;
-    case 64:
-        return ui->ESNPanel;
-    case 128:
-        return ui->DEUPanel;
-    case 8:
-        return ui->FRAPanel;
-    default:
-        return nullptr;
-    }
+    const auto row = std::find(kLanguageRows.begin(), kLanguageRows.end(), flag);
+    return row == kLanguageRows.end() ? nullptr : panels[row - kLanguageRows.begin()];
 }
 
 void TSelLangDlg::reject() {
@@ -99,11 +86,10 @@ void TSelLangDlg::FormCreate() {
 void TSelLangDlg::FormShow() {
     const LanguageRowPlacement placement = PlaceLanguageRows(AvailableLanguages);
     for (size_t row = 0; row < kLanguageRows.size(); ++row) {
-        QFrame* panel = Panel(kLanguageRows[row]);
         if (placement.tops[row] < 0)
             continue;
-        panel->move(panel->x(), placement.tops[row]);
-        panel->setVisible(true);
+        panels[row]->move(panels[row]->x(), placement.tops[row]);
+        panels[row]->setVisible(true);
     }
     setFixedSize(width(), placement.height - kFrameAllowance);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -111,10 +97,10 @@ void TSelLangDlg::FormShow() {
 }
 
 void TSelLangDlg::ShowSelection() {
-    for (LanguageFlag flag : kLanguageRows) {
-        QPalette palette = Panel(flag)->palette();
-        palette.setColor(QPalette::Window, flag == SelectedLanguage ? kHighlighted : kPlain);
-        Panel(flag)->setPalette(palette);
+    for (size_t row = 0; row < kLanguageRows.size(); ++row) {
+        QPalette palette = panels[row]->palette();
+        palette.setColor(QPalette::Window, kLanguageRows[row] == SelectedLanguage ? kHighlighted : kPlain);
+        panels[row]->setPalette(palette);
     }
 }
 

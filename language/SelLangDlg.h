@@ -1,8 +1,10 @@
 #pragma once
 
+#include "language/LanguageChoice.h"
 #include "language/LanguageStore.h"
 
 #include <QDialog>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -75,6 +77,7 @@ private:
 
     std::unique_ptr<Ui::TSelLangDlg> ui;
     std::vector<ClickTarget> clickTargets;
+    std::array<QFrame*, kLanguageRows.size()> panels{};   // in row order
     std::vector<std::pair<QWidget*, int>> bottomControls; // and their distance from the bottom edge
     bool shown = false;
 };
