@@ -30,7 +30,9 @@
 #include "device/PalFamTable.h"
 #include "files/FileSystem.h"
 #include "files/SelFile.h"
+#include "firmware/PalInitDlg.h"
 #include "language/LanguageStore.h"
+#include "language/SelectLanguage.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
@@ -708,9 +710,19 @@ void TMainForm::Uncheck(QRadioButton* radio) {
 
 // ---- Windows of their own
 
-void TMainForm::RunFirmwareDialog(int, int, char) {}
+void TMainForm::RunFirmwareDialog(int familyNumber, int programmingCode, char variant) {
+    // The dialog frees itself when it closes.
+    auto* dialog = new TPalInitDlg(this, *AppGlobals->Cmd, *AppGlobals->FamTable, AppGlobals->AccessCode);
+    dialog->FamilyNumber = familyNumber;
+    dialog->FirmwareVersion = FirmwareVersion;
+    dialog->ProgrammingCode = programmingCode;
+    dialog->FirmwareVariant = variant;
+    dialog->exec();
+}
 
-void TMainForm::SelectLanguageBtnClick() {}
+void TMainForm::SelectLanguageBtnClick() {
+    SelectInterfaceLanguage(this);
+}
 
 void TMainForm::AboutClick() {
     if (AboutBox != nullptr) {

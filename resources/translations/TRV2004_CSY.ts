@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Název souboru</translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Dimensioni</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Die Taste drücken</translation>
+        <translation>3. Drücken Sie</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Dateiname</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Dimensioni</source>

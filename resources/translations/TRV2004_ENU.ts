@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>File name</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Dimensioni</source>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nombre de archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Velocità di trasmissione</source>
-        <translation>Velocidad de transmisión</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Stato del collegamento</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nombre del archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Sfoglia</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>Nuova descrizione (file modificati)</source>
-        <translation>Nueva descripción (archivos modificados)</translation>
+        <translation>Nueva descripción (modificados)</translation>
     </message>
     <message>
         <source> Cancellazione modificati TREVALION </source>

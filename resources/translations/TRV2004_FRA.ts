@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Appuyer sur le bouton</translation>
+        <translation>3. Appuyer sur</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nom du fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nom du fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Sfoglia</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Pressionar o botão</translation>
+        <translation>3. Pressionar</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nome do arquivo</translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Velocità di trasmissione</source>
-        <translation>Velocidade de transmissão</translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Stato del collegamento</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nome do arquivo</translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Sfoglia</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>Nuova descrizione (file modificati)</source>
-        <translation>Nova descrição (arquivos modificados)</translation>
+        <translation>Nova descrição (modificados)</translation>
     </message>
     <message>
         <source> Cancellazione modificati TREVALION </source>

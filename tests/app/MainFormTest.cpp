@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -17,6 +18,7 @@
 
 #include "app/ImageList.h"
 #include "app/StringTable.h"
+#include "firmware/PalInitDlg.h"
 #include "settings/AppRegistry.h"
 #include "tests/app/GuiTestApp.h"
 #include "tests/support/ScriptedFileDialog.h"
@@ -196,6 +198,59 @@ TEST_F(MainFormWindow, SpecialVariantIsNotOfferedTheErase) {
     EXPECT_FALSE(Enabled("EraseTrvButton"));
     EXPECT_FALSE(ActionEnabled("EraseTrv"));
     EXPECT_TRUE(Enabled("UpdateFirmwareButton"));
+}
+
+// Closes the firmware dialog as soon as it is shown, keeping what it was given.
+struct FirmwareDialogSeen {
+    bool shown = false;
+    int family = -1, version = -1, programmingCode = -1;
+    char variant = 'x';
+};
+
+void CloseFirmwareDialog(QObject* context, FirmwareDialogSeen& seen) {
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [&seen, timer] {
+        auto* dialog = qobject_cast<TPalInitDlg*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        timer->stop();
+        seen = {true, dialog->FamilyNumber, dialog->FirmwareVersion, dialog->ProgrammingCode,
+                dialog->FirmwareVariant};
+        dialog->close();
+    });
+    timer->start();
+}
+
+TEST_F(MainFormWindow, UncodedDeviceGoesToTheFirmwareDialog) {
+    Start({"--set", "family=0", "--set", "firmware=SK2.00"});
+    FirmwareDialogSeen seen;
+    CloseFirmwareDialog(form.get(), seen);
+    Click("LinkButton");
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.family, 0);
+    EXPECT_EQ(seen.version, 200);
+    EXPECT_EQ(seen.programmingCode, 1234);
+    EXPECT_EQ(seen.variant, 'K');
+    // The rest of the link waits for the next one, after the coding.
+    EXPECT_EQ(Text("SWVer"), "");
+    EXPECT_EQ(Get<QComboBox>("CbLanguage")->count(), 0);
+    EXPECT_FALSE(Enabled("ReadStatusButton"));
+    EXPECT_TRUE(Requests(0x08).empty());
+}
+
+TEST_F(MainFormWindow, FirmwareUpdateOpensTheDialogForTheLinkedFamily) {
+    Start({"--set", "family=13", "--set", "firmware=SR1.10"});
+    Link();
+    FirmwareDialogSeen seen;
+    CloseFirmwareDialog(form.get(), seen);
+    Click("UpdateFirmwareButton");
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.family, 13);
+    EXPECT_EQ(seen.version, 110);
+    EXPECT_EQ(seen.programmingCode, 0);
+    EXPECT_EQ(seen.variant, '\0');
 }
 
 TEST_F(MainFormWindow, LinkFailuresLeaveCommandGroups) {
