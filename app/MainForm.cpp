@@ -32,6 +32,7 @@
 #include "files/SelFile.h"
 #include "firmware/PalInitDlg.h"
 #include "language/LanguageStore.h"
+#include "language/SelectLanguage.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
@@ -719,7 +720,9 @@ void TMainForm::RunFirmwareDialog(int familyNumber, int programmingCode, char va
     dialog->exec();
 }
 
-void TMainForm::SelectLanguageBtnClick() {}
+void TMainForm::SelectLanguageBtnClick() {
+    SelectInterfaceLanguage(this);
+}
 
 void TMainForm::AboutClick() {
     if (AboutBox != nullptr) {
