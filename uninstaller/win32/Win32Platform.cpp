@@ -79,8 +79,8 @@ HKEY CreateKey(const std::string& root, const std::string& key, REGSAM access) {
     return handle;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+std::optional<std::string> ReadWholeFile(const std::string& path, DWORD access = GENERIC_READ) {
+    const HANDLE file = CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
@@ -131,20 +131,11 @@ std::string CWin32Platform::RunningProgramPath() {
 }
 
 std::optional<std::vector<char>> CWin32Platform::ReadScript(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    // Opened for writing too: a script that could not be deleted at the end is not run at all.
+    const auto content = ReadWholeFile(path, GENERIC_READ | GENERIC_WRITE);
+    if (!content)
         return std::nullopt;
-    std::optional<std::vector<char>> bytes;
-    const DWORD size = GetFileSize(file, nullptr);
-    if (size != INVALID_FILE_SIZE) {
-        std::vector<char> content(size);
-        DWORD read = 0;
-        if (ReadFile(file, content.data(), size, &read, nullptr) && read == size)
-            bytes = std::move(content);
-    }
-    CloseHandle(file);
-    return bytes;
+    return std::vector<char>(content->begin(), content->end());
 }
 
 std::optional<std::string> CWin32Platform::WindowsFolder() {
