@@ -1,12 +1,11 @@
 #include "app/About.h"
 
 #include "app/BackDoor.h"
+#include "app/OpenWebPage.h"
 #include "ui_About.h"
 
-#include <QDesktopServices>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QUrl>
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -50,11 +49,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 void TAboutBox::WWWClick() {
     ui->WWW->setStyleSheet(
         ui->WWW->styleSheet().replace(QLatin1String("color: blue"), QLatin1String("color: purple")));
-    // Only a web page: the address is a setting, and the system would open any other kind of address with
-    // whatever program it has for it.
-    const QUrl url = QUrl::fromUserInput(WebAddress);
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(url);
+    OpenWebPage(WebAddress);
 }
 
 void TAboutBox::FormKeyPress(char key) {

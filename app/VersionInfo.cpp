@@ -69,7 +69,7 @@ void VersionInfoFromBlock(std::string_view block, std::string& version, std::str
 
 int GetVersionInfo(std::string& version, std::string& description, std::string& product) {
     std::string block;
-    const int result = ReadVersionBlock(ProgramFilePath(), block);
+    const int result = ReadVersionBlock(RunningProgramFile(), block);
     if (result == 0)
         VersionInfoFromBlock(block, version, description, product);
     return result;

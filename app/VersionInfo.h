@@ -27,5 +27,5 @@ std::string PlatformSuffix();
 // The block of a program file; same results as GetVersionInfo.
 int ReadVersionBlock(const std::string& programFile, std::string& block);
 
-// The full path of the running program file.
-std::string ProgramFilePath();
+// The running program's file, readable even when it was replaced on disk after the start.
+std::string RunningProgramFile();

@@ -61,9 +61,8 @@ std::string PlatformSuffix() {
     return " - Linux";
 }
 
-std::string ProgramFilePath() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+std::string RunningProgramFile() {
+    return "/proc/self/exe";
 }
 
 int ReadVersionBlock(const std::string& programFile, std::string& block) {

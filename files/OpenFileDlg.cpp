@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,14 +28,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QIcon ImageListIcon(int index) {
+// The pictures of the dialog's image list, by index; index 0 has none.
+std::array<QIcon, ImgExtDescription + 1> LoadImageList() {
     static const char* const pictures[] = {
         nullptr,     "up_one_level", "new_folder",   "sort_ascending", "sort_descending", "unknown_file",
         "data_file", "eprom_image",  "details_view", "list_view",      "folder",          "ext_description",
     };
-    if (index <= 0 || index >= int(std::size(pictures)))
-        return {};
-    return QIcon(QString(":/filedialog/%1.svg").arg(pictures[index]));
+    std::array<QIcon, ImgExtDescription + 1> images;
+    for (std::size_t index = 1; index < images.size(); ++index)
+        images[index] = QIcon(QString(":/filedialog/%1.svg").arg(pictures[index]));
+    return images;
+}
+
+// Extended descriptions lie beside the program.
+fs::path DescFolder() {
+    return ProgramFolder() / "FileDesc";
 }
 
 QString Q(const std::string& text) {
@@ -86,15 +94,16 @@ private:
 TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TOpenFileDlg>()), FileModel(new QStandardItemModel(0, 4, this)),
-      StatusPanel0(new QLabel(this)), StatusPanel1(new QLabel(this)) {
+      ui(std::make_unique<Ui::TOpenFileDlg>()), ImageList(LoadImageList()),
+      FileModel(new QStandardItemModel(0, 4, this)), StatusPanel0(new QLabel(this)),
+      StatusPanel1(new QLabel(this)) {
     ui->setupUi(this);
 
-    ui->UpOneLevelBtn->setIcon(ImageListIcon(ImgUpOneLevel));
-    ui->CreateFolderBtn->setIcon(ImageListIcon(ImgNewFolder));
-    ui->DetailsBtn->setIcon(ImageListIcon(ImgDetailsView));
-    ui->ListBtn->setIcon(ImageListIcon(ImgListView));
-    ui->ExtDescBtn->setIcon(ImageListIcon(ImgExtDescription));
+    ui->UpOneLevelBtn->setIcon(ImageList.at(ImgUpOneLevel));
+    ui->CreateFolderBtn->setIcon(ImageList.at(ImgNewFolder));
+    ui->DetailsBtn->setIcon(ImageList.at(ImgDetailsView));
+    ui->ListBtn->setIcon(ImageList.at(ImgListView));
+    ui->ExtDescBtn->setIcon(ImageList.at(ImgExtDescription));
     auto* viewGroup = new QButtonGroup(this);
     viewGroup->addButton(ui->ListBtn);
     viewGroup->addButton(ui->DetailsBtn);
@@ -103,10 +112,13 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     ui->FileListView->setModel(FileModel);
     ui->FileListViewList->setModel(FileModel);
     ui->FileListViewList->setSelectionModel(ui->FileListView->selectionModel());
-    auto* delegate = new NameDelegate(
-        this, [this](int row, const std::string& name) { return FileListViewEdited(row, name); });
-    ui->FileListView->setItemDelegateForColumn(ColName, delegate);
-    ui->FileListViewList->setItemDelegateForColumn(ColName, delegate);
+    // One delegate per view: a view takes every editor of its delegate for its own.
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui->FileListView),
+                                    static_cast<QAbstractItemView*>(ui->FileListViewList)})
+        view->setItemDelegateForColumn(ColName,
+                                       new NameDelegate(this, [this](int row, const std::string& name) {
+                                           return FileListViewEdited(row, name);
+                                       }));
     ui->FileListView->header()->setSectionsClickable(true);
     ui->FileListView->header()->setSortIndicatorShown(false);
     ui->FileListView->header()->setStretchLastSection(false);
@@ -119,9 +131,10 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     ui->StatusBar->addWidget(StatusPanel0, 1);
     ui->StatusBar->addWidget(StatusPanel1);
 
+    // Files mounted on their own (a container's /etc/hosts) are no volumes to browse.
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid())
-            ui->DriveComboBox->addItem(ImageListIcon(ImgFolder), volume.rootPath());
+        if (volume.isValid() && QFileInfo(volume.rootPath()).isDir())
+            ui->DriveComboBox->addItem(ImageList.at(ImgFolder), volume.rootPath());
 
     connect(ui->DriveComboBox, &QComboBox::activated, this, &TOpenFileDlg::DriveComboBoxChange);
     connect(ui->DirectoryListBox, &QTreeWidget::itemActivated, this,
@@ -291,7 +304,7 @@ void TOpenFileDlg::FillFileList() {
     ui->FileListViewList->setUpdatesEnabled(false);
     FileModel->removeRows(0, FileModel->rowCount());
     for (const FileListEntry& entry : Entries) {
-        auto* name = new QStandardItem(ImageListIcon(entry.ImageIndex), Q(entry.Name));
+        auto* name = new QStandardItem(ImageList.at(entry.ImageIndex), Q(entry.Name));
         auto* size = new QStandardItem(Q(SizeText(entry)));
         size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QList<QStandardItem*> row{name, size, new QStandardItem(Q(entry.TypeText)),
@@ -326,14 +339,14 @@ void TOpenFileDlg::ReadFolders() {
         path /= part;
         auto* item = current ? new QTreeWidgetItem(current) : new QTreeWidgetItem(tree);
         item->setText(0, Q(part.string()));
-        item->setIcon(0, ImageListIcon(ImgFolder));
+        item->setIcon(0, ImageList.at(ImgFolder));
         item->setData(0, Qt::UserRole, Q(path.string()));
         current = item;
     }
     for (const std::string& name : ReadSubfolders(Folder)) {
         auto* item = new QTreeWidgetItem(current);
         item->setText(0, Q(name));
-        item->setIcon(0, ImageListIcon(ImgFolder));
+        item->setIcon(0, ImageList.at(ImgFolder));
         item->setData(0, Qt::UserRole, Q((Folder / name).string()));
     }
     tree->expandAll();
@@ -345,11 +358,16 @@ void TOpenFileDlg::ShowDrive(const fs::path& folder) {
     int index = ui->DriveComboBox->findText(root);
     const QSignalBlocker quiet(ui->DriveComboBox);
     if (index < 0) {
-        ui->DriveComboBox->addItem(ImageListIcon(ImgFolder), root);
+        ui->DriveComboBox->addItem(ImageList.at(ImgFolder), root);
         index = ui->DriveComboBox->count() - 1;
     }
     ui->DriveComboBox->setCurrentIndex(index);
     LastGoodDrive = S(root);
+}
+
+void TOpenFileDlg::SelectRow(int row) {
+    ui->FileListView->selectionModel()->setCurrentIndex(
+        FileModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool TOpenFileDlg::IsDetailsView() const {
@@ -454,7 +472,7 @@ void TOpenFileDlg::FileListViewColumnClick(int column) {
         SortDescending = false;
     }
     FileModel->setHeaderData(column, Qt::Horizontal,
-                             ImageListIcon(SortDescending ? ImgSortDescending : ImgSortAscending),
+                             ImageList.at(SortDescending ? ImgSortDescending : ImgSortAscending),
                              Qt::DecorationRole);
 
     const int row = SelectedRow();
@@ -479,8 +497,7 @@ void TOpenFileDlg::FileListViewSelectItem() {
         if (GetFileDescription)
             GetFileDescription(name, description);
         ui->FileDesc->setText(Q(description));
-        ui->ExtFileDesc->clear();
-        ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(ProgramFolder() / "FileDesc", name)));
+        ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(DescFolder(), name)));
     } else {
         ui->FileName->clear();
         ui->FileDesc->clear();
@@ -492,7 +509,9 @@ bool TOpenFileDlg::FileListViewEdited(int row, const std::string& newName) {
     if (newName.empty() || row < 0 || row >= int(Entries.size()) || newName == Entries[row].Name)
         return false;
     if (const std::error_code error = RenameEntry(Folder, Entries[row].Name, newName)) {
-        ShowSystemError(error);
+        // Shown once the editor has closed: a box taking its focus would end the edit a second time.
+        QMetaObject::invokeMethod(
+            this, [this, error] { ShowSystemError(error); }, Qt::QueuedConnection);
         return false;
     }
     Entries[row].Name = newName;
@@ -584,8 +603,7 @@ void TOpenFileDlg::done(int result) {
 }
 
 void TOpenFileDlg::ExtFileDescEnter() {
-    ui->ExtFileDesc->setPlainText(
-        Q(LoadExtDescription(ProgramFolder() / "FileDesc", S(ui->FileName->text()))));
+    ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(DescFolder(), S(ui->FileName->text()))));
     KeyPreview = false;
 }
 
@@ -594,8 +612,8 @@ void TOpenFileDlg::ExtFileDescExit() {
 }
 
 void TOpenFileDlg::SaveExtDescButtonClick() {
-    const std::string message = SaveExtDescription(ProgramFolder() / "FileDesc", S(ui->FileName->text()),
-                                                   S(ui->ExtFileDesc->toPlainText()));
+    const std::string message =
+        SaveExtDescription(DescFolder(), S(ui->FileName->text()), S(ui->ExtFileDesc->toPlainText()));
     if (!message.empty())
         MessageByText(message, 3, 0);
 }

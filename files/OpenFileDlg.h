@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 #include <array>
 #include <cstdint>
@@ -65,6 +66,7 @@ private:
     void ShowDrive(const std::filesystem::path& folder);
     bool IsDetailsView() const;
     int SelectedRow() const;
+    void SelectRow(int row);
     // The in-place editor of a name gets its own keys (Enter ends the edit, Esc cancels it).
     bool IsNameEditor(const QWidget* widget) const;
 
@@ -91,6 +93,7 @@ private:
     void ShowSystemError(const std::error_code& error);
 
     std::unique_ptr<Ui::TOpenFileDlg> ui;
+    const std::array<QIcon, ImgExtDescription + 1> ImageList;
     QStandardItemModel* FileModel;
     QLabel* StatusPanel0;
     QLabel* StatusPanel1;

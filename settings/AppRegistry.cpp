@@ -73,8 +73,10 @@ void CAppRegistry::Write(const std::string& subkey, const std::string& name, con
     bool keyFound = true;
     WithText(SetDataText(name), [&] {
         hive.Update([&](CHiveContent& content) {
-            keyFound = content.Set(key, name, value);
-            return keyFound;
+            keyFound = content.HasKey(key);
+            // A value that already holds the data needs no write.
+            const CRegValue* stored = content.Find(key, name);
+            return keyFound && !(stored && *stored == value) && content.Set(key, name, value);
         });
     });
     if (!keyFound)

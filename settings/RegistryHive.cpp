@@ -388,11 +388,6 @@ bool CHiveContent::Set(const std::string& key, const std::string& name, const CR
     return true;
 }
 
-void CHiveContent::Remove(const std::string& key, const std::string& name) {
-    if (Key* k = FindKey(key))
-        std::erase_if(k->values, [&](const Value& v) { return SameText(v.name, name); });
-}
-
 CRegistryHive::CRegistryHive(std::string rootName)
     : root(std::move(rootName)), file(Folder() / (root + ".reg")) {}
 

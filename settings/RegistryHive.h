@@ -22,6 +22,8 @@ struct CRegValue {
     std::optional<std::string> AsString() const;
     // The number of a REG_DWORD value; nullopt for any other type.
     std::optional<int32_t> AsInteger() const;
+
+    bool operator==(const CRegValue&) const = default;
 };
 
 // The keys and values of one hive, in the REGEDIT4 text format that registry editors export. Key paths are
@@ -42,7 +44,6 @@ public:
     std::vector<std::string> ValueNames(const std::string& key) const;
     // False when the key does not exist.
     bool Set(const std::string& key, const std::string& name, const CRegValue& value);
-    void Remove(const std::string& key, const std::string& name);
 
 private:
     struct Value {

@@ -1,5 +1,5 @@
-#include "app/DeviceErrorText.h"
 #include "app/MessageBoxes.h"
+#include "app/DeviceErrorText.h"
 #include "language/LanguageStore.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/TempSettings.h"

@@ -58,7 +58,7 @@ TEST(VersionInfo, ReadsTheBlockOfTheRunningProgramFile) {
 TEST(VersionInfo, ProgramFilesWithoutOrWithABrokenBlock) {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "versioninfo";
     std::filesystem::create_directories(folder);
-    std::ifstream self(ProgramFilePath(), std::ios::binary);
+    std::ifstream self(RunningProgramFile(), std::ios::binary);
     const std::string image((std::istreambuf_iterator<char>(self)), {});
     const auto write = [&](const char* name, const std::string& content) {
         std::ofstream(folder / name, std::ios::binary) << content;

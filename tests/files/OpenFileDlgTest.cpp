@@ -320,7 +320,8 @@ TEST_F(OpenFileDlgTest, RenameInPlace) {
         ASSERT_NE(editor, nullptr);
         editor->setText(to);
         QTest::keyClick(editor, Qt::Key_Return);
-        // The edit ends through a queued call, and its editor is deleted later.
+        // The edit ends through a queued call, which queues its error box; the editor is deleted later.
+        QApplication::processEvents();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };

@@ -1,6 +1,7 @@
 #include "language/LanguageStore.h"
 #include "language/SystemLocale.h"
 #include "settings/ProgramFolder.h"
+#include "tests/support/LocaleEnvironment.h"
 #include "tests/support/TempSettings.h"
 
 #include <gmock/gmock.h>
@@ -28,34 +29,6 @@ TEST(LanguageTableTest, FlagsAndLocaleIdentifiers) {
     for (unsigned lcid : {1036u, 1038u, 2048u, 4096u})
         EXPECT_FALSE(IsAutoSelectableLcid(lcid)) << lcid;
 }
-
-// Sets the locale variables for one test and puts them back afterwards.
-class CLocaleEnvironment {
-public:
-    CLocaleEnvironment(const char* all, const char* messages, const char* lang) {
-        const char* values[] = {all, messages, lang};
-        for (int i = 0; i < 3; ++i) {
-            const char* old = std::getenv(kNames[i]);
-            saved[i] = old ? std::optional<std::string>(old) : std::nullopt;
-            if (values[i])
-                ::setenv(kNames[i], values[i], 1);
-            else
-                ::unsetenv(kNames[i]);
-        }
-    }
-    ~CLocaleEnvironment() {
-        for (int i = 0; i < 3; ++i) {
-            if (saved[i])
-                ::setenv(kNames[i], saved[i]->c_str(), 1);
-            else
-                ::unsetenv(kNames[i]);
-        }
-    }
-
-private:
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved[3];
-};
 
 TEST(SystemLocaleTest, FirstSetVariableWins) {
     struct Case {

@@ -1,0 +1,551 @@
+#include "device/PalCommand.h"
+
+#include "app/DeviceErrorText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint8_t CmdReadIdentity = 0x01;
+constexpr std::uint8_t CmdReadSlotStatus = 0x02;
+constexpr std::uint8_t CmdOpenSlotRead = 0x03;
+constexpr std::uint8_t CmdReadBlock = 0x04;
+constexpr std::uint8_t CmdOpenSlotWrite = 0x05;
+constexpr std::uint8_t CmdWriteBlock = 0x06;
+constexpr std::uint8_t CmdCloseSlotWrite = 0x07;
+constexpr std::uint8_t CmdReadLanguages = 0x08;
+constexpr std::uint8_t CmdSetLanguage = 0x09;
+constexpr std::uint8_t CmdPing = 0x0A;
+constexpr std::uint8_t CmdDeleteSlot = 0x0B;
+constexpr std::uint8_t CmdRequestSeed = 0x31;
+constexpr std::uint8_t CmdSendKey = 0x32;
+constexpr std::uint8_t CmdBeginProgramming = 0x80;
+constexpr std::uint8_t CmdSendProgramBlock = 0x81;
+constexpr std::uint8_t CmdEndProgramming = 0x82;
+
+constexpr std::uint8_t ErrorStatus = 0x7F;
+constexpr std::uint8_t DataReplyMark = 0x82;
+constexpr int DescriptionSize = 16;
+constexpr int LanguageEntrySize = 16;
+constexpr int LargestNumber = 0xFFFFFF;
+// Every header and frame that carries a block must still fit the 8192-byte buffers.
+constexpr int LargestBlockSize = CPalCmd::BufferSize - 4;
+constexpr int LargestWriteBlockSize = CPalCmd::BufferSize - 7;
+
+constexpr int BaudRate = 57600;
+constexpr int DataBits = 8;
+constexpr int NoParity = 0;
+constexpr int OneStopBit = 0;
+
+constexpr int TriesOfBlocks = 5;
+
+std::uint8_t Sum(const std::uint8_t* bytes, int count) {
+    unsigned int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += bytes[i];
+    }
+    return static_cast<std::uint8_t>(sum);
+}
+
+void PutNumber(std::uint8_t* at, unsigned int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = static_cast<std::uint8_t>(value);
+        value >>= 8;
+    }
+}
+
+int GetNumber(const std::uint8_t* at, int width) {
+    int value = 0;
+    for (int i = 0; i < width; ++i) {
+        value = value << 8 | at[i];
+    }
+    return value;
+}
+
+// Text of up to `size` bytes, ended early by a zero byte.
+std::string Text(const std::uint8_t* at, int size) {
+    const auto* end = std::find(at, at + size, 0);
+    return std::string(reinterpret_cast<const char*>(at), static_cast<size_t>(end - at));
+}
+
+// The decimal number written after `letter` at `at`; false when the letter or the digits are missing.
+bool ReadTagged(const std::uint8_t* at, const std::uint8_t* end, char letter, int& value) {
+    if (end - at < 2 || at[0] != letter || std::isdigit(at[1]) == 0) {
+        return false;
+    }
+    const auto* first = reinterpret_cast<const char*>(at + 1);
+    int parsed = 0;
+    if (std::from_chars(first, reinterpret_cast<const char*>(end), parsed).ec != std::errc()) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+// Waits until input is waiting or the deadline passes; false at the deadline.
+bool WaitUntil(CChannel& channel, Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 && channel.WaitForInput(static_cast<int>(left));
+}
+
+bool IsBlank(std::uint8_t byte) {
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+template <typename Attempt> int Tries(int tries, Attempt attempt) {
+    int result;
+    do {
+        result = attempt();
+    } while (result != 0 && --tries > 0);
+    return result;
+}
+
+} // namespace
+
+CPalCmd::CPalCmd(std::unique_ptr<CSerial> serialChannel, std::unique_ptr<CUSB> usbChannel)
+    : serial(std::move(serialChannel)), usb(std::move(usbChannel)) {}
+
+CPalCmd::~CPalCmd() {
+    serial->Close();
+    serial.reset();
+    usb->Close();
+    usb.reset();
+}
+
+void CPalCmd::SetPortMap(std::map<int, std::string> portMap) {
+    std::scoped_lock channels(requestLock, replyLock);
+    serial->SetPortMap(std::move(portMap));
+}
+
+int CPalCmd::OpenComPort(int port) {
+    std::scoped_lock channels(requestLock, replyLock);
+    const int result = serial->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
+    if (result == 0) {
+        portNumber = port;
+    }
+    return result;
+}
+
+void CPalCmd::CloseComPort() {
+    std::scoped_lock channels(requestLock, replyLock);
+    serial->Close();
+}
+
+int CPalCmd::OpenUsb() {
+    std::scoped_lock channels(requestLock, replyLock);
+    return usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
+}
+
+void CPalCmd::CloseUsb() {
+    std::scoped_lock channels(requestLock, replyLock);
+    usb->Close();
+}
+
+int CPalCmd::FindDevice() {
+    std::unique_lock request(requestLock);
+    std::unique_lock reply(replyLock);
+    usbSelected = false;
+    for (int port = 1; port <= 255; ++port) {
+        if (OpenComPort(port) != 0) {
+            continue;
+        }
+        if (Ping() == 0) {
+            return 0;
+        }
+        CloseComPort();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const int result = OpenUsb();
+    if (result == 0) {
+        usbSelected = true;
+    } else {
+        CloseUsb();
+    }
+    return result;
+}
+
+std::string CPalCmd::GetPortName() const {
+    return usbSelected ? "USB" : "COM" + std::to_string(portNumber);
+}
+
+int CPalCmd::GetBlockSize() const {
+    return blockSize;
+}
+
+std::string CPalCmd::GetDeviceErrorText() const {
+    return deviceErrorText;
+}
+
+int CPalCmd::ShowDeviceError(int code, int buttons) {
+    return ShowDeviceErrorBox(code, deviceErrorText, buttons);
+}
+
+CChannel& CPalCmd::SelectedChannel() {
+    if (usbSelected) {
+        return *usb;
+    }
+    return *serial;
+}
+
+template <typename Build, typename Decode>
+int CPalCmd::Exchange(int timeoutSeconds, Build build, Decode decode) {
+    std::unique_lock request(requestLock);
+    const int length = build();
+    // Transact releases requestLock once the frame is on the line and returns holding replyLock.
+    request.release();
+    const int result = Transact(length, timeoutSeconds);
+    std::lock_guard reply(replyLock, std::adopt_lock);
+    return result != 0 ? result : decode();
+}
+
+std::uint8_t* CPalCmd::Request(std::uint8_t lengthByte, std::uint8_t command) {
+    requestBuffer[0] = lengthByte;
+    requestBuffer[1] = command;
+    return &requestBuffer[2];
+}
+
+int CPalCmd::Seal(int parameterCount) {
+    const int checksumAt = 2 + parameterCount;
+    requestBuffer[checksumAt] = Sum(requestBuffer.data(), checksumAt);
+    return checksumAt + 1;
+}
+
+int CPalCmd::SimpleRequest(std::uint8_t command, std::initializer_list<std::uint8_t> parameters) {
+    const int count = static_cast<int>(parameters.size());
+    std::copy(parameters.begin(), parameters.end(), Request(static_cast<std::uint8_t>(1 + count), command));
+    return Seal(count);
+}
+
+int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
+    replyLock.lock();
+    replyBuffer.fill(0);
+    // An old error reply's text must not be shown for a later failure of another kind.
+    deviceErrorText[0] = '\0';
+    const std::uint8_t command = requestBuffer[1];
+    CChannel& channel = SelectedChannel();
+    channel.Purge();
+    channel.Write(requestBuffer.data(), sendLength);
+    requestLock.unlock();
+
+    int received = 0;
+    const int result = ReceiveReply(channel, command, timeoutSeconds, received);
+    return result != 0 ? result : CheckReply(received);
+}
+
+int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received) {
+    auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (channel.BytesWaiting() < 1) {
+        if (!WaitUntil(channel, deadline)) {
+            return LinkTimeout;
+        }
+    }
+    if (channel.Read(&replyBuffer[0], 1) != 0) {
+        return ReceiveError;
+    }
+    received = 1;
+
+    // A data reply is blockSize + 4 bytes long, whatever its first byte says.
+    const int expected =
+        command == CmdReadBlock && replyBuffer[0] == DataReplyMark ? blockSize + 4 : replyBuffer[0] + 2;
+    deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (received < expected) {
+        const int waiting = channel.BytesWaiting();
+        if (waiting > BufferSize - received) {
+            return InconsistentReply;
+        }
+        if (waiting > 0) {
+            // All waiting bytes are taken, also beyond the expected length: the last one is the checksum.
+            if (channel.Read(&replyBuffer[received], waiting) != 0) {
+                return ReceiveError;
+            }
+            received += waiting;
+        } else if (!WaitUntil(channel, deadline)) {
+            return ReceiveError;
+        }
+    }
+    return 0;
+}
+
+int CPalCmd::CheckReply(int received) {
+    if (replyBuffer[received - 1] != Sum(replyBuffer.data(), received - 1)) {
+        return LinkChecksumError;
+    }
+    if (replyBuffer[1] == ErrorStatus) {
+        const int textLength = std::max(replyBuffer[0] - 3, 0);
+        std::memcpy(deviceErrorText, &replyBuffer[4], static_cast<size_t>(textLength));
+        deviceErrorText[textLength] = '\0';
+        return replyBuffer[3];
+    }
+    // A looped-back RS-485 line returns the request itself.
+    if (std::equal(replyBuffer.begin(), replyBuffer.begin() + received, requestBuffer.begin())) {
+        return LineBusy;
+    }
+    return 0;
+}
+
+int CPalCmd::Ping() {
+    return Exchange(
+        1, [this] { return SimpleRequest(CmdPing, {}); }, [] { return 0; });
+}
+
+int CPalCmd::ReadIdentity(std::string& hardware, std::string& firmware, int& rCode, int& mCode, int& family,
+                          std::string& description) {
+    return Exchange(
+        2, [this] { return SimpleRequest(CmdReadIdentity, {}); },
+        [&] {
+            const std::uint8_t* reply = replyBuffer.data();
+            // The payload ends before the checksum, the last byte of the frame.
+            const std::uint8_t* end = reply + replyBuffer[0] + 1;
+            hardware = Text(reply + 2, 6);
+            firmware = Text(reply + 8, 6);
+            ReadTagged(reply + 14, end, 'F', family);
+            ReadTagged(reply + 18, end, 'M', mCode);
+            if (end - reply > 24 && reply[22] == 'R' && std::isxdigit(reply[23]) != 0 &&
+                std::isxdigit(reply[24]) != 0) {
+                std::from_chars(reinterpret_cast<const char*>(reply + 23),
+                                reinterpret_cast<const char*>(reply + 25), rCode, 16);
+            }
+            const std::uint8_t* blank =
+                std::find_if(reply + std::min<std::ptrdiff_t>(22, end - reply), end, IsBlank);
+            description = blank < end ? Text(blank + 1, static_cast<int>(end - blank - 1)) : std::string();
+            return 0;
+        });
+}
+
+int CPalCmd::ReadSlotStatus(std::array<bool, 4>& present, std::array<std::string, 3>& descriptions) {
+    return Exchange(
+        5, [this] { return SimpleRequest(CmdReadSlotStatus, {}); },
+        [&] {
+            for (int slot = 0; slot < 4; ++slot) {
+                present[slot] = (replyBuffer[2] >> slot & 1) != 0;
+            }
+            for (int i = 0; i < 3; ++i) {
+                descriptions[i] = Text(&replyBuffer[3 + DescriptionSize * i], DescriptionSize);
+            }
+            return 0;
+        });
+}
+
+int CPalCmd::OpenSlotRead(int accessCode, int& imageSize) {
+    return Exchange(
+        2,
+        [&] {
+            return SimpleRequest(CmdOpenSlotRead, {static_cast<std::uint8_t>(accessCode >> 8),
+                                                   static_cast<std::uint8_t>(accessCode)});
+        },
+        [&] {
+            const int announced = GetNumber(&replyBuffer[5], 2);
+            if (announced == 0 || announced > LargestBlockSize) {
+                return InconsistentReply;
+            }
+            blockSize = announced;
+            imageSize = GetNumber(&replyBuffer[2], 3);
+            return 0;
+        });
+}
+
+int CPalCmd::ReadBlock(int slot, std::span<std::uint8_t> image, int offset, int& count) {
+    const auto size = static_cast<long long>(image.size());
+    if (offset < 0 || offset > LargestNumber || offset > size) {
+        return InconsistentReply;
+    }
+    return Tries(TriesOfBlocks, [&] {
+        return Exchange(
+            5,
+            [&] {
+                std::uint8_t* parameters = Request(5, CmdReadBlock);
+                parameters[0] = static_cast<std::uint8_t>(slot);
+                PutNumber(parameters + 1, static_cast<unsigned int>(offset), 3);
+                return Seal(4);
+            },
+            [&] {
+                if (replyBuffer[0] == DataReplyMark) {
+                    if (blockSize < 1 || blockSize > size - offset) {
+                        return InconsistentReply;
+                    }
+                    std::copy_n(&replyBuffer[3], blockSize, image.begin() + offset);
+                    count = blockSize;
+                    return 0;
+                }
+                const int filled = GetNumber(&replyBuffer[3], 3);
+                if (filled == 0 || filled > size - offset) {
+                    return InconsistentReply;
+                }
+                std::fill_n(image.begin() + offset, filled, replyBuffer[6]);
+                count = filled;
+                return 0;
+            });
+    });
+}
+
+int CPalCmd::OpenSlotWrite(int slot, std::string_view description, int accessCode, int& regionLength,
+                           int& regionOffset) {
+    return Exchange(
+        20,
+        [&] {
+            std::fill_n(requestBuffer.begin(), 21, 0);
+            std::uint8_t* parameters = Request(20, CmdOpenSlotWrite);
+            parameters[0] = static_cast<std::uint8_t>(slot);
+            PutNumber(parameters + 1, static_cast<unsigned int>(accessCode), 2);
+            std::fill_n(parameters + 3, DescriptionSize, ' ');
+            std::copy_n(description.begin(), std::min<size_t>(description.size(), DescriptionSize),
+                        parameters + 3);
+            return Seal(19);
+        },
+        [&] {
+            if (replyBuffer[2] != slot) {
+                return 4;
+            }
+            const int announced = GetNumber(&replyBuffer[9], 2);
+            if (announced == 0 || announced > LargestBlockSize) {
+                return InconsistentReply;
+            }
+            blockSize = announced;
+            regionOffset = GetNumber(&replyBuffer[3], 3);
+            regionLength = GetNumber(&replyBuffer[6], 3);
+            return 0;
+        });
+}
+
+int CPalCmd::WriteBlock(int slot, std::span<const std::uint8_t> region, bool fill, int count, int offset) {
+    const auto size = static_cast<long long>(region.size());
+    if (offset < 0 || offset > LargestNumber || offset >= size ||
+        (fill ? count < 0 || count > LargestNumber
+              : blockSize < 1 || blockSize > LargestWriteBlockSize || blockSize > size - offset)) {
+        return InconsistentReply;
+    }
+    return Tries(TriesOfBlocks, [&] {
+        return Exchange(
+            5,
+            [&] {
+                // The data form's length byte is always 0x85, right only for blocks of 128 bytes.
+                std::uint8_t* parameters = Request(fill ? 9 : 0x85, CmdWriteBlock);
+                parameters[0] = static_cast<std::uint8_t>(slot);
+                PutNumber(parameters + 1, static_cast<unsigned int>(offset), 3);
+                if (fill) {
+                    PutNumber(parameters + 4, static_cast<unsigned int>(count), 3);
+                    parameters[7] = region[static_cast<size_t>(offset)];
+                    return Seal(8);
+                }
+                std::copy_n(region.begin() + offset, blockSize, parameters + 4);
+                return Seal(4 + blockSize);
+            },
+            [] { return 0; });
+    });
+}
+
+int CPalCmd::CloseSlotWrite(int slot, int checksum) {
+    return Exchange(
+        30,
+        [&] {
+            return SimpleRequest(CmdCloseSlotWrite,
+                                 {static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(checksum >> 8),
+                                  static_cast<std::uint8_t>(checksum)});
+        },
+        [] { return 0; });
+}
+
+int CPalCmd::DeleteSlot(int slot) {
+    return Exchange(
+        15, [&] { return SimpleRequest(CmdDeleteSlot, {static_cast<std::uint8_t>(slot)}); },
+        [] { return 0; });
+}
+
+void CPalCmd::SetLanguageClass(int digit) {
+    languageClass = '0' + digit;
+}
+
+int CPalCmd::ReadLanguages(int& current, std::vector<std::string>& names, std::vector<int>& indices) {
+    return Exchange(
+        5, [this] { return SimpleRequest(CmdReadLanguages, {}); },
+        [&] {
+            current = replyBuffer[2];
+            names.clear();
+            indices.clear();
+            const int payloadEnd = replyBuffer[0] + 1;
+            for (int i = 0; i < replyBuffer[3] && 4 + LanguageEntrySize * (i + 1) <= payloadEnd; ++i) {
+                const std::uint8_t* entry = &replyBuffer[4 + LanguageEntrySize * i];
+                // Markers up to a blank, and every byte from 0x80 on, belong to every class.
+                const int marker = static_cast<std::int8_t>(entry[LanguageEntrySize - 1]);
+                if (marker <= ' ' || marker == languageClass) {
+                    names.push_back(Text(entry, LanguageEntrySize - 1));
+                    indices.push_back(i);
+                }
+            }
+            return 0;
+        });
+}
+
+int CPalCmd::SetLanguage(int index) {
+    return Exchange(
+        5, [&] { return SimpleRequest(CmdSetLanguage, {static_cast<std::uint8_t>(index)}); },
+        [] { return 0; });
+}
+
+int CPalCmd::BeginProgramming(int accessCode) {
+    return Exchange(
+        5,
+        [&] {
+            return SimpleRequest(CmdBeginProgramming, {static_cast<std::uint8_t>(accessCode >> 8),
+                                                       static_cast<std::uint8_t>(accessCode)});
+        },
+        [] { return 0; });
+}
+
+int CPalCmd::SendProgramBlock(std::span<const std::uint8_t> image, int offset) {
+    if (offset < 0 || static_cast<long long>(image.size()) - offset < ProgramBlockSize) {
+        return InconsistentReply;
+    }
+    return Tries(TriesOfBlocks, [&] {
+        return Exchange(
+            5,
+            [&] {
+                // The length byte of a program block is always 1.
+                std::copy_n(image.begin() + offset, ProgramBlockSize, Request(1, CmdSendProgramBlock));
+                return Seal(ProgramBlockSize);
+            },
+            [] { return 0; });
+    });
+}
+
+int CPalCmd::EndProgramming() {
+    return Exchange(
+        5, [this] { return SimpleRequest(CmdEndProgramming, {}); }, [] { return 0; });
+}
+
+int CPalCmd::RequestSeed(std::array<std::uint8_t, 3>& seed) {
+    return Exchange(
+        20, [this] { return SimpleRequest(CmdRequestSeed, {}); },
+        [&] {
+            std::copy_n(&replyBuffer[2], 3, seed.begin());
+            return 0;
+        });
+}
+
+std::array<std::uint8_t, 3> CPalCmd::ComputeKey(const std::array<std::uint8_t, 3>& seed, int accessCode) {
+    const auto rotl8 = [](unsigned int x, int n) {
+        return static_cast<std::uint8_t>(x << n | (x & 0xFF) >> (8 - n));
+    };
+    const unsigned int hi = static_cast<unsigned int>(accessCode) >> 8 & 0xFF;
+    const unsigned int lo = static_cast<unsigned int>(accessCode) & 0xFF;
+    const auto k0 = static_cast<std::uint8_t>(rotl8(seed[0] ^ hi, 3) + seed[2]);
+    const auto k1 = static_cast<std::uint8_t>(rotl8(seed[1] ^ lo, 5) + k0);
+    const auto k2 = static_cast<std::uint8_t>((seed[2] ^ k1 ^ 0xA5) + hi);
+    return {k0, k1, k2};
+}
+
+int CPalCmd::SendKey(const std::array<std::uint8_t, 3>& key) {
+    return Exchange(
+        20,
+        [&] {
+            return SimpleRequest(CmdSendKey, {key[0], key[1], key[2]});
+        },
+        [] { return 0; });
+}

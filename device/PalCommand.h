@@ -1,0 +1,118 @@
+#pragma once
+
+#include "device/Serial.h"
+#include "device/USB.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The PC side of the device protocol: one request frame, one reply frame, over the COM port or the USB
+// adapter. Every operation returns a result code: 0 success, 1..255 the device's error code, the link codes
+// below, or a channel's error passed through. Outputs change only when the result is 0.
+class CPalCmd {
+public:
+    static constexpr int LinkChecksumError = 257;
+    static constexpr int LinkTimeout = 258;
+    static constexpr int LineBusy = 259;
+    static constexpr int TransmitError = 260;
+    static constexpr int PortOpenError = 261;
+    static constexpr int ReceiveError = 262;
+    static constexpr int UserAbort = 263;
+    static constexpr int InconsistentReply = 264;
+    static constexpr int DeviceNotAligned = 265;
+
+    static constexpr int BufferSize = 8192;
+    static constexpr int ProgramBlockSize = 1024;
+
+    explicit CPalCmd(std::unique_ptr<CSerial> serialChannel = CSerial::Create(),
+                     std::unique_ptr<CUSB> usbChannel = std::make_unique<CUSB>());
+    ~CPalCmd();
+    CPalCmd(const CPalCmd&) = delete;
+    CPalCmd& operator=(const CPalCmd&) = delete;
+
+    // Port number -> device path of the COM ports.
+    void SetPortMap(std::map<int, std::string> portMap);
+
+    int OpenComPort(int port);
+    void CloseComPort();
+    int OpenUsb();
+    void CloseUsb();
+    // Probes COM1..COM255 with a ping, then falls back to the USB adapter.
+    int FindDevice();
+    std::string GetPortName() const;
+    int GetBlockSize() const;
+    // The text of the last error reply; empty when the last exchange brought none.
+    std::string GetDeviceErrorText() const;
+    // Shows the message of a result code (the device's text when it sent one) with the button set
+    // `buttons`; returns the button pressed.
+    int ShowDeviceError(int code, int buttons);
+
+    int Ping();
+    int ReadIdentity(std::string& hardware, std::string& firmware, int& rCode, int& mCode, int& family,
+                     std::string& description);
+    // Presence of slots 1..4; descriptions of slots 2..4.
+    int ReadSlotStatus(std::array<bool, 4>& present, std::array<std::string, 3>& descriptions);
+    int OpenSlotRead(int accessCode, int& imageSize);
+    // Reads the block at `offset` into `image`, which holds the whole slot image; `count` is the number of
+    // bytes produced, by which the caller advances the offset.
+    int ReadBlock(int slot, std::span<std::uint8_t> image, int offset, int& count);
+    // `description` is sent as 16 bytes, blank-padded.
+    int OpenSlotWrite(int slot, std::string_view description, int accessCode, int& regionLength,
+                      int& regionOffset);
+    // Sends the block of `region` at `offset`: `count` copies of its first byte, or blockSize bytes.
+    int WriteBlock(int slot, std::span<const std::uint8_t> region, bool fill, int count, int offset);
+    int CloseSlotWrite(int slot, int checksum);
+    int DeleteSlot(int slot);
+    void SetLanguageClass(int digit);
+    // `names` and `indices` are cleared, then list the entries of the installation's class; `indices`
+    // holds the device index of each name, for SetLanguage.
+    int ReadLanguages(int& current, std::vector<std::string>& names, std::vector<int>& indices);
+    int SetLanguage(int index);
+    int BeginProgramming(int accessCode);
+    // Sends ProgramBlockSize bytes of `image` from `offset`.
+    int SendProgramBlock(std::span<const std::uint8_t> image, int offset);
+    int EndProgramming();
+    int RequestSeed(std::array<std::uint8_t, 3>& seed);
+    static std::array<std::uint8_t, 3> ComputeKey(const std::array<std::uint8_t, 3>& seed, int accessCode);
+    int SendKey(const std::array<std::uint8_t, 3>& key);
+
+    // Held by a caller that must run several commands with no other thread's exchange between them; always
+    // take RequestLock before ReplyLock.
+    std::recursive_mutex& RequestLock() { return requestLock; }
+    std::recursive_mutex& ReplyLock() { return replyLock; }
+
+private:
+    // Builds a request under requestLock, exchanges it and, on success, decodes the reply under replyLock.
+    template <typename Build, typename Decode> int Exchange(int timeoutSeconds, Build build, Decode decode);
+    // Starts a request frame; its parameters are then written from offset 2.
+    std::uint8_t* Request(std::uint8_t lengthByte, std::uint8_t command);
+    // Appends the checksum behind `parameterCount` parameters; returns the frame length.
+    int Seal(int parameterCount);
+    // A frame of the command and its few parameters.
+    int SimpleRequest(std::uint8_t command, std::initializer_list<std::uint8_t> parameters);
+
+    // Called with requestLock held; returns with replyLock held and requestLock released.
+    int Transact(int sendLength, int timeoutSeconds);
+    int ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received);
+    int CheckReply(int received);
+    CChannel& SelectedChannel();
+
+    int portNumber = 0;
+    int blockSize = -1;
+    int languageClass = '0';
+    char deviceErrorText[257] = {};
+    std::array<std::uint8_t, BufferSize> requestBuffer{};
+    std::array<std::uint8_t, BufferSize> replyBuffer{};
+    std::recursive_mutex requestLock;
+    std::recursive_mutex replyLock;
+    std::unique_ptr<CSerial> serial;
+    bool usbSelected = false;
+    std::unique_ptr<CUSB> usb;
+};

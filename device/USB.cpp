@@ -1,0 +1,174 @@
+#include "device/USB.h"
+
+#include "device/FtdiFunctions.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// Line status bit of the adapter's modem status: transmitter empty.
+constexpr unsigned short TransmitterEmpty = 0x4000;
+
+} // namespace
+
+CUSB::CUSB(const CFtdiFunctions& functions) : ftdi(functions), handle(functions.newContext()) {}
+
+CUSB::~CUSB() {
+    Close();
+    if (handle != nullptr) {
+        ftdi.freeContext(handle);
+    }
+}
+
+int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
+    Close();
+    if (handle == nullptr) {
+        return OpenFailed;
+    }
+    ftdi_device_list* list = nullptr;
+    const int count = ftdi.findAll(handle, &list);
+    if (count <= 0 || list == nullptr) {
+        ftdi.freeList(&list);
+        return count < 0 ? count : NotFound;
+    }
+    const int opened = ftdi.openDevice(handle, list->dev);
+    ftdi.freeList(&list);
+    if (opened != 0) {
+        return OpenFailed;
+    }
+    open = true;
+    baudRate = baud;
+    dataBits = bits;
+    parity = parityCode;
+    stopBits = stopCode;
+    if (!SetUp()) {
+        Close();
+        return SetupFailed;
+    }
+    return 0;
+}
+
+bool CUSB::SetUp() {
+    if (baudRate <= 0 || (dataBits != 7 && dataBits != 8) || parity < NONE || parity > SPACE ||
+        stopBits < STOP_BIT_1 || stopBits > STOP_BIT_2) {
+        return false;
+    }
+    // A latency timer of 1 ms, so that short replies are not held back for the adapter's default 16 ms.
+    if (ftdi.setBaudRate(handle, baudRate) < 0 ||
+        ftdi.setLineProperty(handle, static_cast<ftdi_bits_type>(dataBits),
+                             static_cast<ftdi_stopbits_type>(stopBits),
+                             static_cast<ftdi_parity_type>(parity)) < 0 ||
+        ftdi.setFlowControl(handle, SIO_DISABLE_FLOW_CTRL) < 0 || ftdi.setDtr(handle, 1) < 0 ||
+        ftdi.setRts(handle, 0) < 0 || ftdi.setLatencyTimer(handle, 1) < 0) {
+        return false;
+    }
+    ftdi.setTimeouts(handle, waitSeconds * 1000, waitSeconds * 1000);
+    return Purge() == 0;
+}
+
+void CUSB::Close() {
+    if (open) {
+        ftdi.close(handle);
+        open = false;
+    }
+    inputStart = 0;
+    inputCount = 0;
+}
+
+int CUSB::Purge() {
+    if (!open || ftdi.purge(handle) < 0) {
+        return OpenFailed;
+    }
+    inputStart = 0;
+    inputCount = 0;
+    return 0;
+}
+
+int CUSB::Fetch() {
+    if (inputStart > 0) {
+        std::memmove(input.data(), input.data() + inputStart, static_cast<size_t>(inputCount));
+        inputStart = 0;
+    }
+    const int room = static_cast<int>(input.size()) - inputCount;
+    if (room == 0) {
+        return 0;
+    }
+    const int got = ftdi.readData(handle, input.data() + inputCount, room);
+    if (got < 0) {
+        return got;
+    }
+    inputCount += got;
+    return 0;
+}
+
+int CUSB::BytesWaiting() {
+    if (!open || Fetch() != 0) {
+        return 0;
+    }
+    return inputCount;
+}
+
+int CUSB::Read(std::uint8_t* buffer, int count) {
+    if (!open) {
+        return OpenFailed;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    int done = 0;
+    for (;;) {
+        const int take = std::min(count - done, inputCount);
+        std::memcpy(buffer + done, input.data() + inputStart, static_cast<size_t>(take));
+        inputStart += take;
+        inputCount -= take;
+        done += take;
+        if (done == count) {
+            return 0;
+        }
+        if (Clock::now() >= deadline) {
+            return WaitTimeout;
+        }
+        // Each fetch waits in the kernel for the adapter's next packet, at most one latency period.
+        if (const int status = Fetch(); status != 0) {
+            return status;
+        }
+    }
+}
+
+int CUSB::Write(const std::uint8_t* buffer, int count) {
+    if (!open) {
+        return OpenFailed;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    ftdi.setRts(handle, 1);
+    const int written = ftdi.writeData(handle, buffer, count);
+    if (written == count) {
+        WaitUntilSent(count, deadline);
+    }
+    ftdi.setRts(handle, 0);
+    if (written < 0) {
+        return written;
+    }
+    return written < count ? WaitTimeout : 0;
+}
+
+// RTS may drop only once the last stop bit has left the adapter.
+void CUSB::WaitUntilSent(int count, Clock::time_point deadline) {
+    std::this_thread::sleep_until(
+        std::min(deadline, Clock::now() + std::chrono::microseconds(10'000'000LL * count / baudRate)));
+    unsigned short status = 0;
+    while (ftdi.pollModemStatus(handle, &status) == 0 && (status & TransmitterEmpty) == 0 &&
+           Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool CUSB::WaitForInput(int milliseconds) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (open && inputCount == 0 && Clock::now() < deadline) {
+        if (Fetch() != 0) {
+            return false;
+        }
+    }
+    return inputCount > 0;
+}

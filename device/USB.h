@@ -1,0 +1,61 @@
+#pragma once
+
+#include "device/Channel.h"
+
+#include <array>
+#include <chrono>
+
+struct CFtdiFunctions;
+struct ftdi_context;
+const CFtdiFunctions& LibFtdi();
+
+// The byte channel through the first FTDI USB-serial adapter attached, reached through a table of libftdi
+// functions. libftdi has no count of waiting bytes, so what the adapter delivers is kept in `input`.
+class CUSB final : public CChannel {
+public:
+    // libftdi's status for an adapter that is not there.
+    static constexpr int NotFound = -3;
+    static constexpr int OpenFailed = 1;
+    static constexpr int SetupFailed = -4;
+    // A transfer that did not complete within waitSeconds.
+    static constexpr int WaitTimeout = 258;
+
+    explicit CUSB(const CFtdiFunctions& functions = LibFtdi());
+    ~CUSB() override;
+    CUSB(const CUSB&) = delete;
+    CUSB& operator=(const CUSB&) = delete;
+
+    // Closes the open adapter, then opens the first one listed: 0; the listing's status, or NotFound when
+    // none is attached; OpenFailed; or SetupFailed (the adapter is then closed). Parity 0 is none, 1 odd,
+    // 2 even, 3 mark, 4 space; stop bits 0 is one, 1 one and a half, 2 two.
+    int Open(int baudRate, int dataBits, int parity, int stopBits);
+
+    void Close() override;
+    // 0, or OpenFailed when no adapter is open or the purge fails.
+    int Purge() override;
+    int BytesWaiting() override;
+    // 0, OpenFailed without an adapter, the library's status, or WaitTimeout.
+    int Read(std::uint8_t* buffer, int count) override;
+    int Write(const std::uint8_t* buffer, int count) override;
+    bool WaitForInput(int milliseconds) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool SetUp();
+    // Moves what the adapter has received behind `input`; 0 or the library's status.
+    int Fetch();
+    void WaitUntilSent(int count, Clock::time_point deadline);
+
+    static constexpr int waitSeconds = 1;
+    const CFtdiFunctions& ftdi;
+    ftdi_context* handle;
+    bool open = false;
+    int baudRate = 0;
+    int dataBits = 0;
+    int parity = 0;
+    int stopBits = 0;
+    std::array<std::uint8_t, 8192> input{};
+    int inputStart = 0;
+    int inputCount = 0;
+};

@@ -1,0 +1,322 @@
+#include "device/Serial.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::max<long long>(left, 0));
+}
+
+bool SpeedFor(int baudRate, speed_t& speed) {
+    static constexpr struct {
+        int rate;
+        speed_t speed;
+    } speeds[] = {{1200, B1200},     {2400, B2400},     {4800, B4800},    {9600, B9600},
+                  {19200, B19200},   {38400, B38400},   {57600, B57600},  {115200, B115200},
+                  {230400, B230400}, {460800, B460800}, {921600, B921600}};
+    const auto* found = std::find_if(std::begin(speeds), std::end(speeds),
+                                     [baudRate](const auto& entry) { return entry.rate == baudRate; });
+    if (found == std::end(speeds)) {
+        return false;
+    }
+    speed = found->speed;
+    return true;
+}
+
+bool CharacterSizeFor(int dataBits, tcflag_t& size) {
+    switch (dataBits) {
+    case 5:
+        size = CS5;
+        return true;
+    case 6:
+        size = CS6;
+        return true;
+    case 7:
+        size = CS7;
+        return true;
+    case 8:
+        size = CS8;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A COM port on a POSIX terminal device, opened non-blocking; every wait is a bounded poll().
+class CPosixSerial final : public CSerial {
+public:
+    ~CPosixSerial() override { Close(); }
+
+    void SetPortMap(std::map<int, std::string> map) override { portMap = std::move(map); }
+
+    int Open(int port, int baud, int bits, int parityCode, int stopCode) override {
+        Close();
+        const auto path = portMap.find(port);
+        if (path == portMap.end()) {
+            return ENOENT;
+        }
+        handle = ::open(path->second.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (handle < 0) {
+            return errno;
+        }
+        if (const int error = TakeExclusively(); error != 0) {
+            CloseHandle();
+            return error;
+        }
+        baudRate = baud;
+        dataBits = bits;
+        parity = parityCode;
+        stopBits = stopCode;
+        if (!SetUp()) {
+            Close();
+            return SetupFailed;
+        }
+        return 0;
+    }
+
+    void Close() override {
+        if (handle < 0) {
+            return;
+        }
+        if (rs485Changed) {
+            ioctl(handle, TIOCSRS485, &savedRs485);
+            rs485Changed = false;
+        }
+        ioctl(handle, TIOCNXCL);
+        CloseHandle();
+    }
+
+    int Purge() override {
+        if (handle < 0) {
+            return -1;
+        }
+        tcflush(handle, TCIOFLUSH);
+        return 0;
+    }
+
+    int BytesWaiting() override {
+        int count = 0;
+        if (handle < 0 || ioctl(handle, FIONREAD, &count) != 0) {
+            return 0;
+        }
+        return count;
+    }
+
+    int Read(std::uint8_t* buffer, int count) override {
+        if (handle < 0) {
+            return EBADF;
+        }
+        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        int done = 0;
+        while (done < count) {
+            const ssize_t got = ::read(handle, buffer + done, static_cast<size_t>(count - done));
+            if (got > 0) {
+                done += static_cast<int>(got);
+                continue;
+            }
+            if (got < 0 && errno != EAGAIN && errno != EINTR) {
+                return errno;
+            }
+            if (const int result = Await(POLLIN, deadline); result != 0) {
+                return result;
+            }
+        }
+        return 0;
+    }
+
+    int Write(const std::uint8_t* buffer, int count) override {
+        if (handle < 0) {
+            return EBADF;
+        }
+        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        SetRts(true);
+        int result = 0;
+        int done = 0;
+        while (done < count && result == 0) {
+            const ssize_t put = ::write(handle, buffer + done, static_cast<size_t>(count - done));
+            if (put > 0) {
+                done += static_cast<int>(put);
+            } else if (put < 0 && errno != EAGAIN && errno != EINTR) {
+                result = errno;
+            } else {
+                result = Await(POLLOUT, deadline);
+            }
+        }
+        if (result == 0) {
+            WaitUntilSent(deadline);
+        } else {
+            tcflush(handle, TCOFLUSH);
+        }
+        SetRts(false);
+        return result;
+    }
+
+    bool WaitForInput(int milliseconds) override {
+        if (handle < 0) {
+            return false;
+        }
+        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        pollfd entry{handle, POLLIN, 0};
+        int ready;
+        while ((ready = poll(&entry, 1, MillisecondsUntil(deadline))) < 0 && errno == EINTR) {
+        }
+        return ready > 0 && (entry.revents & POLLIN) != 0;
+    }
+
+private:
+    void CloseHandle() {
+        ::close(handle);
+        handle = -1;
+        rtsFollowsWrites = false;
+    }
+
+    // TIOCEXCL keeps other processes out, but not root; the advisory lock covers that case too.
+    int TakeExclusively() {
+        ioctl(handle, TIOCEXCL);
+        if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+            return errno == EWOULDBLOCK ? EBUSY : errno;
+        }
+        // A legacy UART placeholder with no hardware behind it reports an unknown type.
+        serial_struct info{};
+        if (ioctl(handle, TIOCGSERIAL, &info) == 0) {
+            if (info.type == PORT_UNKNOWN) {
+                return ENODEV;
+            }
+            // Adapters hold short replies back for their latency time unless asked not to.
+            if ((info.flags & ASYNC_LOW_LATENCY) == 0) {
+                info.flags |= ASYNC_LOW_LATENCY;
+                ioctl(handle, TIOCSSERIAL, &info);
+            }
+        }
+        return 0;
+    }
+
+    bool SetUp() {
+        termios line{};
+        speed_t speed;
+        tcflag_t size;
+        if (tcgetattr(handle, &line) != 0 || !SpeedFor(baudRate, speed) ||
+            !CharacterSizeFor(dataBits, size) || parity < 0 || parity > 2 ||
+            (stopBits != 0 && stopBits != 2)) {
+            return false;
+        }
+        cfmakeraw(&line);
+        line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+        line.c_cflag |= CLOCAL | CREAD | size;
+        line.c_iflag &= ~static_cast<tcflag_t>(INPCK | IXON | IXOFF | IXANY);
+        if (parity != 0) {
+            line.c_cflag |= PARENB | (parity == 1 ? PARODD : 0);
+            line.c_iflag |= INPCK;
+        }
+        if (stopBits == 2) {
+            line.c_cflag |= CSTOPB;
+        }
+        line.c_cc[VMIN] = 0;
+        line.c_cc[VTIME] = 0;
+        if (cfsetispeed(&line, speed) != 0 || cfsetospeed(&line, speed) != 0 ||
+            tcsetattr(handle, TCSANOW, &line) != 0) {
+            return false;
+        }
+        // Modem lines are best effort: a pseudo-terminal has none and is still a usable port.
+        int dtr = TIOCM_DTR;
+        const bool modemLines = ioctl(handle, TIOCMBIS, &dtr) == 0;
+        if (!UseKernelRs485() && modemLines) {
+            rtsFollowsWrites = true;
+            SetRts(false);
+        }
+        tcflush(handle, TCIOFLUSH);
+        return true;
+    }
+
+    // RTS is raised while a request is sent, so that an RS-485 adapter drives the line only then.
+    bool UseKernelRs485() {
+        serial_rs485 mode{};
+        if (ioctl(handle, TIOCGRS485, &mode) != 0) {
+            return false;
+        }
+        savedRs485 = mode;
+        mode.flags |= SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND;
+        mode.flags &= ~static_cast<__u32>(SER_RS485_RTS_AFTER_SEND);
+        if (ioctl(handle, TIOCSRS485, &mode) != 0 || ioctl(handle, TIOCGRS485, &mode) != 0 ||
+            (mode.flags & SER_RS485_ENABLED) == 0) {
+            return false;
+        }
+        rs485Changed = true;
+        return true;
+    }
+
+    void SetRts(bool raised) {
+        if (rtsFollowsWrites) {
+            int rts = TIOCM_RTS;
+            ioctl(handle, raised ? TIOCMBIS : TIOCMBIC, &rts);
+        }
+    }
+
+    // RTS may drop only once the last stop bit has left the transmitter.
+    void WaitUntilSent(Clock::time_point deadline) {
+        if (!rtsFollowsWrites) {
+            return;
+        }
+        for (;;) {
+            int queued = 0;
+            unsigned int lineStatus = TIOCSER_TEMT;
+            if (ioctl(handle, TIOCOUTQ, &queued) != 0) {
+                return;
+            }
+            ioctl(handle, TIOCSERGETLSR, &lineStatus);
+            const int left = MillisecondsUntil(deadline);
+            if ((queued == 0 && (lineStatus & TIOCSER_TEMT) != 0) || left == 0) {
+                return;
+            }
+            const int lineTime = 1 + queued * 10 * 1000 / baudRate;
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(lineTime, left)));
+        }
+    }
+
+    // Waits for the port to become ready in `events`: 0, TransferTimeout, or an error number.
+    int Await(short events, Clock::time_point deadline) {
+        pollfd entry{handle, events, 0};
+        const int ready = poll(&entry, 1, MillisecondsUntil(deadline));
+        if (ready < 0) {
+            return errno == EINTR ? 0 : errno;
+        }
+        if (ready == 0) {
+            return TransferTimeout;
+        }
+        if ((entry.revents & events) == 0) {
+            return EIO;
+        }
+        return 0;
+    }
+
+    std::map<int, std::string> portMap;
+    static constexpr int waitSeconds = 1;
+    int handle = -1;
+    int baudRate = 0;
+    int dataBits = 0;
+    int parity = 0;
+    int stopBits = 0;
+    bool rtsFollowsWrites = false;
+    bool rs485Changed = false;
+    serial_rs485 savedRs485{};
+};
+
+} // namespace
+
+std::unique_ptr<CSerial> CSerial::Create() {
+    return std::make_unique<CPosixSerial>();
+}

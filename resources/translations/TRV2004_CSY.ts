@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="it_IT">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>BRUMANTIS S.r.l. - Elettronica per l&apos;autoveicolo</source>
+        <translation>BRUMANTIS S.r.l. - Elektronika pro automobily</translation>
+    </message>
+    <message>
+        <source>Via dei Motori 4 - 41100 Modena (MO) - Italia</source>
+        <translation>Via dei Motori 4 - 41100 Modena (MO) - Itálie</translation>
+    </message>
+    <message>
+        <source>Tel. +39 059 000 0000 - Fax +39 059 000 0001</source>
+        <translation>Tel. +39 059 000 0000 - Fax +39 059 000 0001</translation>
+    </message>
+    <message>
+        <source>Collegamento al sito Internet di BRUMANTIS</source>
+        <translation>Odkaz na webové stránky BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FBackDoor</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Progressione comunicazioni</source>
+        <translation>Průběh komunikace</translation>
+    </message>
+    <message>
+        <source> Stato di avanzamento </source>
+        <translation> Stav průběhu </translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Přerušit</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>101</comment>
+        <translation>Originální EPROM (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|Upravené EPROM (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM pro alkohol (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>102</comment>
+        <translation>Originální EPROM (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|Upravené EPROM (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM pro alkohol (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Originale</source>
+        <comment>209</comment>
+        <translation>Výběr originální EPROM</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Modificata</source>
+        <comment>210</comment>
+        <translation>Výběr upravené EPROM</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM modificata</source>
+        <comment>214</comment>
+        <translation>Uložení upravené EPROM</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM originale</source>
+        <comment>223</comment>
+        <translation>Uložení originální EPROM</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <comment>400</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <comment>401</comment>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>402</comment>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Data e Ora</source>
+        <comment>407</comment>
+        <translation>Datum a čas</translation>
+    </message>
+    <message>
+        <source>Operazione completata</source>
+        <comment>411</comment>
+        <translation>Operace dokončena</translation>
+    </message>
+    <message>
+        <source>TRV2004 per Windows</source>
+        <comment>500</comment>
+        <translation>TRV2004 pro Windows</translation>
+    </message>
+    <message>
+        <source>versione</source>
+        <comment>501</comment>
+        <translation>verze</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>528</comment>
+        <translation>Čeština</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <comment>530</comment>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Riavviare il programma per rendere effettive le modifiche</source>
+        <comment>605</comment>
+        <translation>Restartujte program, aby se změny projevily</translation>
+    </message>
+    <message>
+        <source>Occorre prima selezionare un file</source>
+        <comment>709</comment>
+        <translation>Nejprve je nutné vybrat soubor</translation>
+    </message>
+    <message>
+        <source>Il file selezionato ha una lunghezza non valida per l&apos;operazione richiesta.</source>
+        <comment>712</comment>
+        <translation>Vybraný soubor má pro požadovanou operaci neplatnou délku.</translation>
+    </message>
+    <message>
+        <source>File già esistente. Confermi sovrascrittura?</source>
+        <comment>721</comment>
+        <translation>Soubor již existuje. Potvrzujete přepsání?</translation>
+    </message>
+    <message>
+        <source>File firmware errato o mancante</source>
+        <comment>722</comment>
+        <translation>Soubor firmwaru je chybný nebo chybí</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione COMPLETA di TREVALION?</source>
+        <comment>724</comment>
+        <translation>Potvrzujete ÚPLNÉ vymazání TREVALION?</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;operazione richiesta</source>
+        <comment>813</comment>
+        <translation>Nedostatek paměti pro požadovanou operaci</translation>
+    </message>
+    <message>
+        <source>Inserire la descrizione (max 16 caratteri).</source>
+        <comment>839</comment>
+        <translation>Zadejte popis (max. 16 znaků).</translation>
+    </message>
+    <message>
+        <source>TREVALION</source>
+        <comment>950</comment>
+        <translation>TREVALION</translation>
+    </message>
+    <message>
+        <source>timeout [1]</source>
+        <comment>951</comment>
+        <translation>časový limit vypršel [1]</translation>
+    </message>
+    <message>
+        <source>checksum errato [2]</source>
+        <comment>952</comment>
+        <translation>chybný kontrolní součet [2]</translation>
+    </message>
+    <message>
+        <source>lunghezza errata [3]</source>
+        <comment>953</comment>
+        <translation>chybná délka [3]</translation>
+    </message>
+    <message>
+        <source>parametro non valido [4]</source>
+        <comment>954</comment>
+        <translation>neplatný parametr [4]</translation>
+    </message>
+    <message>
+        <source>errore durante la cancellazione di Data Flash [5]</source>
+        <comment>955</comment>
+        <translation>chyba při mazání Data Flash [5]</translation>
+    </message>
+    <message>
+        <source>errore durante la scrittura su Data Flash [6]</source>
+        <comment>956</comment>
+        <translation>chyba při zápisu do Data Flash [6]</translation>
+    </message>
+    <message>
+        <source>errore durante la lettura di Data Flash [7]</source>
+        <comment>957</comment>
+        <translation>chyba při čtení Data Flash [7]</translation>
+    </message>
+    <message>
+        <source>indirizzo errato [8]</source>
+        <comment>958</comment>
+        <translation>chybná adresa [8]</translation>
+    </message>
+    <message>
+        <source>lunghezza pacchetto non conforme [9]</source>
+        <comment>959</comment>
+        <translation>nevyhovující délka paketu [9]</translation>
+    </message>
+    <message>
+        <source>checksum Data Flash errato [10]</source>
+        <comment>960</comment>
+        <translation>chybný kontrolní součet Data Flash [10]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [11]</source>
+        <comment>961</comment>
+        <translation>chyba komunikace [11]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [12]</source>
+        <comment>962</comment>
+        <translation>chyba komunikace [12]</translation>
+    </message>
+    <message>
+        <source>codice lingua non valido [13]</source>
+        <comment>963</comment>
+        <translation>neplatný kód jazyka [13]</translation>
+    </message>
+    <message>
+        <source>seed/key [14]</source>
+        <comment>964</comment>
+        <translation>seed/key [14]</translation>
+    </message>
+    <message>
+        <source>Errore generico #</source>
+        <comment>1000</comment>
+        <translation>Obecná chyba #</translation>
+    </message>
+    <message>
+        <source>Errore di comunicazione (checksum)</source>
+        <comment>1001</comment>
+        <translation>Chyba komunikace (kontrolní součet)</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>1002</comment>
+        <translation>Časový limit vypršel</translation>
+    </message>
+    <message>
+        <source>Linea 485 occupata</source>
+        <comment>1003</comment>
+        <translation>Linka RS-485 je obsazena</translation>
+    </message>
+    <message>
+        <source>Errore di trasmissione</source>
+        <comment>1004</comment>
+        <translation>Chyba přenosu</translation>
+    </message>
+    <message>
+        <source>Errore durante l&apos;apertura della porta seriale</source>
+        <comment>1005</comment>
+        <translation>Chyba při otevírání sériového portu</translation>
+    </message>
+    <message>
+        <source>Errore in ricezione</source>
+        <comment>1006</comment>
+        <translation>Chyba při příjmu</translation>
+    </message>
+    <message>
+        <source>Operazione interrotta dall&apos;utente</source>
+        <comment>1007</comment>
+        <translation>Operace byla přerušena uživatelem</translation>
+    </message>
+    <message>
+        <source>Pacchetto risposta inconsistente</source>
+        <comment>1008</comment>
+        <translation>Nekonzistentní paket odpovědi</translation>
+    </message>
+    <message>
+        <source>Dispositivo non allineato</source>
+        <comment>1009</comment>
+        <translation>Zařízení není synchronizováno</translation>
+    </message>
+    <message>
+        <source>Presente</source>
+        <comment>1100</comment>
+        <translation>Obsazeno</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <comment>1101</comment>
+        <translation>Prázdné</translation>
+    </message>
+    <message>
+        <source>Dispositivo non collegato</source>
+        <comment>1104</comment>
+        <translation>Zařízení není připojeno</translation>
+    </message>
+    <message>
+        <source>Lettura in corso ...</source>
+        <comment>1106</comment>
+        <translation>Probíhá čtení ...</translation>
+    </message>
+    <message>
+        <source>Programmazione in corso ...</source>
+        <comment>1107</comment>
+        <translation>Probíhá programování ...</translation>
+    </message>
+    <message>
+        <source>Verifica in corso ...</source>
+        <comment>1108</comment>
+        <translation>Probíhá ověřování ...</translation>
+    </message>
+    <message>
+        <source>Confermi le modifiche apportate ai dati?</source>
+        <comment>1210</comment>
+        <translation>Potvrzujete změny provedené v datech?</translation>
+    </message>
+    <message>
+        <source>I dati contenuti in memoria verranno cancellati: vuoi continuare?</source>
+        <comment>1214</comment>
+        <translation>Data v paměti budou vymazána: chcete pokračovat?</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione del file?</source>
+        <comment>1242</comment>
+        <translation>Potvrzujete smazání souboru?</translation>
+    </message>
+    <message>
+        <source>Confermi la trasmissione del file modificato?</source>
+        <comment>1243</comment>
+        <translation>Potvrzujete přenos upraveného souboru?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: i dati contenuti in memoria verranno sostituiti. Confermi?</source>
+        <comment>1244</comment>
+        <translation>POZOR: data v paměti budou nahrazena. Potvrzujete?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: la trasmissione del file originale e&apos; IRREVERSIBILE. Confermi?</source>
+        <comment>1245</comment>
+        <translation>POZOR: přenos originálního souboru je NEVRATNÝ. Potvrzujete?</translation>
+    </message>
+    <message>
+        <source>Cancellazione Flash EPROM in corso ...</source>
+        <comment>1505</comment>
+        <translation>Probíhá mazání Flash EPROM ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione terminata correttamente</source>
+        <comment>1507</comment>
+        <translation>Mazání bylo úspěšně dokončeno</translation>
+    </message>
+    <message>
+        <source>Programmazione Flash EPROM in corso ...</source>
+        <comment>1509</comment>
+        <translation>Probíhá programování Flash EPROM ...</translation>
+    </message>
+    <message>
+        <source>Programmazione effettuata correttamente</source>
+        <comment>1511</comment>
+        <translation>Programování bylo úspěšně dokončeno</translation>
+    </message>
+    <message>
+        <source>Cancellazione TREVALION in corso ...</source>
+        <comment>1513</comment>
+        <translation>Probíhá mazání TREVALION ...</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale da PC a TREVALION</source>
+        <comment>1600</comment>
+        <translation>Originální soubor je nutné přenést z PC do TREVALION</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale dalla centralina al TREVALION</source>
+        <comment>1601</comment>
+        <translation>Originální soubor je nutné přenést z řídicí jednotky do TREVALION</translation>
+    </message>
+    <message>
+        <source>Driver mappe</source>
+        <comment>1700</comment>
+        <translation>Ovladač map</translation>
+    </message>
+    <message>
+        <source>Driver mappe (utente)</source>
+        <comment>1701</comment>
+        <translation>Ovladač map (uživatel)</translation>
+    </message>
+    <message>
+        <source>EPROM Originale</source>
+        <comment>1702</comment>
+        <translation>Originální EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Modificata</source>
+        <comment>1703</comment>
+        <translation>Upravená EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Mix</source>
+        <comment>1704</comment>
+        <translation>EPROM Mix</translation>
+    </message>
+    <message>
+        <source>EPROM da download</source>
+        <comment>1705</comment>
+        <translation>Stažená EPROM</translation>
+    </message>
+    <message>
+        <source>Memo indirizzi</source>
+        <comment>1706</comment>
+        <translation>Poznámky k adresám</translation>
+    </message>
+    <message>
+        <source>Incrementi mappa</source>
+        <comment>1707</comment>
+        <translation>Přírůstky mapy</translation>
+    </message>
+    <message>
+        <source>Dati mappa</source>
+        <comment>1708</comment>
+        <translation>Data mapy</translation>
+    </message>
+    <message>
+        <source>Incrementi (Esa)</source>
+        <comment>1709</comment>
+        <translation>Přírůstky (Hex)</translation>
+    </message>
+    <message>
+        <source>Dati (Esa)</source>
+        <comment>1710</comment>
+        <translation>Data (Hex)</translation>
+    </message>
+    <message>
+        <source>Incrementi (Grafica)</source>
+        <comment>1711</comment>
+        <translation>Přírůstky (Graf)</translation>
+    </message>
+    <message>
+        <source>Dati (Grafica)</source>
+        <comment>1712</comment>
+        <translation>Data (Graf)</translation>
+    </message>
+    <message>
+        <source>EPROM 27C512</source>
+        <comment>1713</comment>
+        <translation>EPROM 27C512</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit L</source>
+        <comment>1714</comment>
+        <translation>EPROM 8bit L</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit H</source>
+        <comment>1715</comment>
+        <translation>EPROM 8bit H</translation>
+    </message>
+    <message>
+        <source>EPROM 16-bit</source>
+        <comment>1716</comment>
+        <translation>EPROM 16bit</translation>
+    </message>
+    <message>
+        <source>EPROM codificata Siemens</source>
+        <comment>1717</comment>
+        <translation>Kódovaná EPROM Siemens</translation>
+    </message>
+    <message>
+        <source>EPROM decodificata</source>
+        <comment>1718</comment>
+        <translation>Dekódovaná EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM con checksum corretta</source>
+        <comment>1719</comment>
+        <translation>EPROM s opraveným kontrolním součtem</translation>
+    </message>
+    <message>
+        <source>EPROM EDC16</source>
+        <comment>1720</comment>
+        <translation>EPROM EDC16</translation>
+    </message>
+    <message>
+        <source>EPROM con taglia/incolla</source>
+        <comment>1721</comment>
+        <translation>EPROM s vyjmutím/vložením</translation>
+    </message>
+    <message>
+        <source>File di differenze</source>
+        <comment>1722</comment>
+        <translation>Soubor rozdílů</translation>
+    </message>
+    <message>
+        <source>EPROM duplicata</source>
+        <comment>1723</comment>
+        <translation>Duplikovaná EPROM</translation>
+    </message>
+    <message>
+        <source>Firmware TREVALION</source>
+        <comment>1724</comment>
+        <translation>Firmware TREVALION</translation>
+    </message>
+    <message>
+        <source>EPROM codificata BCB</source>
+        <comment>1725</comment>
+        <translation>Kódovaná EPROM BCB</translation>
+    </message>
+    <message>
+        <source>EPROM Alcool</source>
+        <comment>1726</comment>
+        <translation>EPROM pro alkohol</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenFileDlg</name>
+    <message>
+        <source>Selezione file</source>
+        <translation>Výběr souboru</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Oblast hledání:</translation>
+    </message>
+    <message>
+        <source>Cartella precedente</source>
+        <translation>O úroveň výš</translation>
+    </message>
+    <message>
+        <source>Nuova cartella</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Seznam</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Podrobnosti</translation>
+    </message>
+    <message>
+        <source>Descrizione estesa</source>
+        <translation>Rozšířený popis</translation>
+    </message>
+    <message>
+        <source>Nome file:</source>
+        <translation>Název souboru:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File di tipo:</source>
+        <translation>Soubory typu:</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Storno</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>Popis:</translation>
+    </message>
+    <message>
+        <source>Salva descrizione estesa</source>
+        <translation>Uložit rozšířený popis</translation>
+    </message>
+</context>
+</TS>

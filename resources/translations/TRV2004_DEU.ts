@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="it_IT">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>BRUMANTIS S.r.l. - Elettronica per l&apos;autoveicolo</source>
+        <translation>BRUMANTIS S.r.l. - Kfz-Elektronik</translation>
+    </message>
+    <message>
+        <source>Via dei Motori 4 - 41100 Modena (MO) - Italia</source>
+        <translation>Via dei Motori 4 - 41100 Modena (MO) - Italien</translation>
+    </message>
+    <message>
+        <source>Tel. +39 059 000 0000 - Fax +39 059 000 0001</source>
+        <translation>Tel. +39 059 000 0000 - Fax +39 059 000 0001</translation>
+    </message>
+    <message>
+        <source>Collegamento al sito Internet di BRUMANTIS</source>
+        <translation>Link zur BRUMANTIS-Website</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FBackDoor</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Progressione comunicazioni</source>
+        <translation>Kommunikationsfortschritt</translation>
+    </message>
+    <message>
+        <source> Stato di avanzamento </source>
+        <translation> Fortschritt </translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>101</comment>
+        <translation>Original-EPROMs (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|Modifizierte EPROMs (*.mod;*.mix)|*.MOD;*.MIX|Mix-EPROMs (*.mix)|*.MIX|EPROMs (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|Alkohol-EPROMs (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>102</comment>
+        <translation>Original-EPROMs (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|Modifizierte EPROMs (*.mod;*.mix)|*.MOD;*.MIX|Mix-EPROMs (*.mix)|*.MIX|EPROMs (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|Alkohol-EPROMs (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Originale</source>
+        <comment>209</comment>
+        <translation>Original-EPROM auswählen</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Modificata</source>
+        <comment>210</comment>
+        <translation>Modifizierte EPROM auswählen</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM modificata</source>
+        <comment>214</comment>
+        <translation>Modifizierte EPROM speichern</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM originale</source>
+        <comment>223</comment>
+        <translation>Original-EPROM speichern</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <comment>400</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <comment>401</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>402</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Data e Ora</source>
+        <comment>407</comment>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Operazione completata</source>
+        <comment>411</comment>
+        <translation>Vorgang abgeschlossen</translation>
+    </message>
+    <message>
+        <source>TRV2004 per Windows</source>
+        <comment>500</comment>
+        <translation>TRV2004 für Windows</translation>
+    </message>
+    <message>
+        <source>versione</source>
+        <comment>501</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>528</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <comment>530</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Riavviare il programma per rendere effettive le modifiche</source>
+        <comment>605</comment>
+        <translation>Starten Sie das Programm neu, damit die Änderungen wirksam werden</translation>
+    </message>
+    <message>
+        <source>Occorre prima selezionare un file</source>
+        <comment>709</comment>
+        <translation>Zuerst muss eine Datei ausgewählt werden</translation>
+    </message>
+    <message>
+        <source>Il file selezionato ha una lunghezza non valida per l&apos;operazione richiesta.</source>
+        <comment>712</comment>
+        <translation>Die ausgewählte Datei hat eine für den gewünschten Vorgang ungültige Länge.</translation>
+    </message>
+    <message>
+        <source>File già esistente. Confermi sovrascrittura?</source>
+        <comment>721</comment>
+        <translation>Die Datei existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>File firmware errato o mancante</source>
+        <comment>722</comment>
+        <translation>Firmware-Datei fehlerhaft oder nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione COMPLETA di TREVALION?</source>
+        <comment>724</comment>
+        <translation>VOLLSTÄNDIGES Löschen des TREVALION bestätigen?</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;operazione richiesta</source>
+        <comment>813</comment>
+        <translation>Nicht genügend Speicher für den gewünschten Vorgang</translation>
+    </message>
+    <message>
+        <source>Inserire la descrizione (max 16 caratteri).</source>
+        <comment>839</comment>
+        <translation>Beschreibung eingeben (max. 16 Zeichen).</translation>
+    </message>
+    <message>
+        <source>TREVALION</source>
+        <comment>950</comment>
+        <translation>TREVALION</translation>
+    </message>
+    <message>
+        <source>timeout [1]</source>
+        <comment>951</comment>
+        <translation>Zeitüberschreitung [1]</translation>
+    </message>
+    <message>
+        <source>checksum errato [2]</source>
+        <comment>952</comment>
+        <translation>falsche Prüfsumme [2]</translation>
+    </message>
+    <message>
+        <source>lunghezza errata [3]</source>
+        <comment>953</comment>
+        <translation>falsche Länge [3]</translation>
+    </message>
+    <message>
+        <source>parametro non valido [4]</source>
+        <comment>954</comment>
+        <translation>ungültiger Parameter [4]</translation>
+    </message>
+    <message>
+        <source>errore durante la cancellazione di Data Flash [5]</source>
+        <comment>955</comment>
+        <translation>Fehler beim Löschen des Data Flash [5]</translation>
+    </message>
+    <message>
+        <source>errore durante la scrittura su Data Flash [6]</source>
+        <comment>956</comment>
+        <translation>Fehler beim Schreiben in den Data Flash [6]</translation>
+    </message>
+    <message>
+        <source>errore durante la lettura di Data Flash [7]</source>
+        <comment>957</comment>
+        <translation>Fehler beim Lesen des Data Flash [7]</translation>
+    </message>
+    <message>
+        <source>indirizzo errato [8]</source>
+        <comment>958</comment>
+        <translation>falsche Adresse [8]</translation>
+    </message>
+    <message>
+        <source>lunghezza pacchetto non conforme [9]</source>
+        <comment>959</comment>
+        <translation>unzulässige Paketlänge [9]</translation>
+    </message>
+    <message>
+        <source>checksum Data Flash errato [10]</source>
+        <comment>960</comment>
+        <translation>falsche Data-Flash-Prüfsumme [10]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [11]</source>
+        <comment>961</comment>
+        <translation>Kommunikationsfehler [11]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [12]</source>
+        <comment>962</comment>
+        <translation>Kommunikationsfehler [12]</translation>
+    </message>
+    <message>
+        <source>codice lingua non valido [13]</source>
+        <comment>963</comment>
+        <translation>ungültiger Sprachcode [13]</translation>
+    </message>
+    <message>
+        <source>seed/key [14]</source>
+        <comment>964</comment>
+        <translation>Seed/Key [14]</translation>
+    </message>
+    <message>
+        <source>Errore generico #</source>
+        <comment>1000</comment>
+        <translation>Allgemeiner Fehler #</translation>
+    </message>
+    <message>
+        <source>Errore di comunicazione (checksum)</source>
+        <comment>1001</comment>
+        <translation>Kommunikationsfehler (Prüfsumme)</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>1002</comment>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Linea 485 occupata</source>
+        <comment>1003</comment>
+        <translation>RS-485-Leitung belegt</translation>
+    </message>
+    <message>
+        <source>Errore di trasmissione</source>
+        <comment>1004</comment>
+        <translation>Übertragungsfehler</translation>
+    </message>
+    <message>
+        <source>Errore durante l&apos;apertura della porta seriale</source>
+        <comment>1005</comment>
+        <translation>Fehler beim Öffnen der seriellen Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Errore in ricezione</source>
+        <comment>1006</comment>
+        <translation>Empfangsfehler</translation>
+    </message>
+    <message>
+        <source>Operazione interrotta dall&apos;utente</source>
+        <comment>1007</comment>
+        <translation>Vorgang vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>Pacchetto risposta inconsistente</source>
+        <comment>1008</comment>
+        <translation>Inkonsistentes Antwortpaket</translation>
+    </message>
+    <message>
+        <source>Dispositivo non allineato</source>
+        <comment>1009</comment>
+        <translation>Gerät nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>Presente</source>
+        <comment>1100</comment>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <comment>1101</comment>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Dispositivo non collegato</source>
+        <comment>1104</comment>
+        <translation>Gerät nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Lettura in corso ...</source>
+        <comment>1106</comment>
+        <translation>Lesen läuft ...</translation>
+    </message>
+    <message>
+        <source>Programmazione in corso ...</source>
+        <comment>1107</comment>
+        <translation>Programmierung läuft ...</translation>
+    </message>
+    <message>
+        <source>Verifica in corso ...</source>
+        <comment>1108</comment>
+        <translation>Überprüfung läuft ...</translation>
+    </message>
+    <message>
+        <source>Confermi le modifiche apportate ai dati?</source>
+        <comment>1210</comment>
+        <translation>Änderungen an den Daten bestätigen?</translation>
+    </message>
+    <message>
+        <source>I dati contenuti in memoria verranno cancellati: vuoi continuare?</source>
+        <comment>1214</comment>
+        <translation>Die Daten im Speicher werden gelöscht: Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione del file?</source>
+        <comment>1242</comment>
+        <translation>Datei wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Confermi la trasmissione del file modificato?</source>
+        <comment>1243</comment>
+        <translation>Modifizierte Datei wirklich übertragen?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: i dati contenuti in memoria verranno sostituiti. Confermi?</source>
+        <comment>1244</comment>
+        <translation>ACHTUNG: Die Daten im Speicher werden ersetzt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: la trasmissione del file originale e&apos; IRREVERSIBILE. Confermi?</source>
+        <comment>1245</comment>
+        <translation>ACHTUNG: Die Übertragung der Originaldatei ist NICHT UMKEHRBAR. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Cancellazione Flash EPROM in corso ...</source>
+        <comment>1505</comment>
+        <translation>Flash-EPROM wird gelöscht ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione terminata correttamente</source>
+        <comment>1507</comment>
+        <translation>Löschen erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Programmazione Flash EPROM in corso ...</source>
+        <comment>1509</comment>
+        <translation>Flash-EPROM wird programmiert ...</translation>
+    </message>
+    <message>
+        <source>Programmazione effettuata correttamente</source>
+        <comment>1511</comment>
+        <translation>Programmierung erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Cancellazione TREVALION in corso ...</source>
+        <comment>1513</comment>
+        <translation>TREVALION wird gelöscht ...</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale da PC a TREVALION</source>
+        <comment>1600</comment>
+        <translation>Die Originaldatei muss vom PC zum TREVALION übertragen werden</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale dalla centralina al TREVALION</source>
+        <comment>1601</comment>
+        <translation>Die Originaldatei muss vom Steuergerät zum TREVALION übertragen werden</translation>
+    </message>
+    <message>
+        <source>Driver mappe</source>
+        <comment>1700</comment>
+        <translation>Kennfeldtreiber</translation>
+    </message>
+    <message>
+        <source>Driver mappe (utente)</source>
+        <comment>1701</comment>
+        <translation>Kennfeldtreiber (Benutzer)</translation>
+    </message>
+    <message>
+        <source>EPROM Originale</source>
+        <comment>1702</comment>
+        <translation>Original-EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Modificata</source>
+        <comment>1703</comment>
+        <translation>Modifizierte EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Mix</source>
+        <comment>1704</comment>
+        <translation>Mix-EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM da download</source>
+        <comment>1705</comment>
+        <translation>Ausgelesene EPROM</translation>
+    </message>
+    <message>
+        <source>Memo indirizzi</source>
+        <comment>1706</comment>
+        <translation>Adressnotizen</translation>
+    </message>
+    <message>
+        <source>Incrementi mappa</source>
+        <comment>1707</comment>
+        <translation>Kennfeld-Inkremente</translation>
+    </message>
+    <message>
+        <source>Dati mappa</source>
+        <comment>1708</comment>
+        <translation>Kennfelddaten</translation>
+    </message>
+    <message>
+        <source>Incrementi (Esa)</source>
+        <comment>1709</comment>
+        <translation>Inkremente (Hex)</translation>
+    </message>
+    <message>
+        <source>Dati (Esa)</source>
+        <comment>1710</comment>
+        <translation>Daten (Hex)</translation>
+    </message>
+    <message>
+        <source>Incrementi (Grafica)</source>
+        <comment>1711</comment>
+        <translation>Inkremente (Grafik)</translation>
+    </message>
+    <message>
+        <source>Dati (Grafica)</source>
+        <comment>1712</comment>
+        <translation>Daten (Grafik)</translation>
+    </message>
+    <message>
+        <source>EPROM 27C512</source>
+        <comment>1713</comment>
+        <translation>EPROM 27C512</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit L</source>
+        <comment>1714</comment>
+        <translation>EPROM 8 Bit L</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit H</source>
+        <comment>1715</comment>
+        <translation>EPROM 8 Bit H</translation>
+    </message>
+    <message>
+        <source>EPROM 16-bit</source>
+        <comment>1716</comment>
+        <translation>EPROM 16 Bit</translation>
+    </message>
+    <message>
+        <source>EPROM codificata Siemens</source>
+        <comment>1717</comment>
+        <translation>Siemens-codierte EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM decodificata</source>
+        <comment>1718</comment>
+        <translation>Decodierte EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM con checksum corretta</source>
+        <comment>1719</comment>
+        <translation>EPROM mit korrigierter Prüfsumme</translation>
+    </message>
+    <message>
+        <source>EPROM EDC16</source>
+        <comment>1720</comment>
+        <translation>EPROM EDC16</translation>
+    </message>
+    <message>
+        <source>EPROM con taglia/incolla</source>
+        <comment>1721</comment>
+        <translation>EPROM mit Ausschneiden/Einfügen</translation>
+    </message>
+    <message>
+        <source>File di differenze</source>
+        <comment>1722</comment>
+        <translation>Differenzdatei</translation>
+    </message>
+    <message>
+        <source>EPROM duplicata</source>
+        <comment>1723</comment>
+        <translation>Duplizierte EPROM</translation>
+    </message>
+    <message>
+        <source>Firmware TREVALION</source>
+        <comment>1724</comment>
+        <translation>TREVALION-Firmware</translation>
+    </message>
+    <message>
+        <source>EPROM codificata BCB</source>
+        <comment>1725</comment>
+        <translation>BCB-codierte EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Alcool</source>
+        <comment>1726</comment>
+        <translation>Alkohol-EPROM</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenFileDlg</name>
+    <message>
+        <source>Selezione file</source>
+        <translation>Dateiauswahl</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>Cartella precedente</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Nuova cartella</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Descrizione estesa</source>
+        <translation>Erweiterte Beschreibung</translation>
+    </message>
+    <message>
+        <source>Nome file:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File di tipo:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Salva descrizione estesa</source>
+        <translation>Erweiterte Beschreibung speichern</translation>
+    </message>
+</context>
+</TS>

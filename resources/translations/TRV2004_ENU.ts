@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="it_IT">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>BRUMANTIS S.r.l. - Elettronica per l&apos;autoveicolo</source>
+        <translation>BRUMANTIS S.r.l. - Automotive electronics</translation>
+    </message>
+    <message>
+        <source>Via dei Motori 4 - 41100 Modena (MO) - Italia</source>
+        <translation>Via dei Motori 4 - 41100 Modena (MO) - Italy</translation>
+    </message>
+    <message>
+        <source>Tel. +39 059 000 0000 - Fax +39 059 000 0001</source>
+        <translation>Tel. +39 059 000 0000 - Fax +39 059 000 0001</translation>
+    </message>
+    <message>
+        <source>Collegamento al sito Internet di BRUMANTIS</source>
+        <translation>Link to the BRUMANTIS website</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FBackDoor</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Progressione comunicazioni</source>
+        <translation>Communication progress</translation>
+    </message>
+    <message>
+        <source> Stato di avanzamento </source>
+        <translation> Progress </translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Abort</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>101</comment>
+        <translation>Original EPROMs (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|Modified EPROMs (*.mod;*.mix)|*.MOD;*.MIX|Mix EPROMs (*.mix)|*.MIX|EPROMs (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|Alcohol EPROMs (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>102</comment>
+        <translation>Original EPROMs (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|Modified EPROMs (*.mod;*.mix)|*.MOD;*.MIX|Mix EPROMs (*.mix)|*.MIX|EPROMs (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|Alcohol EPROMs (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Originale</source>
+        <comment>209</comment>
+        <translation>Select original EPROM</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Modificata</source>
+        <comment>210</comment>
+        <translation>Select modified EPROM</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM modificata</source>
+        <comment>214</comment>
+        <translation>Save modified EPROM</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM originale</source>
+        <comment>223</comment>
+        <translation>Save original EPROM</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <comment>400</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <comment>401</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>402</comment>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Data e Ora</source>
+        <comment>407</comment>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Operazione completata</source>
+        <comment>411</comment>
+        <translation>Operation completed</translation>
+    </message>
+    <message>
+        <source>TRV2004 per Windows</source>
+        <comment>500</comment>
+        <translation>TRV2004 for Windows</translation>
+    </message>
+    <message>
+        <source>versione</source>
+        <comment>501</comment>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>528</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <comment>530</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Riavviare il programma per rendere effettive le modifiche</source>
+        <comment>605</comment>
+        <translation>Restart the program for the changes to take effect</translation>
+    </message>
+    <message>
+        <source>Occorre prima selezionare un file</source>
+        <comment>709</comment>
+        <translation>You must select a file first</translation>
+    </message>
+    <message>
+        <source>Il file selezionato ha una lunghezza non valida per l&apos;operazione richiesta.</source>
+        <comment>712</comment>
+        <translation>The selected file has an invalid length for the requested operation.</translation>
+    </message>
+    <message>
+        <source>File già esistente. Confermi sovrascrittura?</source>
+        <comment>721</comment>
+        <translation>The file already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>File firmware errato o mancante</source>
+        <comment>722</comment>
+        <translation>Firmware file wrong or missing</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione COMPLETA di TREVALION?</source>
+        <comment>724</comment>
+        <translation>Confirm the COMPLETE erasure of TREVALION?</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;operazione richiesta</source>
+        <comment>813</comment>
+        <translation>Not enough memory for the requested operation</translation>
+    </message>
+    <message>
+        <source>Inserire la descrizione (max 16 caratteri).</source>
+        <comment>839</comment>
+        <translation>Enter the description (max. 16 characters).</translation>
+    </message>
+    <message>
+        <source>TREVALION</source>
+        <comment>950</comment>
+        <translation>TREVALION</translation>
+    </message>
+    <message>
+        <source>timeout [1]</source>
+        <comment>951</comment>
+        <translation>timeout [1]</translation>
+    </message>
+    <message>
+        <source>checksum errato [2]</source>
+        <comment>952</comment>
+        <translation>wrong checksum [2]</translation>
+    </message>
+    <message>
+        <source>lunghezza errata [3]</source>
+        <comment>953</comment>
+        <translation>wrong length [3]</translation>
+    </message>
+    <message>
+        <source>parametro non valido [4]</source>
+        <comment>954</comment>
+        <translation>invalid parameter [4]</translation>
+    </message>
+    <message>
+        <source>errore durante la cancellazione di Data Flash [5]</source>
+        <comment>955</comment>
+        <translation>error while erasing the Data Flash [5]</translation>
+    </message>
+    <message>
+        <source>errore durante la scrittura su Data Flash [6]</source>
+        <comment>956</comment>
+        <translation>error while writing to the Data Flash [6]</translation>
+    </message>
+    <message>
+        <source>errore durante la lettura di Data Flash [7]</source>
+        <comment>957</comment>
+        <translation>error while reading the Data Flash [7]</translation>
+    </message>
+    <message>
+        <source>indirizzo errato [8]</source>
+        <comment>958</comment>
+        <translation>wrong address [8]</translation>
+    </message>
+    <message>
+        <source>lunghezza pacchetto non conforme [9]</source>
+        <comment>959</comment>
+        <translation>packet length out of specification [9]</translation>
+    </message>
+    <message>
+        <source>checksum Data Flash errato [10]</source>
+        <comment>960</comment>
+        <translation>wrong Data Flash checksum [10]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [11]</source>
+        <comment>961</comment>
+        <translation>communication error [11]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [12]</source>
+        <comment>962</comment>
+        <translation>communication error [12]</translation>
+    </message>
+    <message>
+        <source>codice lingua non valido [13]</source>
+        <comment>963</comment>
+        <translation>invalid language code [13]</translation>
+    </message>
+    <message>
+        <source>seed/key [14]</source>
+        <comment>964</comment>
+        <translation>seed/key [14]</translation>
+    </message>
+    <message>
+        <source>Errore generico #</source>
+        <comment>1000</comment>
+        <translation>General error #</translation>
+    </message>
+    <message>
+        <source>Errore di comunicazione (checksum)</source>
+        <comment>1001</comment>
+        <translation>Communication error (checksum)</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>1002</comment>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Linea 485 occupata</source>
+        <comment>1003</comment>
+        <translation>RS-485 line busy</translation>
+    </message>
+    <message>
+        <source>Errore di trasmissione</source>
+        <comment>1004</comment>
+        <translation>Transmission error</translation>
+    </message>
+    <message>
+        <source>Errore durante l&apos;apertura della porta seriale</source>
+        <comment>1005</comment>
+        <translation>Error opening the serial port</translation>
+    </message>
+    <message>
+        <source>Errore in ricezione</source>
+        <comment>1006</comment>
+        <translation>Receive error</translation>
+    </message>
+    <message>
+        <source>Operazione interrotta dall&apos;utente</source>
+        <comment>1007</comment>
+        <translation>Operation aborted by the user</translation>
+    </message>
+    <message>
+        <source>Pacchetto risposta inconsistente</source>
+        <comment>1008</comment>
+        <translation>Inconsistent reply packet</translation>
+    </message>
+    <message>
+        <source>Dispositivo non allineato</source>
+        <comment>1009</comment>
+        <translation>Device not synchronised</translation>
+    </message>
+    <message>
+        <source>Presente</source>
+        <comment>1100</comment>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <comment>1101</comment>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Dispositivo non collegato</source>
+        <comment>1104</comment>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Lettura in corso ...</source>
+        <comment>1106</comment>
+        <translation>Reading ...</translation>
+    </message>
+    <message>
+        <source>Programmazione in corso ...</source>
+        <comment>1107</comment>
+        <translation>Programming ...</translation>
+    </message>
+    <message>
+        <source>Verifica in corso ...</source>
+        <comment>1108</comment>
+        <translation>Verifying ...</translation>
+    </message>
+    <message>
+        <source>Confermi le modifiche apportate ai dati?</source>
+        <comment>1210</comment>
+        <translation>Confirm the changes made to the data?</translation>
+    </message>
+    <message>
+        <source>I dati contenuti in memoria verranno cancellati: vuoi continuare?</source>
+        <comment>1214</comment>
+        <translation>The data in memory will be erased: do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione del file?</source>
+        <comment>1242</comment>
+        <translation>Delete the file?</translation>
+    </message>
+    <message>
+        <source>Confermi la trasmissione del file modificato?</source>
+        <comment>1243</comment>
+        <translation>Send the modified file?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: i dati contenuti in memoria verranno sostituiti. Confermi?</source>
+        <comment>1244</comment>
+        <translation>WARNING: the data in memory will be replaced. Continue?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: la trasmissione del file originale e&apos; IRREVERSIBILE. Confermi?</source>
+        <comment>1245</comment>
+        <translation>WARNING: sending the original file is IRREVERSIBLE. Continue?</translation>
+    </message>
+    <message>
+        <source>Cancellazione Flash EPROM in corso ...</source>
+        <comment>1505</comment>
+        <translation>Erasing Flash EPROM ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione terminata correttamente</source>
+        <comment>1507</comment>
+        <translation>Erase completed successfully</translation>
+    </message>
+    <message>
+        <source>Programmazione Flash EPROM in corso ...</source>
+        <comment>1509</comment>
+        <translation>Programming Flash EPROM ...</translation>
+    </message>
+    <message>
+        <source>Programmazione effettuata correttamente</source>
+        <comment>1511</comment>
+        <translation>Programming completed successfully</translation>
+    </message>
+    <message>
+        <source>Cancellazione TREVALION in corso ...</source>
+        <comment>1513</comment>
+        <translation>Erasing TREVALION ...</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale da PC a TREVALION</source>
+        <comment>1600</comment>
+        <translation>The Original file must be sent from the PC to TREVALION</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale dalla centralina al TREVALION</source>
+        <comment>1601</comment>
+        <translation>The Original file must be sent from the ECU to TREVALION</translation>
+    </message>
+    <message>
+        <source>Driver mappe</source>
+        <comment>1700</comment>
+        <translation>Map driver</translation>
+    </message>
+    <message>
+        <source>Driver mappe (utente)</source>
+        <comment>1701</comment>
+        <translation>Map driver (user)</translation>
+    </message>
+    <message>
+        <source>EPROM Originale</source>
+        <comment>1702</comment>
+        <translation>Original EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Modificata</source>
+        <comment>1703</comment>
+        <translation>Modified EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Mix</source>
+        <comment>1704</comment>
+        <translation>Mix EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM da download</source>
+        <comment>1705</comment>
+        <translation>Downloaded EPROM</translation>
+    </message>
+    <message>
+        <source>Memo indirizzi</source>
+        <comment>1706</comment>
+        <translation>Address notes</translation>
+    </message>
+    <message>
+        <source>Incrementi mappa</source>
+        <comment>1707</comment>
+        <translation>Map increments</translation>
+    </message>
+    <message>
+        <source>Dati mappa</source>
+        <comment>1708</comment>
+        <translation>Map data</translation>
+    </message>
+    <message>
+        <source>Incrementi (Esa)</source>
+        <comment>1709</comment>
+        <translation>Increments (Hex)</translation>
+    </message>
+    <message>
+        <source>Dati (Esa)</source>
+        <comment>1710</comment>
+        <translation>Data (Hex)</translation>
+    </message>
+    <message>
+        <source>Incrementi (Grafica)</source>
+        <comment>1711</comment>
+        <translation>Increments (Graph)</translation>
+    </message>
+    <message>
+        <source>Dati (Grafica)</source>
+        <comment>1712</comment>
+        <translation>Data (Graph)</translation>
+    </message>
+    <message>
+        <source>EPROM 27C512</source>
+        <comment>1713</comment>
+        <translation>EPROM 27C512</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit L</source>
+        <comment>1714</comment>
+        <translation>EPROM 8-bit L</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit H</source>
+        <comment>1715</comment>
+        <translation>EPROM 8-bit H</translation>
+    </message>
+    <message>
+        <source>EPROM 16-bit</source>
+        <comment>1716</comment>
+        <translation>EPROM 16-bit</translation>
+    </message>
+    <message>
+        <source>EPROM codificata Siemens</source>
+        <comment>1717</comment>
+        <translation>Siemens encoded EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM decodificata</source>
+        <comment>1718</comment>
+        <translation>Decoded EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM con checksum corretta</source>
+        <comment>1719</comment>
+        <translation>EPROM with corrected checksum</translation>
+    </message>
+    <message>
+        <source>EPROM EDC16</source>
+        <comment>1720</comment>
+        <translation>EPROM EDC16</translation>
+    </message>
+    <message>
+        <source>EPROM con taglia/incolla</source>
+        <comment>1721</comment>
+        <translation>EPROM with cut/paste</translation>
+    </message>
+    <message>
+        <source>File di differenze</source>
+        <comment>1722</comment>
+        <translation>Difference file</translation>
+    </message>
+    <message>
+        <source>EPROM duplicata</source>
+        <comment>1723</comment>
+        <translation>Duplicated EPROM</translation>
+    </message>
+    <message>
+        <source>Firmware TREVALION</source>
+        <comment>1724</comment>
+        <translation>TREVALION firmware</translation>
+    </message>
+    <message>
+        <source>EPROM codificata BCB</source>
+        <comment>1725</comment>
+        <translation>BCB encoded EPROM</translation>
+    </message>
+    <message>
+        <source>EPROM Alcool</source>
+        <comment>1726</comment>
+        <translation>Alcohol EPROM</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenFileDlg</name>
+    <message>
+        <source>Selezione file</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Cartella precedente</source>
+        <translation>Up one level</translation>
+    </message>
+    <message>
+        <source>Nuova cartella</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Descrizione estesa</source>
+        <translation>Extended description</translation>
+    </message>
+    <message>
+        <source>Nome file:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File di tipo:</source>
+        <translation>Files of type:</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Salva descrizione estesa</source>
+        <translation>Save extended description</translation>
+    </message>
+</context>
+</TS>

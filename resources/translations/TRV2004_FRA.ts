@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="it_IT">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>BRUMANTIS S.r.l. - Elettronica per l&apos;autoveicolo</source>
+        <translation>BRUMANTIS S.r.l. - Électronique automobile</translation>
+    </message>
+    <message>
+        <source>Via dei Motori 4 - 41100 Modena (MO) - Italia</source>
+        <translation>Via dei Motori 4 - 41100 Modena (MO) - Italie</translation>
+    </message>
+    <message>
+        <source>Tel. +39 059 000 0000 - Fax +39 059 000 0001</source>
+        <translation>Tél. +39 059 000 0000 - Fax +39 059 000 0001</translation>
+    </message>
+    <message>
+        <source>Collegamento al sito Internet di BRUMANTIS</source>
+        <translation>Lien vers le site Internet de BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FBackDoor</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Progressione comunicazioni</source>
+        <translation>Progression des communications</translation>
+    </message>
+    <message>
+        <source> Stato di avanzamento </source>
+        <translation> État d&apos;avancement </translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Interrompre</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>101</comment>
+        <translation>EPROM d&apos;origine (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM modifiées (*.mod;*.mix)|*.MOD;*.MIX|EPROM mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>102</comment>
+        <translation>EPROM d&apos;origine (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM modifiées (*.mod;*.mix)|*.MOD;*.MIX|EPROM mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Originale</source>
+        <comment>209</comment>
+        <translation>Sélection de l&apos;EPROM d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Modificata</source>
+        <comment>210</comment>
+        <translation>Sélection de l&apos;EPROM modifiée</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM modificata</source>
+        <comment>214</comment>
+        <translation>Enregistrement de l&apos;EPROM modifiée</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM originale</source>
+        <comment>223</comment>
+        <translation>Enregistrement de l&apos;EPROM d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <comment>400</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <comment>401</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>402</comment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Data e Ora</source>
+        <comment>407</comment>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Operazione completata</source>
+        <comment>411</comment>
+        <translation>Opération terminée</translation>
+    </message>
+    <message>
+        <source>TRV2004 per Windows</source>
+        <comment>500</comment>
+        <translation>TRV2004 pour Windows</translation>
+    </message>
+    <message>
+        <source>versione</source>
+        <comment>501</comment>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>528</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <comment>530</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Riavviare il programma per rendere effettive le modifiche</source>
+        <comment>605</comment>
+        <translation>Redémarrez le programme pour que les modifications prennent effet</translation>
+    </message>
+    <message>
+        <source>Occorre prima selezionare un file</source>
+        <comment>709</comment>
+        <translation>Il faut d&apos;abord sélectionner un fichier</translation>
+    </message>
+    <message>
+        <source>Il file selezionato ha una lunghezza non valida per l&apos;operazione richiesta.</source>
+        <comment>712</comment>
+        <translation>Le fichier sélectionné a une longueur non valide pour l&apos;opération demandée.</translation>
+    </message>
+    <message>
+        <source>File già esistente. Confermi sovrascrittura?</source>
+        <comment>721</comment>
+        <translation>Le fichier existe déjà. Confirmez-vous son remplacement ?</translation>
+    </message>
+    <message>
+        <source>File firmware errato o mancante</source>
+        <comment>722</comment>
+        <translation>Fichier firmware erroné ou manquant</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione COMPLETA di TREVALION?</source>
+        <comment>724</comment>
+        <translation>Confirmez-vous l&apos;effacement COMPLET du TREVALION ?</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;operazione richiesta</source>
+        <comment>813</comment>
+        <translation>Mémoire insuffisante pour l&apos;opération demandée</translation>
+    </message>
+    <message>
+        <source>Inserire la descrizione (max 16 caratteri).</source>
+        <comment>839</comment>
+        <translation>Saisissez la description (16 caractères max.).</translation>
+    </message>
+    <message>
+        <source>TREVALION</source>
+        <comment>950</comment>
+        <translation>TREVALION</translation>
+    </message>
+    <message>
+        <source>timeout [1]</source>
+        <comment>951</comment>
+        <translation>délai dépassé [1]</translation>
+    </message>
+    <message>
+        <source>checksum errato [2]</source>
+        <comment>952</comment>
+        <translation>checksum erroné [2]</translation>
+    </message>
+    <message>
+        <source>lunghezza errata [3]</source>
+        <comment>953</comment>
+        <translation>longueur erronée [3]</translation>
+    </message>
+    <message>
+        <source>parametro non valido [4]</source>
+        <comment>954</comment>
+        <translation>paramètre non valide [4]</translation>
+    </message>
+    <message>
+        <source>errore durante la cancellazione di Data Flash [5]</source>
+        <comment>955</comment>
+        <translation>erreur lors de l&apos;effacement de la Data Flash [5]</translation>
+    </message>
+    <message>
+        <source>errore durante la scrittura su Data Flash [6]</source>
+        <comment>956</comment>
+        <translation>erreur lors de l&apos;écriture dans la Data Flash [6]</translation>
+    </message>
+    <message>
+        <source>errore durante la lettura di Data Flash [7]</source>
+        <comment>957</comment>
+        <translation>erreur lors de la lecture de la Data Flash [7]</translation>
+    </message>
+    <message>
+        <source>indirizzo errato [8]</source>
+        <comment>958</comment>
+        <translation>adresse erronée [8]</translation>
+    </message>
+    <message>
+        <source>lunghezza pacchetto non conforme [9]</source>
+        <comment>959</comment>
+        <translation>longueur de paquet non conforme [9]</translation>
+    </message>
+    <message>
+        <source>checksum Data Flash errato [10]</source>
+        <comment>960</comment>
+        <translation>checksum de la Data Flash erroné [10]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [11]</source>
+        <comment>961</comment>
+        <translation>erreur de communication [11]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [12]</source>
+        <comment>962</comment>
+        <translation>erreur de communication [12]</translation>
+    </message>
+    <message>
+        <source>codice lingua non valido [13]</source>
+        <comment>963</comment>
+        <translation>code de langue non valide [13]</translation>
+    </message>
+    <message>
+        <source>seed/key [14]</source>
+        <comment>964</comment>
+        <translation>seed/key [14]</translation>
+    </message>
+    <message>
+        <source>Errore generico #</source>
+        <comment>1000</comment>
+        <translation>Erreur générique #</translation>
+    </message>
+    <message>
+        <source>Errore di comunicazione (checksum)</source>
+        <comment>1001</comment>
+        <translation>Erreur de communication (checksum)</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>1002</comment>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>Linea 485 occupata</source>
+        <comment>1003</comment>
+        <translation>Ligne RS-485 occupée</translation>
+    </message>
+    <message>
+        <source>Errore di trasmissione</source>
+        <comment>1004</comment>
+        <translation>Erreur de transmission</translation>
+    </message>
+    <message>
+        <source>Errore durante l&apos;apertura della porta seriale</source>
+        <comment>1005</comment>
+        <translation>Erreur lors de l&apos;ouverture du port série</translation>
+    </message>
+    <message>
+        <source>Errore in ricezione</source>
+        <comment>1006</comment>
+        <translation>Erreur de réception</translation>
+    </message>
+    <message>
+        <source>Operazione interrotta dall&apos;utente</source>
+        <comment>1007</comment>
+        <translation>Opération interrompue par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Pacchetto risposta inconsistente</source>
+        <comment>1008</comment>
+        <translation>Paquet de réponse incohérent</translation>
+    </message>
+    <message>
+        <source>Dispositivo non allineato</source>
+        <comment>1009</comment>
+        <translation>Appareil non synchronisé</translation>
+    </message>
+    <message>
+        <source>Presente</source>
+        <comment>1100</comment>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <comment>1101</comment>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Dispositivo non collegato</source>
+        <comment>1104</comment>
+        <translation>Appareil non connecté</translation>
+    </message>
+    <message>
+        <source>Lettura in corso ...</source>
+        <comment>1106</comment>
+        <translation>Lecture en cours ...</translation>
+    </message>
+    <message>
+        <source>Programmazione in corso ...</source>
+        <comment>1107</comment>
+        <translation>Programmation en cours ...</translation>
+    </message>
+    <message>
+        <source>Verifica in corso ...</source>
+        <comment>1108</comment>
+        <translation>Vérification en cours ...</translation>
+    </message>
+    <message>
+        <source>Confermi le modifiche apportate ai dati?</source>
+        <comment>1210</comment>
+        <translation>Confirmez-vous les modifications apportées aux données ?</translation>
+    </message>
+    <message>
+        <source>I dati contenuti in memoria verranno cancellati: vuoi continuare?</source>
+        <comment>1214</comment>
+        <translation>Les données en mémoire seront effacées : voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione del file?</source>
+        <comment>1242</comment>
+        <translation>Confirmez-vous la suppression du fichier ?</translation>
+    </message>
+    <message>
+        <source>Confermi la trasmissione del file modificato?</source>
+        <comment>1243</comment>
+        <translation>Confirmez-vous la transmission du fichier modifié ?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: i dati contenuti in memoria verranno sostituiti. Confermi?</source>
+        <comment>1244</comment>
+        <translation>ATTENTION : les données en mémoire seront remplacées. Confirmez-vous ?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: la trasmissione del file originale e&apos; IRREVERSIBILE. Confermi?</source>
+        <comment>1245</comment>
+        <translation>ATTENTION : la transmission du fichier d&apos;origine est IRRÉVERSIBLE. Confirmez-vous ?</translation>
+    </message>
+    <message>
+        <source>Cancellazione Flash EPROM in corso ...</source>
+        <comment>1505</comment>
+        <translation>Effacement de la Flash EPROM en cours ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione terminata correttamente</source>
+        <comment>1507</comment>
+        <translation>Effacement terminé correctement</translation>
+    </message>
+    <message>
+        <source>Programmazione Flash EPROM in corso ...</source>
+        <comment>1509</comment>
+        <translation>Programmation de la Flash EPROM en cours ...</translation>
+    </message>
+    <message>
+        <source>Programmazione effettuata correttamente</source>
+        <comment>1511</comment>
+        <translation>Programmation effectuée correctement</translation>
+    </message>
+    <message>
+        <source>Cancellazione TREVALION in corso ...</source>
+        <comment>1513</comment>
+        <translation>Effacement du TREVALION en cours ...</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale da PC a TREVALION</source>
+        <comment>1600</comment>
+        <translation>Il faut transmettre le fichier d&apos;origine du PC au TREVALION</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale dalla centralina al TREVALION</source>
+        <comment>1601</comment>
+        <translation>Il faut transmettre le fichier d&apos;origine du calculateur au TREVALION</translation>
+    </message>
+    <message>
+        <source>Driver mappe</source>
+        <comment>1700</comment>
+        <translation>Driver de cartographies</translation>
+    </message>
+    <message>
+        <source>Driver mappe (utente)</source>
+        <comment>1701</comment>
+        <translation>Driver de cartographies (utilisateur)</translation>
+    </message>
+    <message>
+        <source>EPROM Originale</source>
+        <comment>1702</comment>
+        <translation>EPROM d&apos;origine</translation>
+    </message>
+    <message>
+        <source>EPROM Modificata</source>
+        <comment>1703</comment>
+        <translation>EPROM modifiée</translation>
+    </message>
+    <message>
+        <source>EPROM Mix</source>
+        <comment>1704</comment>
+        <translation>EPROM mix</translation>
+    </message>
+    <message>
+        <source>EPROM da download</source>
+        <comment>1705</comment>
+        <translation>EPROM téléchargée</translation>
+    </message>
+    <message>
+        <source>Memo indirizzi</source>
+        <comment>1706</comment>
+        <translation>Notes d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Incrementi mappa</source>
+        <comment>1707</comment>
+        <translation>Incréments de cartographie</translation>
+    </message>
+    <message>
+        <source>Dati mappa</source>
+        <comment>1708</comment>
+        <translation>Données de cartographie</translation>
+    </message>
+    <message>
+        <source>Incrementi (Esa)</source>
+        <comment>1709</comment>
+        <translation>Incréments (Hex)</translation>
+    </message>
+    <message>
+        <source>Dati (Esa)</source>
+        <comment>1710</comment>
+        <translation>Données (Hex)</translation>
+    </message>
+    <message>
+        <source>Incrementi (Grafica)</source>
+        <comment>1711</comment>
+        <translation>Incréments (Graphique)</translation>
+    </message>
+    <message>
+        <source>Dati (Grafica)</source>
+        <comment>1712</comment>
+        <translation>Données (Graphique)</translation>
+    </message>
+    <message>
+        <source>EPROM 27C512</source>
+        <comment>1713</comment>
+        <translation>EPROM 27C512</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit L</source>
+        <comment>1714</comment>
+        <translation>EPROM 8 bits L</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit H</source>
+        <comment>1715</comment>
+        <translation>EPROM 8 bits H</translation>
+    </message>
+    <message>
+        <source>EPROM 16-bit</source>
+        <comment>1716</comment>
+        <translation>EPROM 16 bits</translation>
+    </message>
+    <message>
+        <source>EPROM codificata Siemens</source>
+        <comment>1717</comment>
+        <translation>EPROM codée Siemens</translation>
+    </message>
+    <message>
+        <source>EPROM decodificata</source>
+        <comment>1718</comment>
+        <translation>EPROM décodée</translation>
+    </message>
+    <message>
+        <source>EPROM con checksum corretta</source>
+        <comment>1719</comment>
+        <translation>EPROM avec checksum corrigé</translation>
+    </message>
+    <message>
+        <source>EPROM EDC16</source>
+        <comment>1720</comment>
+        <translation>EPROM EDC16</translation>
+    </message>
+    <message>
+        <source>EPROM con taglia/incolla</source>
+        <comment>1721</comment>
+        <translation>EPROM avec couper/coller</translation>
+    </message>
+    <message>
+        <source>File di differenze</source>
+        <comment>1722</comment>
+        <translation>Fichier de différences</translation>
+    </message>
+    <message>
+        <source>EPROM duplicata</source>
+        <comment>1723</comment>
+        <translation>EPROM dupliquée</translation>
+    </message>
+    <message>
+        <source>Firmware TREVALION</source>
+        <comment>1724</comment>
+        <translation>Firmware TREVALION</translation>
+    </message>
+    <message>
+        <source>EPROM codificata BCB</source>
+        <comment>1725</comment>
+        <translation>EPROM codée BCB</translation>
+    </message>
+    <message>
+        <source>EPROM Alcool</source>
+        <comment>1726</comment>
+        <translation>EPROM alcool</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenFileDlg</name>
+    <message>
+        <source>Selezione file</source>
+        <translation>Sélection de fichier</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Rechercher dans :</translation>
+    </message>
+    <message>
+        <source>Cartella precedente</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Nuova cartella</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Descrizione estesa</source>
+        <translation>Description détaillée</translation>
+    </message>
+    <message>
+        <source>Nome file:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File di tipo:</source>
+        <translation>Fichiers de type :</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Salva descrizione estesa</source>
+        <translation>Enregistrer la description détaillée</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="it_IT">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>BRUMANTIS S.r.l. - Elettronica per l&apos;autoveicolo</source>
+        <translation>BRUMANTIS S.r.l. - Eletrônica automotiva</translation>
+    </message>
+    <message>
+        <source>Via dei Motori 4 - 41100 Modena (MO) - Italia</source>
+        <translation>Via dei Motori 4 - 41100 Modena (MO) - Itália</translation>
+    </message>
+    <message>
+        <source>Tel. +39 059 000 0000 - Fax +39 059 000 0001</source>
+        <translation>Tel. +39 059 000 0000 - Fax +39 059 000 0001</translation>
+    </message>
+    <message>
+        <source>Collegamento al sito Internet di BRUMANTIS</source>
+        <translation>Link para o site da BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FBackDoor</name>
+    <message>
+        <source>BRUMANTIS</source>
+        <translation>BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Progressione comunicazioni</source>
+        <translation>Progresso da comunicação</translation>
+    </message>
+    <message>
+        <source> Stato di avanzamento </source>
+        <translation> Andamento </translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Interromper</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>101</comment>
+        <translation>EPROMs originais (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROMs modificadas (*.mod;*.mix)|*.MOD;*.MIX|EPROMs mix (*.mix)|*.MIX|EPROMs (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROMs álcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
+        <comment>102</comment>
+        <translation>EPROMs originais (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROMs modificadas (*.mod;*.mix)|*.MOD;*.MIX|EPROMs mix (*.mix)|*.MIX|EPROMs (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROMs álcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Originale</source>
+        <comment>209</comment>
+        <translation>Seleção da EPROM original</translation>
+    </message>
+    <message>
+        <source>Selezione EPROM Modificata</source>
+        <comment>210</comment>
+        <translation>Seleção da EPROM modificada</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM modificata</source>
+        <comment>214</comment>
+        <translation>Salvar EPROM modificada</translation>
+    </message>
+    <message>
+        <source>Salvataggio EPROM originale</source>
+        <comment>223</comment>
+        <translation>Salvar EPROM original</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <comment>400</comment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <comment>401</comment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>402</comment>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Data e Ora</source>
+        <comment>407</comment>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Operazione completata</source>
+        <comment>411</comment>
+        <translation>Operação concluída</translation>
+    </message>
+    <message>
+        <source>TRV2004 per Windows</source>
+        <comment>500</comment>
+        <translation>TRV2004 para Windows</translation>
+    </message>
+    <message>
+        <source>versione</source>
+        <comment>501</comment>
+        <translation>versão</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>528</comment>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <comment>530</comment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Riavviare il programma per rendere effettive le modifiche</source>
+        <comment>605</comment>
+        <translation>Reinicie o programa para que as alterações tenham efeito</translation>
+    </message>
+    <message>
+        <source>Occorre prima selezionare un file</source>
+        <comment>709</comment>
+        <translation>É necessário selecionar um arquivo primeiro</translation>
+    </message>
+    <message>
+        <source>Il file selezionato ha una lunghezza non valida per l&apos;operazione richiesta.</source>
+        <comment>712</comment>
+        <translation>O arquivo selecionado tem um tamanho inválido para a operação solicitada.</translation>
+    </message>
+    <message>
+        <source>File già esistente. Confermi sovrascrittura?</source>
+        <comment>721</comment>
+        <translation>Arquivo já existente. Confirma a substituição?</translation>
+    </message>
+    <message>
+        <source>File firmware errato o mancante</source>
+        <comment>722</comment>
+        <translation>Arquivo de firmware incorreto ou ausente</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione COMPLETA di TREVALION?</source>
+        <comment>724</comment>
+        <translation>Confirma o apagamento COMPLETO do TREVALION?</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;operazione richiesta</source>
+        <comment>813</comment>
+        <translation>Memória insuficiente para a operação solicitada</translation>
+    </message>
+    <message>
+        <source>Inserire la descrizione (max 16 caratteri).</source>
+        <comment>839</comment>
+        <translation>Digite a descrição (máx. 16 caracteres).</translation>
+    </message>
+    <message>
+        <source>TREVALION</source>
+        <comment>950</comment>
+        <translation>TREVALION</translation>
+    </message>
+    <message>
+        <source>timeout [1]</source>
+        <comment>951</comment>
+        <translation>tempo esgotado [1]</translation>
+    </message>
+    <message>
+        <source>checksum errato [2]</source>
+        <comment>952</comment>
+        <translation>checksum incorreto [2]</translation>
+    </message>
+    <message>
+        <source>lunghezza errata [3]</source>
+        <comment>953</comment>
+        <translation>comprimento incorreto [3]</translation>
+    </message>
+    <message>
+        <source>parametro non valido [4]</source>
+        <comment>954</comment>
+        <translation>parâmetro inválido [4]</translation>
+    </message>
+    <message>
+        <source>errore durante la cancellazione di Data Flash [5]</source>
+        <comment>955</comment>
+        <translation>erro ao apagar a Data Flash [5]</translation>
+    </message>
+    <message>
+        <source>errore durante la scrittura su Data Flash [6]</source>
+        <comment>956</comment>
+        <translation>erro ao gravar na Data Flash [6]</translation>
+    </message>
+    <message>
+        <source>errore durante la lettura di Data Flash [7]</source>
+        <comment>957</comment>
+        <translation>erro ao ler a Data Flash [7]</translation>
+    </message>
+    <message>
+        <source>indirizzo errato [8]</source>
+        <comment>958</comment>
+        <translation>endereço incorreto [8]</translation>
+    </message>
+    <message>
+        <source>lunghezza pacchetto non conforme [9]</source>
+        <comment>959</comment>
+        <translation>comprimento de pacote não conforme [9]</translation>
+    </message>
+    <message>
+        <source>checksum Data Flash errato [10]</source>
+        <comment>960</comment>
+        <translation>checksum da Data Flash incorreto [10]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [11]</source>
+        <comment>961</comment>
+        <translation>erro de comunicação [11]</translation>
+    </message>
+    <message>
+        <source>errore comunicazione [12]</source>
+        <comment>962</comment>
+        <translation>erro de comunicação [12]</translation>
+    </message>
+    <message>
+        <source>codice lingua non valido [13]</source>
+        <comment>963</comment>
+        <translation>código de idioma inválido [13]</translation>
+    </message>
+    <message>
+        <source>seed/key [14]</source>
+        <comment>964</comment>
+        <translation>seed/key [14]</translation>
+    </message>
+    <message>
+        <source>Errore generico #</source>
+        <comment>1000</comment>
+        <translation>Erro genérico #</translation>
+    </message>
+    <message>
+        <source>Errore di comunicazione (checksum)</source>
+        <comment>1001</comment>
+        <translation>Erro de comunicação (checksum)</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>1002</comment>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Linea 485 occupata</source>
+        <comment>1003</comment>
+        <translation>Linha RS-485 ocupada</translation>
+    </message>
+    <message>
+        <source>Errore di trasmissione</source>
+        <comment>1004</comment>
+        <translation>Erro de transmissão</translation>
+    </message>
+    <message>
+        <source>Errore durante l&apos;apertura della porta seriale</source>
+        <comment>1005</comment>
+        <translation>Erro ao abrir a porta serial</translation>
+    </message>
+    <message>
+        <source>Errore in ricezione</source>
+        <comment>1006</comment>
+        <translation>Erro na recepção</translation>
+    </message>
+    <message>
+        <source>Operazione interrotta dall&apos;utente</source>
+        <comment>1007</comment>
+        <translation>Operação interrompida pelo usuário</translation>
+    </message>
+    <message>
+        <source>Pacchetto risposta inconsistente</source>
+        <comment>1008</comment>
+        <translation>Pacote de resposta inconsistente</translation>
+    </message>
+    <message>
+        <source>Dispositivo non allineato</source>
+        <comment>1009</comment>
+        <translation>Dispositivo não sincronizado</translation>
+    </message>
+    <message>
+        <source>Presente</source>
+        <comment>1100</comment>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <comment>1101</comment>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Dispositivo non collegato</source>
+        <comment>1104</comment>
+        <translation>Dispositivo não conectado</translation>
+    </message>
+    <message>
+        <source>Lettura in corso ...</source>
+        <comment>1106</comment>
+        <translation>Leitura em andamento ...</translation>
+    </message>
+    <message>
+        <source>Programmazione in corso ...</source>
+        <comment>1107</comment>
+        <translation>Programação em andamento ...</translation>
+    </message>
+    <message>
+        <source>Verifica in corso ...</source>
+        <comment>1108</comment>
+        <translation>Verificação em andamento ...</translation>
+    </message>
+    <message>
+        <source>Confermi le modifiche apportate ai dati?</source>
+        <comment>1210</comment>
+        <translation>Confirma as alterações feitas nos dados?</translation>
+    </message>
+    <message>
+        <source>I dati contenuti in memoria verranno cancellati: vuoi continuare?</source>
+        <comment>1214</comment>
+        <translation>Os dados contidos na memória serão apagados: deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Confermi la cancellazione del file?</source>
+        <comment>1242</comment>
+        <translation>Confirma a exclusão do arquivo?</translation>
+    </message>
+    <message>
+        <source>Confermi la trasmissione del file modificato?</source>
+        <comment>1243</comment>
+        <translation>Confirma a transmissão do arquivo modificado?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: i dati contenuti in memoria verranno sostituiti. Confermi?</source>
+        <comment>1244</comment>
+        <translation>ATENÇÃO: os dados contidos na memória serão substituídos. Confirma?</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: la trasmissione del file originale e&apos; IRREVERSIBILE. Confermi?</source>
+        <comment>1245</comment>
+        <translation>ATENÇÃO: a transmissão do arquivo original é IRREVERSÍVEL. Confirma?</translation>
+    </message>
+    <message>
+        <source>Cancellazione Flash EPROM in corso ...</source>
+        <comment>1505</comment>
+        <translation>Apagando a Flash EPROM ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione terminata correttamente</source>
+        <comment>1507</comment>
+        <translation>Apagamento concluído com sucesso</translation>
+    </message>
+    <message>
+        <source>Programmazione Flash EPROM in corso ...</source>
+        <comment>1509</comment>
+        <translation>Programando a Flash EPROM ...</translation>
+    </message>
+    <message>
+        <source>Programmazione effettuata correttamente</source>
+        <comment>1511</comment>
+        <translation>Programação concluída com sucesso</translation>
+    </message>
+    <message>
+        <source>Cancellazione TREVALION in corso ...</source>
+        <comment>1513</comment>
+        <translation>Apagando o TREVALION ...</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale da PC a TREVALION</source>
+        <comment>1600</comment>
+        <translation>É necessário transmitir o arquivo Original do PC para o TREVALION</translation>
+    </message>
+    <message>
+        <source>E&apos; necessario trasmettere il file Originale dalla centralina al TREVALION</source>
+        <comment>1601</comment>
+        <translation>É necessário transmitir o arquivo Original da ECU para o TREVALION</translation>
+    </message>
+    <message>
+        <source>Driver mappe</source>
+        <comment>1700</comment>
+        <translation>Driver de mapas</translation>
+    </message>
+    <message>
+        <source>Driver mappe (utente)</source>
+        <comment>1701</comment>
+        <translation>Driver de mapas (usuário)</translation>
+    </message>
+    <message>
+        <source>EPROM Originale</source>
+        <comment>1702</comment>
+        <translation>EPROM original</translation>
+    </message>
+    <message>
+        <source>EPROM Modificata</source>
+        <comment>1703</comment>
+        <translation>EPROM modificada</translation>
+    </message>
+    <message>
+        <source>EPROM Mix</source>
+        <comment>1704</comment>
+        <translation>EPROM mix</translation>
+    </message>
+    <message>
+        <source>EPROM da download</source>
+        <comment>1705</comment>
+        <translation>EPROM lida do dispositivo</translation>
+    </message>
+    <message>
+        <source>Memo indirizzi</source>
+        <comment>1706</comment>
+        <translation>Notas de endereços</translation>
+    </message>
+    <message>
+        <source>Incrementi mappa</source>
+        <comment>1707</comment>
+        <translation>Incrementos do mapa</translation>
+    </message>
+    <message>
+        <source>Dati mappa</source>
+        <comment>1708</comment>
+        <translation>Dados do mapa</translation>
+    </message>
+    <message>
+        <source>Incrementi (Esa)</source>
+        <comment>1709</comment>
+        <translation>Incrementos (Hex)</translation>
+    </message>
+    <message>
+        <source>Dati (Esa)</source>
+        <comment>1710</comment>
+        <translation>Dados (Hex)</translation>
+    </message>
+    <message>
+        <source>Incrementi (Grafica)</source>
+        <comment>1711</comment>
+        <translation>Incrementos (Gráfico)</translation>
+    </message>
+    <message>
+        <source>Dati (Grafica)</source>
+        <comment>1712</comment>
+        <translation>Dados (Gráfico)</translation>
+    </message>
+    <message>
+        <source>EPROM 27C512</source>
+        <comment>1713</comment>
+        <translation>EPROM 27C512</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit L</source>
+        <comment>1714</comment>
+        <translation>EPROM 8 bits L</translation>
+    </message>
+    <message>
+        <source>EPROM 8-bit H</source>
+        <comment>1715</comment>
+        <translation>EPROM 8 bits H</translation>
+    </message>
+    <message>
+        <source>EPROM 16-bit</source>
+        <comment>1716</comment>
+        <translation>EPROM 16 bits</translation>
+    </message>
+    <message>
+        <source>EPROM codificata Siemens</source>
+        <comment>1717</comment>
+        <translation>EPROM codificada Siemens</translation>
+    </message>
+    <message>
+        <source>EPROM decodificata</source>
+        <comment>1718</comment>
+        <translation>EPROM decodificada</translation>
+    </message>
+    <message>
+        <source>EPROM con checksum corretta</source>
+        <comment>1719</comment>
+        <translation>EPROM com checksum corrigido</translation>
+    </message>
+    <message>
+        <source>EPROM EDC16</source>
+        <comment>1720</comment>
+        <translation>EPROM EDC16</translation>
+    </message>
+    <message>
+        <source>EPROM con taglia/incolla</source>
+        <comment>1721</comment>
+        <translation>EPROM com recortar/colar</translation>
+    </message>
+    <message>
+        <source>File di differenze</source>
+        <comment>1722</comment>
+        <translation>Arquivo de diferenças</translation>
+    </message>
+    <message>
+        <source>EPROM duplicata</source>
+        <comment>1723</comment>
+        <translation>EPROM duplicada</translation>
+    </message>
+    <message>
+        <source>Firmware TREVALION</source>
+        <comment>1724</comment>
+        <translation>Firmware TREVALION</translation>
+    </message>
+    <message>
+        <source>EPROM codificata BCB</source>
+        <comment>1725</comment>
+        <translation>EPROM codificada BCB</translation>
+    </message>
+    <message>
+        <source>EPROM Alcool</source>
+        <comment>1726</comment>
+        <translation>EPROM álcool</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenFileDlg</name>
+    <message>
+        <source>Selezione file</source>
+        <translation>Seleção de arquivo</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Examinar:</translation>
+    </message>
+    <message>
+        <source>Cartella precedente</source>
+        <translation>Pasta acima</translation>
+    </message>
+    <message>
+        <source>Nuova cartella</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Descrizione estesa</source>
+        <translation>Descrição estendida</translation>
+    </message>
+    <message>
+        <source>Nome file:</source>
+        <translation>Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File di tipo:</source>
+        <translation>Arquivos do tipo:</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Salva descrizione estesa</source>
+        <translation>Salvar descrição estendida</translation>
+    </message>
+</context>
+</TS>

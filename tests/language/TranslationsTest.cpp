@@ -1,0 +1,71 @@
+#include "app/StringTable.h"
+#include "tests/app/GuiTestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FormText {
+    QString context; // the form's class, as the generated code passes it
+    QString source;
+    QString disambiguation;
+};
+
+// Every text of a form that its generated code translates.
+std::vector<FormText> FormTexts(const QString& file) {
+    QFile form(file);
+    EXPECT_TRUE(form.open(QIODevice::ReadOnly)) << file.toStdString();
+    QXmlStreamReader xml(&form);
+    std::vector<FormText> texts;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"class" && context.isEmpty()) {
+            context = xml.readElementText();
+        } else if (xml.name() == u"string") {
+            const bool untranslated = xml.attributes().value("notr") == u"true";
+            const QString disambiguation = xml.attributes().value("comment").toString();
+            const QString text = xml.readElementText();
+            if (!untranslated && !text.isEmpty())
+                texts.push_back({context, text, disambiguation});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
+    return texts;
+}
+
+TEST(TranslationsTest, EveryModuleTranslatesEveryStringAndFormText) {
+    std::vector<FormText> formTexts;
+    const QDir forms(TRV_FORMS_DIR);
+    for (const QString& name : forms.entryList({"*.ui"}, QDir::Files)) {
+        const auto texts = FormTexts(forms.filePath(name));
+        formTexts.insert(formTexts.end(), texts.begin(), texts.end());
+    }
+    ASSERT_FALSE(formTexts.empty());
+
+    for (const char* code : {"ENU", "PTB", "CSY", "ESN", "DEU", "FRA"}) {
+        QTranslator module;
+        ASSERT_TRUE(module.load(QStringLiteral(TRV_BIN_DIR "/TRV2004.") + code)) << code;
+        for (const StringTableEntry& entry : StringTableEntries())
+            EXPECT_FALSE(
+                module.translate("StringTable", entry.italian, std::to_string(entry.id).c_str()).isEmpty())
+                << "TRV2004." << code << " lacks string " << entry.id << " \"" << entry.italian << "\"";
+        for (const FormText& text : formTexts)
+            EXPECT_FALSE(
+                module
+                    .translate(text.context.toUtf8(), text.source.toUtf8(),
+                               text.disambiguation.isEmpty() ? nullptr : text.disambiguation.toUtf8().data())
+                    .isEmpty())
+                << "TRV2004." << code << " lacks " << text.context.toStdString() << " \""
+                << text.source.toStdString() << "\"";
+    }
+}
+
+} // namespace
