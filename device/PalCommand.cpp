@@ -120,12 +120,14 @@ CPalCmd::~CPalCmd() {
 }
 
 void CPalCmd::SetPortMap(std::map<int, std::string> portMap) {
-    std::scoped_lock channels(requestLock, replyLock);
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
     serial->SetPortMap(std::move(portMap));
 }
 
 int CPalCmd::OpenComPort(int port) {
-    std::scoped_lock channels(requestLock, replyLock);
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
     const int result = serial->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
     if (result == 0) {
         portNumber = port;
@@ -134,23 +136,26 @@ int CPalCmd::OpenComPort(int port) {
 }
 
 void CPalCmd::CloseComPort() {
-    std::scoped_lock channels(requestLock, replyLock);
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
     serial->Close();
 }
 
 int CPalCmd::OpenUsb() {
-    std::scoped_lock channels(requestLock, replyLock);
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
     return usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
 }
 
 void CPalCmd::CloseUsb() {
-    std::scoped_lock channels(requestLock, replyLock);
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
     usb->Close();
 }
 
 int CPalCmd::FindDevice() {
-    std::unique_lock request(requestLock);
-    std::unique_lock reply(replyLock);
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
     usbSelected = false;
     for (int port = 1; port <= 255; ++port) {
         if (OpenComPort(port) != 0) {

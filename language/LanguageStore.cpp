@@ -85,6 +85,11 @@ int SetInterfaceLanguage(LanguageFlag flag) {
     return 0;
 }
 
+const char* LanguageCode(int flag) {
+    const LanguageRow* row = RowOfFlag(flag);
+    return row ? row->code : nullptr;
+}
+
 unsigned LanguageToLcid(int flag) {
     const LanguageRow* row = RowOfFlag(flag);
     return row ? row->lcid : kNoLanguageLcid;

@@ -21,6 +21,9 @@ LanguageFlag GetInterfaceLanguage();
 // Stores the language's code for this program file. 0 on success, which also sets CurrentLanguage.
 int SetInterfaceLanguage(LanguageFlag flag);
 
+// The three-letter code of a language ("ITA", "DEU", ...); nullptr for anything but the eight flags.
+const char* LanguageCode(int flag);
+
 // The Windows locale identifier of a language; 2048 for anything but the eight flags.
 unsigned LanguageToLcid(int flag);
 // The language of a locale identifier; 0 for any identifier but the eight.

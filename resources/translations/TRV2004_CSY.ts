@@ -36,6 +36,97 @@
     </message>
 </context>
 <context>
+    <name>PalInitDlg</name>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>TREVALION STANDARD</source>
+        <translation>TREVALION STANDARD</translation>
+    </message>
+    <message>
+        <source>1. Scegliere la famiglia a cui appartiene la centralina</source>
+        <translation>1. Zvolte rodinu, do které řídicí jednotka patří</translation>
+    </message>
+    <message>
+        <source>2. Selezionare il firmware tra quelli proposti</source>
+        <translation>2. Vyberte firmware z nabízených</translation>
+    </message>
+    <message>
+        <source>3. Premere il tasto</source>
+        <translation>3. Stiskněte tlačítko</translation>
+    </message>
+    <message>
+        <source>PROGRAMMAZIONE</source>
+        <translation>PROGRAMOVÁNÍ</translation>
+    </message>
+    <message>
+        <source> ATTENZIONE: operazione IRREVERSIBILE</source>
+        <translation> POZOR: NEVRATNÁ operace</translation>
+    </message>
+    <message>
+        <source>(eccetto Trevalion R)</source>
+        <translation>(kromě Trevalion R)</translation>
+    </message>
+    <message>
+        <source> Scelta dati </source>
+        <translation> Volba údajů </translation>
+    </message>
+    <message>
+        <source> Famiglia ECU </source>
+        <translation> Rodina ECU </translation>
+    </message>
+    <message>
+        <source> Firmware </source>
+        <translation> Firmware </translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Dimensioni</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Programmazione non necessaria</source>
+        <translation>Programování není nutné</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE</source>
+        <translation>POZOR</translation>
+    </message>
+    <message>
+        <source>E' stata richiesta la codifica della famiglia:</source>
+        <translation>Bylo požádáno o kódování rodiny:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; rinuncia</source>
+        <translation>&lt;&lt;&lt; vzdát se</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Storno</translation>
+    </message>
+    <message>
+        <source>conferma DEFINITIVA &gt;&gt;&gt;</source>
+        <translation>DEFINITIVNÍ potvrzení &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Přerušit</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Progressione comunicazioni</source>
@@ -576,6 +667,29 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Uložit rozšířený popis</translation>
+    </message>
+</context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Výběr jazyka</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Vyberte požadovaný jazyk</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Stiskněte OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Storno</translation>
     </message>
 </context>
 </TS>

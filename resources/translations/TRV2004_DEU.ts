@@ -36,6 +36,97 @@
     </message>
 </context>
 <context>
+    <name>PalInitDlg</name>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>TREVALION STANDARD</source>
+        <translation>TREVALION STANDARD</translation>
+    </message>
+    <message>
+        <source>1. Scegliere la famiglia a cui appartiene la centralina</source>
+        <translation>1. Die Familie des Steuergeräts wählen</translation>
+    </message>
+    <message>
+        <source>2. Selezionare il firmware tra quelli proposti</source>
+        <translation>2. Die Firmware unter den angebotenen auswählen</translation>
+    </message>
+    <message>
+        <source>3. Premere il tasto</source>
+        <translation>3. Die Taste drücken</translation>
+    </message>
+    <message>
+        <source>PROGRAMMAZIONE</source>
+        <translation>PROGRAMMIERUNG</translation>
+    </message>
+    <message>
+        <source> ATTENZIONE: operazione IRREVERSIBILE</source>
+        <translation> ACHTUNG: UNUMKEHRBARER Vorgang</translation>
+    </message>
+    <message>
+        <source>(eccetto Trevalion R)</source>
+        <translation>(außer Trevalion R)</translation>
+    </message>
+    <message>
+        <source> Scelta dati </source>
+        <translation> Datenauswahl </translation>
+    </message>
+    <message>
+        <source> Famiglia ECU </source>
+        <translation> ECU-Familie </translation>
+    </message>
+    <message>
+        <source> Firmware </source>
+        <translation> Firmware </translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Dimensioni</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Programmazione non necessaria</source>
+        <translation>Programmierung nicht nötig</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE</source>
+        <translation>ACHTUNG</translation>
+    </message>
+    <message>
+        <source>E' stata richiesta la codifica della famiglia:</source>
+        <translation>Die Kodierung folgender Familie wurde verlangt:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; rinuncia</source>
+        <translation>&lt;&lt;&lt; verzichten</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>conferma DEFINITIVA &gt;&gt;&gt;</source>
+        <translation>ENDGÜLTIG bestätigen &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Progressione comunicazioni</source>
@@ -576,6 +667,29 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Erweiterte Beschreibung speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Gewünschte Sprache auswählen</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. OK drücken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,97 @@
     </message>
 </context>
 <context>
+    <name>PalInitDlg</name>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>TREVALION STANDARD</source>
+        <translation>TREVALION STANDARD</translation>
+    </message>
+    <message>
+        <source>1. Scegliere la famiglia a cui appartiene la centralina</source>
+        <translation>1. Elegir la familia a la que pertenece la centralita</translation>
+    </message>
+    <message>
+        <source>2. Selezionare il firmware tra quelli proposti</source>
+        <translation>2. Seleccionar el firmware entre los propuestos</translation>
+    </message>
+    <message>
+        <source>3. Premere il tasto</source>
+        <translation>3. Pulsar el botón</translation>
+    </message>
+    <message>
+        <source>PROGRAMMAZIONE</source>
+        <translation>PROGRAMACIÓN</translation>
+    </message>
+    <message>
+        <source> ATTENZIONE: operazione IRREVERSIBILE</source>
+        <translation> ATENCIÓN: operación IRREVERSIBLE</translation>
+    </message>
+    <message>
+        <source>(eccetto Trevalion R)</source>
+        <translation>(excepto Trevalion R)</translation>
+    </message>
+    <message>
+        <source> Scelta dati </source>
+        <translation> Elección de datos </translation>
+    </message>
+    <message>
+        <source> Famiglia ECU </source>
+        <translation> Familia ECU </translation>
+    </message>
+    <message>
+        <source> Firmware </source>
+        <translation> Firmware </translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Dimensioni</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Programmazione non necessaria</source>
+        <translation>Programación innecesaria</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>E' stata richiesta la codifica della famiglia:</source>
+        <translation>Se ha pedido la codificación de la familia:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; rinuncia</source>
+        <translation>&lt;&lt;&lt; renunciar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>conferma DEFINITIVA &gt;&gt;&gt;</source>
+        <translation>confirmación DEFINITIVA &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Progressione comunicazioni</source>
@@ -576,6 +667,29 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Guardar descripción ampliada</translation>
+    </message>
+</context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Selección de idioma</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Seleccione el idioma deseado</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Pulse Aceptar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

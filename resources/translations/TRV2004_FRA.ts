@@ -36,6 +36,97 @@
     </message>
 </context>
 <context>
+    <name>PalInitDlg</name>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>TREVALION STANDARD</source>
+        <translation>TREVALION STANDARD</translation>
+    </message>
+    <message>
+        <source>1. Scegliere la famiglia a cui appartiene la centralina</source>
+        <translation>1. Choisir la famille à laquelle appartient le calculateur</translation>
+    </message>
+    <message>
+        <source>2. Selezionare il firmware tra quelli proposti</source>
+        <translation>2. Sélectionner le firmware parmi ceux proposés</translation>
+    </message>
+    <message>
+        <source>3. Premere il tasto</source>
+        <translation>3. Appuyer sur le bouton</translation>
+    </message>
+    <message>
+        <source>PROGRAMMAZIONE</source>
+        <translation>PROGRAMMATION</translation>
+    </message>
+    <message>
+        <source> ATTENZIONE: operazione IRREVERSIBILE</source>
+        <translation> ATTENTION : opération IRRÉVERSIBLE</translation>
+    </message>
+    <message>
+        <source>(eccetto Trevalion R)</source>
+        <translation>(sauf Trevalion R)</translation>
+    </message>
+    <message>
+        <source> Scelta dati </source>
+        <translation> Choix des données </translation>
+    </message>
+    <message>
+        <source> Famiglia ECU </source>
+        <translation> Famille ECU </translation>
+    </message>
+    <message>
+        <source> Firmware </source>
+        <translation> Firmware </translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Dimensioni</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Programmazione non necessaria</source>
+        <translation>Programmation inutile</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>E' stata richiesta la codifica della famiglia:</source>
+        <translation>Le codage de la famille suivante a été demandé :</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; rinuncia</source>
+        <translation>&lt;&lt;&lt; renoncer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>conferma DEFINITIVA &gt;&gt;&gt;</source>
+        <translation>confirmation DÉFINITIVE &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Progressione comunicazioni</source>
@@ -576,6 +667,29 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Enregistrer la description détaillée</translation>
+    </message>
+</context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Sélection de la langue</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Sélectionnez la langue souhaitée</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Appuyez sur OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

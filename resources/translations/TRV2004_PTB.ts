@@ -36,6 +36,97 @@
     </message>
 </context>
 <context>
+    <name>PalInitDlg</name>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>TREVALION STANDARD</source>
+        <translation>TREVALION STANDARD</translation>
+    </message>
+    <message>
+        <source>1. Scegliere la famiglia a cui appartiene la centralina</source>
+        <translation>1. Escolher a família à qual pertence a centralina</translation>
+    </message>
+    <message>
+        <source>2. Selezionare il firmware tra quelli proposti</source>
+        <translation>2. Selecionar o firmware entre os propostos</translation>
+    </message>
+    <message>
+        <source>3. Premere il tasto</source>
+        <translation>3. Pressionar o botão</translation>
+    </message>
+    <message>
+        <source>PROGRAMMAZIONE</source>
+        <translation>PROGRAMAÇÃO</translation>
+    </message>
+    <message>
+        <source> ATTENZIONE: operazione IRREVERSIBILE</source>
+        <translation> ATENÇÃO: operação IRREVERSÍVEL</translation>
+    </message>
+    <message>
+        <source>(eccetto Trevalion R)</source>
+        <translation>(exceto Trevalion R)</translation>
+    </message>
+    <message>
+        <source> Scelta dati </source>
+        <translation> Escolha dos dados </translation>
+    </message>
+    <message>
+        <source> Famiglia ECU </source>
+        <translation> Família ECU </translation>
+    </message>
+    <message>
+        <source> Firmware </source>
+        <translation> Firmware </translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Dimensioni</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Programmazione non necessaria</source>
+        <translation>Programação desnecessária</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE</source>
+        <translation>ATENÇÃO</translation>
+    </message>
+    <message>
+        <source>E' stata richiesta la codifica della famiglia:</source>
+        <translation>Foi pedida a codificação da família:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; rinuncia</source>
+        <translation>&lt;&lt;&lt; desistir</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>conferma DEFINITIVA &gt;&gt;&gt;</source>
+        <translation>confirmação DEFINITIVA &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Interrompere</source>
+        <translation>Interromper</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Progressione comunicazioni</source>
@@ -576,6 +667,29 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Salvar descrição estendida</translation>
+    </message>
+</context>
+<context>
+    <name>TSelLangDlg</name>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Seleção do idioma</translation>
+    </message>
+    <message>
+        <source>1. Selezionare la lingua desiderata</source>
+        <translation>1. Selecione o idioma desejado</translation>
+    </message>
+    <message>
+        <source>2. Premere OK</source>
+        <translation>2. Pressione OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,13 @@ TEST(LanguageTableTest, FlagsAndLocaleIdentifiers) {
         EXPECT_EQ(LanguageToLcid(flag), lcid) << flag;
         EXPECT_EQ(LcidToLanguage(lcid), flag) << lcid;
     }
-    for (int flag : {0, 3, 256, -1})
+    for (int flag : {0, 3, 256, -1}) {
         EXPECT_EQ(LanguageToLcid(flag), 2048u) << flag;
+        EXPECT_EQ(LanguageCode(flag), nullptr) << flag;
+    }
+    EXPECT_STREQ(LanguageCode(1), "ITA");
+    EXPECT_STREQ(LanguageCode(16), "HUN");
+    EXPECT_STREQ(LanguageCode(128), "DEU");
     for (unsigned lcid : {0u, 2048u, 2057u, 1034u, 4096u})
         EXPECT_EQ(LcidToLanguage(lcid), 0) << lcid;
     for (unsigned lcid : {1040u, 1033u, 1046u, 1029u, 3082u, 1031u})

@@ -53,16 +53,18 @@ TEST(TranslationsTest, EveryModuleTranslatesEveryStringAndFormText) {
     for (const char* code : {"ENU", "PTB", "CSY", "ESN", "DEU", "FRA"}) {
         QTranslator module;
         ASSERT_TRUE(module.load(QStringLiteral(TRV_BIN_DIR "/TRV2004.") + code)) << code;
+        const auto translated = [&module](const QByteArray& context, const QByteArray& source,
+                                          const QByteArray& disambiguation) {
+            return !module
+                        .translate(context, source,
+                                   disambiguation.isEmpty() ? nullptr : disambiguation.data())
+                        .isEmpty();
+        };
         for (const StringTableEntry& entry : StringTableEntries())
-            EXPECT_FALSE(
-                module.translate("StringTable", entry.italian, std::to_string(entry.id).c_str()).isEmpty())
+            EXPECT_TRUE(translated("StringTable", entry.italian, QByteArray::number(entry.id)))
                 << "TRV2004." << code << " lacks string " << entry.id << " \"" << entry.italian << "\"";
         for (const FormText& text : formTexts)
-            EXPECT_FALSE(
-                module
-                    .translate(text.context.toUtf8(), text.source.toUtf8(),
-                               text.disambiguation.isEmpty() ? nullptr : text.disambiguation.toUtf8().data())
-                    .isEmpty())
+            EXPECT_TRUE(translated(text.context.toUtf8(), text.source.toUtf8(), text.disambiguation.toUtf8()))
                 << "TRV2004." << code << " lacks " << text.context.toStdString() << " \""
                 << text.source.toStdString() << "\"";
     }

@@ -1,0 +1,74 @@
+#include "firmware/FirmwareProgrammer.h"
+
+#include "app/GaugePosition.h"
+#include "device/PalCommand.h"
+#include "firmware/FirmwareFiles.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Pauses of the device between the commands of a transfer, in milliseconds.
+constexpr int AfterBegin = 100;
+constexpr int BetweenBlocks = 50;
+constexpr int BeforeEnd = 1000;
+
+class CPalCmdFirmwareDevice : public IFirmwareDevice {
+public:
+    explicit CPalCmdFirmwareDevice(CPalCmd& cmd) : cmd(cmd) {}
+    int BeginProgramming(int accessCode) override { return cmd.BeginProgramming(accessCode); }
+    int SendProgramBlock(std::span<const std::uint8_t> image, int offset) override {
+        return cmd.SendProgramBlock(image, offset);
+    }
+    int EndProgramming() override { return cmd.EndProgramming(); }
+
+private:
+    CPalCmd& cmd;
+};
+
+void Sleep(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+} // namespace
+
+CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& cmd)
+    : Wait(Sleep), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(cmd)), device(*ownAdapter) {}
+
+CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(Sleep), device(device) {}
+
+CFirmwareProgrammer::~CFirmwareProgrammer() = default;
+
+int CFirmwareProgrammer::Program(std::span<const std::uint8_t> image, int accessCode) {
+    const auto blocks = static_cast<int>(FirmwareBlockCount(image.size()));
+    if (blocks == 0)
+        return ImageRefused;
+
+    int result = device.BeginProgramming(accessCode);
+    if (result != 0)
+        return result;
+    Wait(AfterBegin);
+    AbortRequested = false;
+
+    int block = 0;
+    for (; block < blocks; ++block) {
+        result = AbortRequested ? CPalCmd::UserAbort
+                                : device.SendProgramBlock(image, block * static_cast<int>(FirmwareBlockSize));
+        if (SetGauge)
+            SetGauge(GaugePosition(block + 1, blocks, 0, 100));
+        if (result != 0)
+            break;
+        if (LetEventsThrough)
+            LetEventsThrough();
+        Wait(BetweenBlocks);
+    }
+
+    if (result == 0 || block == 0) {
+        Wait(BeforeEnd);
+        const int endResult = device.EndProgramming();
+        if (result == 0)
+            result = endResult;
+    }
+    return result;
+}

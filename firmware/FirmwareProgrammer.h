@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+class CPalCmd;
+
+// The three commands of a firmware transfer: CPalCmd's in the program, a fake in tests.
+class IFirmwareDevice {
+public:
+    virtual ~IFirmwareDevice() = default;
+    virtual int BeginProgramming(int accessCode) = 0;
+    // Sends the 1024 bytes of `image` from `offset`.
+    virtual int SendProgramBlock(std::span<const std::uint8_t> image, int offset) = 0;
+    virtual int EndProgramming() = 0;
+};
+
+// Programs a firmware image into the device: BeginProgramming, the image block after block, EndProgramming,
+// with the pauses the device needs between them. Shared by the firmware dialog and trvctl.
+class CFirmwareProgrammer {
+public:
+    // Result of Program() for an image that is not a whole, non-zero number of blocks: nothing was sent.
+    static constexpr int ImageRefused = -1;
+
+    explicit CFirmwareProgrammer(CPalCmd& cmd);
+    explicit CFirmwareProgrammer(IFirmwareDevice& device);
+    ~CFirmwareProgrammer();
+    CFirmwareProgrammer(const CFirmwareProgrammer&) = delete;
+    CFirmwareProgrammer& operator=(const CFirmwareProgrammer&) = delete;
+
+    // Gauge position 0..100 after each block sent.
+    std::function<void(int percent)> SetGauge;
+    // Called after each good block, so that a window keeps repainting and can ask for the abort.
+    std::function<void()> LetEventsThrough;
+    // Waits the given milliseconds; sleeps unless replaced.
+    std::function<void(int milliseconds)> Wait;
+    // Tested before each block: a request ends the transfer with UserAbort (263). Program() clears it once
+    // the device has accepted BeginProgramming.
+    bool AbortRequested = false;
+
+    // 0, or the result code of the first command that failed. EndProgramming follows when every block went
+    // through, or when the very first block failed (the device has not begun to overwrite its firmware);
+    // after a failure at a later block the device is left as the transfer left it.
+    int Program(std::span<const std::uint8_t> image, int accessCode);
+
+private:
+    std::unique_ptr<IFirmwareDevice> ownAdapter;
+    IFirmwareDevice& device;
+};

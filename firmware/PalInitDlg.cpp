@@ -1,0 +1,223 @@
+#include "firmware/PalInitDlg.h"
+
+#include "app/MessageBoxes.h"
+#include "app/StringTable.h"
+#include "device/PalCommand.h"
+#include "firmware/FamilyChoice.h"
+#include "firmware/FirmwareFiles.h"
+#include "settings/ProgramFolder.h"
+#include "ui_PalInitDlg.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr int MsgFirmwareFile = 722; // "File firmware errato o mancante"
+constexpr int StrVersion = 501;
+constexpr int StrProgramming = 1509;
+constexpr int StrProgrammed = 1511;
+
+void WaitLettingEventsThrough(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::filesystem::path FirmwareFolder() {
+    return ProgramFolder() / "TRV";
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& content) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTable, int accessCode)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Wait(WaitLettingEventsThrough), ui(std::make_unique<Ui::PalInitDlg>()), cmd(cmd), famTable(famTable),
+      accessCode(accessCode), programmer(cmd) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    move(screen()->availableGeometry().center() - rect().center());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    connect(ui->CbPalFam, &QComboBox::activated, this, &TPalInitDlg::CbPalFamChange);
+    connect(ui->CbFileFWName, &QComboBox::activated, this, &TPalInitDlg::CbFileFWNameChange);
+    connect(ui->PalCodeBtn, &QPushButton::clicked, this, &TPalInitDlg::PalCodeBtnClick);
+    connect(ui->AnnullaBtn, &QPushButton::clicked, this, &TPalInitDlg::AnnullaBtnClick);
+    connect(ui->ConfirmBtn, &QPushButton::clicked, this, &TPalInitDlg::ConfirmBtnClick);
+    connect(ui->AbortComm, &QPushButton::clicked, this, &TPalInitDlg::AbortCommClick);
+    connect(ui->OkBtn, &QPushButton::clicked, this, &TPalInitDlg::OkBtnClick);
+}
+
+TPalInitDlg::~TPalInitDlg() = default;
+
+void TPalInitDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TPalInitDlg::FormShow() {
+    if (FirmwareVariant == 'R') {
+        ui->Label3->setText(QStringLiteral("TREVALION R"));
+        ui->Label5->clear();
+        ui->Label9->clear();
+    } else if (FirmwareVariant == 'K') {
+        ui->Label3->setText(QStringLiteral("TREVALION K"));
+        ui->Label9->clear();
+    }
+
+    ui->CbPalFam->clear();
+    for (const auto& name : FamilyChoices(famTable, FirmwareVariant))
+        ui->CbPalFam->addItem(QString::fromStdString(name));
+    ui->CbPalFam->setCurrentIndex(-1);
+    if (FamilyNumber != 0) {
+        for (int i = 0; i < ui->CbPalFam->count(); ++i) {
+            if (FamilyNumberOf(ui->CbPalFam->itemText(i).toStdString()) == FamilyNumber) {
+                ui->CbPalFam->setCurrentIndex(i);
+                break;
+            }
+        }
+        ui->CbPalFam->setEnabled(false);
+        BuildFirmwareList();
+    }
+}
+
+int TPalInitDlg::SelectedFamily() const {
+    return FamilyNumberOf(ui->CbPalFam->currentText().toStdString());
+}
+
+void TPalInitDlg::BuildFirmwareList() {
+    ui->CbFileFWName->clear();
+    CFirmwareList list;
+    if (ui->CbPalFam->currentIndex() >= 0)
+        list = ListFirmwareFiles(FirmwareFolder(), SelectedFamily(), FirmwareVariant);
+    for (const auto& name : list.names)
+        ui->CbFileFWName->addItem(QString::fromStdString(name));
+
+    if (list.names.empty()) {
+        MessageById(MsgFirmwareFile, 3, 0);
+        return;
+    }
+    // With a uniform fifth character the greatest name is the newest version: it is the only choice.
+    ui->CbFileFWName->setCurrentIndex(ui->CbFileFWName->count() - 1);
+    CbFileFWNameChange();
+    ui->CbFileFWName->setEnabled(false);
+    if (FamilyNumber != 0 && list.highestVersion <= FirmwareVersion) {
+        ui->PanelFuck->show();
+        ui->PalCodeBtn->setEnabled(false);
+    }
+}
+
+void TPalInitDlg::CbPalFamChange() {
+    ui->PalCodeBtn->setEnabled(false);
+    ui->FileFWSize->clear();
+    BuildFirmwareList();
+}
+
+void TPalInitDlg::CbFileFWNameChange() {
+    const auto path = FirmwareFolder() / ui->CbFileFWName->currentText().toStdString();
+    std::vector<std::uint8_t> content;
+    if (!std::filesystem::is_regular_file(path) || !ReadWholeFile(path, content)) {
+        MessageById(MsgFirmwareFile, 3, 0);
+        ui->FileFWSize->setText(QStringLiteral("???"));
+        return;
+    }
+    ui->FileFWSize->setText(QString::number(content.size()));
+    // A device given a cut image would be left with a firmware that nobody chose.
+    if (FirmwareBlockCount(content.size()) == 0) {
+        FirmwareImage.clear();
+        MessageById(MsgFirmwareFile, 3, 0);
+        return;
+    }
+    FirmwareImage = std::move(content);
+    ui->PalCodeBtn->setEnabled(true);
+}
+
+void TPalInitDlg::PalCodeBtnClick() {
+    ui->Panel1->hide();
+    ui->Panel2->show();
+    ui->PanelCodFam->setText(ui->CbPalFam->currentText());
+    ui->AnnullaBtn->setEnabled(true);
+    ui->ConfirmBtn->setEnabled(true);
+    const auto name = ParseFirmwareName(ui->CbFileFWName->currentText().toStdString(), SelectedFamily());
+    ui->PanelRelease->setText(
+        QString::fromStdString(LoadStr(StrVersion) + " " + (name ? name->release : "")));
+}
+
+void TPalInitDlg::AnnullaBtnClick() {
+    ui->Panel2->hide();
+    ui->Panel1->show();
+}
+
+void TPalInitDlg::ConfirmBtnClick() {
+    programming = true;
+    ui->ProgressDesc->show();
+    ui->ProgressBar->show();
+    ui->AbortComm->show();
+    ui->AnnullaBtn->setEnabled(false);
+    ui->ConfirmBtn->setEnabled(false);
+    ui->OkBtn->setEnabled(false);
+    ui->ProgressDesc->setText(QString::fromStdString(LoadStr(StrProgramming)));
+    QCoreApplication::processEvents();
+
+    programmer.Wait = Wait;
+    programmer.SetGauge = [this](int percent) { ui->ProgressBar->setValue(percent); };
+    programmer.LetEventsThrough = [] { QCoreApplication::processEvents(); };
+    const int result = programmer.Program(FirmwareImage, ProgrammingCode != 0 ? ProgrammingCode : accessCode);
+
+    ui->AbortComm->hide();
+    if (result != 0) {
+        cmd.ShowDeviceError(result, 0);
+        ui->ProgressDesc->hide();
+    } else {
+        ui->ProgressDesc->setText(QString::fromStdString(LoadStr(StrProgrammed)));
+    }
+    ui->AnnullaBtn->setEnabled(false);
+    ui->ConfirmBtn->setEnabled(false);
+    ui->OkBtn->setEnabled(true);
+    programming = false;
+    if (closeRequested)
+        close();
+}
+
+void TPalInitDlg::AbortCommClick() {
+    programmer.AbortRequested = true;
+}
+
+void TPalInitDlg::OkBtnClick() {
+    close();
+}
+
+void TPalInitDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (!ui->AbortComm->isEnabled())
+            close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TPalInitDlg::closeEvent(QCloseEvent* event) {
+    if (programming) {
+        closeRequested = true;
+        event->ignore();
+        return;
+    }
+    FirmwareImage.clear();
+    FirmwareImage.shrink_to_fit();
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,21 @@
+#include "language/SelectLanguage.h"
+
+#include "app/MessageBoxes.h"
+#include "language/LanguageChoice.h"
+#include "language/SelLangDlg.h"
+
+#include <QCoreApplication>
+
+bool SelectInterfaceLanguage(QWidget* owner) {
+    int result = 0;
+    {
+        TSelLangDlg dialog(owner);
+        result = dialog.exec();
+    }
+    if (result != mrOk)
+        return false;
+    // The language module is chosen only when the program starts.
+    MessageById(605, 0, 0);
+    QCoreApplication::quit();
+    return true;
+}

@@ -1,0 +1,82 @@
+#include "sim/SimFaults.h"
+#include "sim/SimLink.h"
+#include "sim/SimOptions.h"
+#include "sim/SimServer.h"
+#include "sim/SimState.h"
+#include "sim/SimTrace.h"
+
+#include <csignal>
+#include <cstdio>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "trvsim: %s\n", message.c_str());
+    return 2;
+}
+
+bool prepareState(const SimOptions& options, CSimState& state, std::string& error) {
+    if (!options.stateDir.empty() && !state.load(options.stateDir, error))
+        return false;
+    for (const auto& [key, value] : options.settings)
+        if (!state.set(key, value, error))
+            return false;
+    if (state.isNew())
+        state.fillDefaultImages();
+    if (!state.check(error))
+        return false;
+    state.sizeImages();
+    // device.txt is written out whole at every start, so that it always lists every key.
+    if (state.isNew())
+        state.markAllChanged();
+    state.markChanged();
+    return state.save(error);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    std::string error;
+    if (!options.parse(argc, argv, error))
+        return fail(error);
+    if (options.help) {
+        std::fputs(SimOptions::helpText(), stdout);
+        return 0;
+    }
+
+    CSimState state;
+    if (!prepareState(options, state, error))
+        return fail(error);
+    CSimFaults faults;
+    for (const auto& spec : options.faults)
+        if (!faults.add(spec, error))
+            return fail(error);
+    CSimTrace trace;
+    if (!options.tracePath.empty() && !trace.open(options.tracePath, error))
+        return fail(error);
+
+    // Stop signals arrive as a readable descriptor, so that every wait of the link ends on them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
+    int stopFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+
+    CSimLink link(stopFd);
+    bool opened = options.devicePath.empty() ? link.openPty(error)
+                                             : link.openDevice(options.devicePath, options.baud, error);
+    if (!opened || (!options.linkPath.empty() && !link.makeSymlink(options.linkPath, error)))
+        return fail(error);
+    link.setBaud(options.baud);
+    std::printf("%s\n", link.path().c_str());
+    std::fflush(stdout);
+
+    CSimServer server(link, state, faults, trace);
+    int status = server.run(options.idleExitSeconds > 0 ? options.idleExitSeconds * 1000 : -1);
+    close(stopFd);
+    return status;
+}
