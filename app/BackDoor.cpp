@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int PlainBox = -1; // a kind without icon
-constexpr char CreditLine[] =
-    "TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS";
 
 } // namespace
 
@@ -39,5 +37,8 @@ void TFBackDoor::keyPressEvent(QKeyEvent*) {
 }
 
 void TFBackDoor::Image2Click() {
-    ShowMessageBox(windowTitle().toStdString(), CreditLine, PlainBox, 0);
+    ShowMessageBox(
+        windowTitle().toStdString(),
+        tr("TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS").toStdString(),
+        PlainBox, 0);
 }

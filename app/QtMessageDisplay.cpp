@@ -51,7 +51,7 @@ struct LanguageLocale {
 
 constexpr LanguageLocale Locales[] = {
     {"ITA", "it"}, {"ENU", "en"}, {"PTB", "pt_BR"}, {"CSY", "cs"},
-    {"ESN", "es"}, {"DEU", "de"}, {"FRA", "fr"}, {"HUN", "hu"},
+    {"ESN", "es"}, {"DEU", "de"}, {"FRA", "fr"},    {"HUN", "hu"},
 };
 
 } // namespace

@@ -1,9 +1,47 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <exception>
+
+#include "app/About.h"
+#include "app/MainForm.h"
+#include "app/MessageBoxes.h"
+#include "app/QtMessageDisplay.h"
+#include "files/OpenFileDlg.h"
+#include "language/LanguageModuleLoader.h"
+
+namespace {
+
+// Shows an exception that no handler caught, the way the program shows every error, and goes on running.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            MessageByText(error.what(), 3, 0);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
-    return app.exec();
+    TApplication app(argc, argv);
+    CQtMessageDisplay display;
+    SetMessageDisplay(&display);
+    InstallOpenFileDialog();
+    try {
+        LoadLanguageModule();
+        TMainForm form;
+        TAboutBox about;
+        form.SetAboutBox(&about);
+        form.show();
+        TApplication::exec();
+    } catch (const std::exception& error) {
+        MessageByText(error.what(), 3, 0);
+    }
+    SetMessageDisplay(nullptr);
+    return 0;
 }

@@ -52,7 +52,7 @@ std::string S(const QString& text) {
     return text.toStdString();
 }
 
-// The form of a folder path the dialog keeps: absolute, without "." and "..", without a trailing separator.
+// The form of a folder path the dialog keeps: without "." and "..", without a trailing separator.
 fs::path Normalised(const fs::path& folder) {
     fs::path path = folder.lexically_normal();
     if (!path.has_filename() && path.has_relative_path())

@@ -1,9 +1,13 @@
 #include "firmware/FirmwareFiles.h"
 
+#include "settings/ProgramFolder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -53,6 +57,10 @@ std::optional<CFirmwareName> ParseFirmwareName(const std::string& name, int fami
     return parsed;
 }
 
+std::filesystem::path FirmwareFolder() {
+    return ProgramFolder() / "TRV";
+}
+
 CFirmwareList ListFirmwareFiles(const std::filesystem::path& folder, int family, char variant) {
     CFirmwareList list;
     std::error_code error;
@@ -70,6 +78,17 @@ CFirmwareList ListFirmwareFiles(const std::filesystem::path& folder, int family,
     }
     std::sort(list.names.begin(), list.names.end(), lessNoCase);
     return list;
+}
+
+bool LoadFirmwareImage(const std::filesystem::path& path, std::vector<std::uint8_t>& image) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
 }
 
 std::size_t FirmwareBlockCount(std::size_t imageSize) {

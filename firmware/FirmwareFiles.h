@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,8 +26,14 @@ struct CFirmwareList {
     int highestVersion = -1;        // over every file of the family, listed or not
 };
 
+// TRV/ beside the program.
+std::filesystem::path FirmwareFolder();
+
 // The firmware files of a family in a folder. Variant 'K' does not list versions below 2.00.
 CFirmwareList ListFirmwareFiles(const std::filesystem::path& folder, int family, char variant);
+
+// The whole content of a firmware file; false when it is not a file that can be read.
+bool LoadFirmwareImage(const std::filesystem::path& path, std::vector<std::uint8_t>& image);
 
 // Number of 1024-byte blocks in an image that can be programmed, or 0 when its size is not a whole,
 // non-zero number of blocks: a device given a cut image would be left with a firmware nobody chose.

@@ -5,7 +5,6 @@
 #include "device/PalCommand.h"
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"
-#include "settings/ProgramFolder.h"
 #include "ui_PalInitDlg.h"
 
 #include <QCloseEvent>
@@ -13,8 +12,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -29,18 +26,6 @@ void WaitLettingEventsThrough(int milliseconds) {
     loop.exec();
 }
 
-std::filesystem::path FirmwareFolder() {
-    return ProgramFolder() / "TRV";
-}
-
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& content) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 } // namespace
 
 TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTable, int accessCode)
@@ -52,6 +37,8 @@ TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTa
     setFixedSize(size());
     move(screen()->availableGeometry().center() - rect().center());
     setAttribute(Qt::WA_DeleteOnClose);
+    programmer.SetGauge = [this](int percent) { ui->ProgressBar->setValue(percent); };
+    programmer.LetEventsThrough = [] { QCoreApplication::processEvents(); };
 
     connect(ui->CbPalFam, &QComboBox::activated, this, &TPalInitDlg::CbPalFamChange);
     connect(ui->CbFileFWName, &QComboBox::activated, this, &TPalInitDlg::CbFileFWNameChange);
@@ -131,7 +118,7 @@ void TPalInitDlg::CbPalFamChange() {
 void TPalInitDlg::CbFileFWNameChange() {
     const auto path = FirmwareFolder() / ui->CbFileFWName->currentText().toStdString();
     std::vector<std::uint8_t> content;
-    if (!std::filesystem::is_regular_file(path) || !ReadWholeFile(path, content)) {
+    if (!LoadFirmwareImage(path, content)) {
         MessageById(MsgFirmwareFile, 3, 0);
         ui->FileFWSize->setText(QStringLiteral("???"));
         return;
@@ -175,8 +162,6 @@ void TPalInitDlg::ConfirmBtnClick() {
     QCoreApplication::processEvents();
 
     programmer.Wait = Wait;
-    programmer.SetGauge = [this](int percent) { ui->ProgressBar->setValue(percent); };
-    programmer.LetEventsThrough = [] { QCoreApplication::processEvents(); };
     const int result = programmer.Program(FirmwareImage, ProgrammingCode != 0 ? ProgrammingCode : accessCode);
 
     ui->AbortComm->hide();

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Název souboru</translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -612,6 +612,201 @@
         <source>EPROM Alcool</source>
         <comment>1726</comment>
         <translation>EPROM pro alkohol</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Collegamento</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Collegamento|Rileva la presenza del dispositivo TREVALION</source>
+        <translation>Připojení|Zjistí přítomnost zařízení TREVALION</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware|Esegue la procedura IRREVERSIBILE di aggiornamento del firmware</source>
+        <translation>Aktualizace firmwaru|Provede NEVRATNOU aktualizaci firmwaru</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Ispezione|Richiede al TREVALION il contenuto della memoria</source>
+        <translation>Kontrola|Zjistí obsah paměti zařízení TREVALION</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <translation>Čtení</translation>
+    </message>
+    <message>
+        <source>Lettura|Esegue il download della memoria del TREVALION</source>
+        <translation>Čtení|Stáhne paměť zařízení TREVALION</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <translation>Zápis</translation>
+    </message>
+    <message>
+        <source>Scrittura|Scrive nella memoria del TREVALION il file selezionato e la nuova descrizione inserita</source>
+        <translation>Zápis|Zapíše do paměti zařízení TREVALION vybraný soubor a nový popis</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <translation>Smazání</translation>
+    </message>
+    <message>
+        <source>Cancellazione|Elimina dalla memoria del TREVALION il file modificato prescelto</source>
+        <translation>Smazání|Odstraní z paměti zařízení TREVALION vybraný upravený soubor</translation>
+    </message>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Výběr jazyka</translation>
+    </message>
+    <message>
+        <source>Selezione lingua|Apre la finestra di selezione della lingua</source>
+        <translation>Výběr jazyka|Otevře okno pro výběr jazyka</translation>
+    </message>
+    <message>
+        <source> Parametri collegamento </source>
+        <translation> Parametry připojení </translation>
+    </message>
+    <message>
+        <source> Porta seriale </source>
+        <translation> Sériový port </translation>
+    </message>
+    <message>
+        <source>Collegato a</source>
+        <translation>Připojeno k</translation>
+    </message>
+    <message>
+        <source>Velocità di trasmissione</source>
+        <translation>Přenosová rychlost</translation>
+    </message>
+    <message>
+        <source>Stato del collegamento</source>
+        <translation>Stav připojení</translation>
+    </message>
+    <message>
+        <source> Versione </source>
+        <translation> Verze </translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia ECU</source>
+        <translation>Rodina ECU</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Změnit</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Cancellazione Trevalion</source>
+        <translation>Smazat Trevalion</translation>
+    </message>
+    <message>
+        <source> Lettura TREVALION &gt;&gt; PC </source>
+        <translation> Čtení TREVALION &gt;&gt; PC </translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Originál</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <translation>Upravený #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <translation>Upravený #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <translation>Upravený #3</translation>
+    </message>
+    <message>
+        <source> Scrittura PC &gt;&gt; TREVALION</source>
+        <translation> Zápis PC &gt;&gt; TREVALION</translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Dim.</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>Nuova descrizione (file modificati)</source>
+        <translation>Nový popis (upravené soubory)</translation>
+    </message>
+    <message>
+        <source> Cancellazione modificati TREVALION </source>
+        <translation> Smazání upravených TREVALION </translation>
+    </message>
+    <message>
+        <source>Mod #1</source>
+        <translation>Upr. #1</translation>
+    </message>
+    <message>
+        <source>Mod #2</source>
+        <translation>Upr. #2</translation>
+    </message>
+    <message>
+        <source>Mod #3</source>
+        <translation>Upr. #3</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Internet|Collegamento al sito di BRUMANTIS</source>
+        <translation>Internet|Odkaz na web BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>Comunicazione</source>
+        <translation>Komunikace</translation>
+    </message>
+    <message>
+        <source>Programmazione</source>
+        <translation>Programování</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Die Taste drücken</translation>
+        <translation>3. Drücken Sie</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Dateiname</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -612,6 +612,201 @@
         <source>EPROM Alcool</source>
         <comment>1726</comment>
         <translation>Alkohol-EPROM</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Collegamento</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Collegamento|Rileva la presenza del dispositivo TREVALION</source>
+        <translation>Verbindung|Erkennt das TREVALION-Gerät</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware|Esegue la procedura IRREVERSIBILE di aggiornamento del firmware</source>
+        <translation>Firmware-Aktualisierung|Führt die UNUMKEHRBARE Firmware-Aktualisierung aus</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Ispezione|Richiede al TREVALION il contenuto della memoria</source>
+        <translation>Prüfung|Fragt den Speicherinhalt des TREVALION ab</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Lettura|Esegue il download della memoria del TREVALION</source>
+        <translation>Lesen|Lädt den Speicher des TREVALION herunter</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Scrittura|Scrive nella memoria del TREVALION il file selezionato e la nuova descrizione inserita</source>
+        <translation>Schreiben|Schreibt die gewählte Datei und die neue Beschreibung in den Speicher des TREVALION</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancellazione|Elimina dalla memoria del TREVALION il file modificato prescelto</source>
+        <translation>Löschen|Entfernt die gewählte geänderte Datei aus dem Speicher des TREVALION</translation>
+    </message>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>Selezione lingua|Apre la finestra di selezione della lingua</source>
+        <translation>Sprachauswahl|Öffnet das Fenster zur Sprachauswahl</translation>
+    </message>
+    <message>
+        <source> Parametri collegamento </source>
+        <translation> Verbindungsparameter </translation>
+    </message>
+    <message>
+        <source> Porta seriale </source>
+        <translation> Serielle Schnittstelle </translation>
+    </message>
+    <message>
+        <source>Collegato a</source>
+        <translation>Verbunden mit</translation>
+    </message>
+    <message>
+        <source>Velocità di trasmissione</source>
+        <translation>Übertragungsrate</translation>
+    </message>
+    <message>
+        <source>Stato del collegamento</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source> Versione </source>
+        <translation> Version </translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia ECU</source>
+        <translation>Steuergerätefamilie</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Cancellazione Trevalion</source>
+        <translation>Trevalion löschen</translation>
+    </message>
+    <message>
+        <source> Lettura TREVALION &gt;&gt; PC </source>
+        <translation> Lesen TREVALION &gt;&gt; PC </translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <translation>Geändert #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <translation>Geändert #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <translation>Geändert #3</translation>
+    </message>
+    <message>
+        <source> Scrittura PC &gt;&gt; TREVALION</source>
+        <translation> Schreiben PC &gt;&gt; TREVALION</translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Dim.</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Nuova descrizione (file modificati)</source>
+        <translation>Neue Beschreibung (geänderte Dateien)</translation>
+    </message>
+    <message>
+        <source> Cancellazione modificati TREVALION </source>
+        <translation> Geänderte im TREVALION löschen </translation>
+    </message>
+    <message>
+        <source>Mod #1</source>
+        <translation>Geä. #1</translation>
+    </message>
+    <message>
+        <source>Mod #2</source>
+        <translation>Geä. #2</translation>
+    </message>
+    <message>
+        <source>Mod #3</source>
+        <translation>Geä. #3</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Internet|Collegamento al sito di BRUMANTIS</source>
+        <translation>Internet|Link zur Website von BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>Comunicazione</source>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <source>Programmazione</source>
+        <translation>Programmierung</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

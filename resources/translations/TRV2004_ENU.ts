@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>File name</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -612,6 +612,201 @@
         <source>EPROM Alcool</source>
         <comment>1726</comment>
         <translation>Alcohol EPROM</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Collegamento</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Collegamento|Rileva la presenza del dispositivo TREVALION</source>
+        <translation>Connection|Detects the TREVALION device</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware|Esegue la procedura IRREVERSIBILE di aggiornamento del firmware</source>
+        <translation>Firmware update|Runs the IRREVERSIBLE firmware update procedure</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Ispezione|Richiede al TREVALION il contenuto della memoria</source>
+        <translation>Inspection|Asks the TREVALION for the content of its memory</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Lettura|Esegue il download della memoria del TREVALION</source>
+        <translation>Read|Downloads the memory of the TREVALION</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Scrittura|Scrive nella memoria del TREVALION il file selezionato e la nuova descrizione inserita</source>
+        <translation>Write|Writes the selected file and the new description into the memory of the TREVALION</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancellazione|Elimina dalla memoria del TREVALION il file modificato prescelto</source>
+        <translation>Delete|Removes the chosen modified file from the memory of the TREVALION</translation>
+    </message>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Selezione lingua|Apre la finestra di selezione della lingua</source>
+        <translation>Language|Opens the language selection window</translation>
+    </message>
+    <message>
+        <source> Parametri collegamento </source>
+        <translation> Connection settings </translation>
+    </message>
+    <message>
+        <source> Porta seriale </source>
+        <translation> Serial port </translation>
+    </message>
+    <message>
+        <source>Collegato a</source>
+        <translation>Connected to</translation>
+    </message>
+    <message>
+        <source>Velocità di trasmissione</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Stato del collegamento</source>
+        <translation>Connection state</translation>
+    </message>
+    <message>
+        <source> Versione </source>
+        <translation> Version </translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia ECU</source>
+        <translation>ECU family</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Cancellazione Trevalion</source>
+        <translation>Erase Trevalion</translation>
+    </message>
+    <message>
+        <source> Lettura TREVALION &gt;&gt; PC </source>
+        <translation> Read TREVALION &gt;&gt; PC </translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <translation>Modified #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <translation>Modified #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <translation>Modified #3</translation>
+    </message>
+    <message>
+        <source> Scrittura PC &gt;&gt; TREVALION</source>
+        <translation> Write PC &gt;&gt; TREVALION</translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Dim.</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Nuova descrizione (file modificati)</source>
+        <translation>New description (modified files)</translation>
+    </message>
+    <message>
+        <source> Cancellazione modificati TREVALION </source>
+        <translation> Delete TREVALION modified files </translation>
+    </message>
+    <message>
+        <source>Mod #1</source>
+        <translation>Mod #1</translation>
+    </message>
+    <message>
+        <source>Mod #2</source>
+        <translation>Mod #2</translation>
+    </message>
+    <message>
+        <source>Mod #3</source>
+        <translation>Mod #3</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Internet|Collegamento al sito di BRUMANTIS</source>
+        <translation>Internet|Link to the BRUMANTIS web site</translation>
+    </message>
+    <message>
+        <source>Comunicazione</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Programmazione</source>
+        <translation>Programming</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nombre de archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -612,6 +612,201 @@
         <source>EPROM Alcool</source>
         <comment>1726</comment>
         <translation>EPROM alcohol</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Collegamento</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Collegamento|Rileva la presenza del dispositivo TREVALION</source>
+        <translation>Conexión|Detecta la presencia del dispositivo TREVALION</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware|Esegue la procedura IRREVERSIBILE di aggiornamento del firmware</source>
+        <translation>Actualización del firmware|Ejecuta el procedimiento IRREVERSIBLE de actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <translation>Inspección</translation>
+    </message>
+    <message>
+        <source>Ispezione|Richiede al TREVALION il contenuto della memoria</source>
+        <translation>Inspección|Solicita al TREVALION el contenido de la memoria</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Lettura|Esegue il download della memoria del TREVALION</source>
+        <translation>Lectura|Descarga la memoria del TREVALION</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Scrittura|Scrive nella memoria del TREVALION il file selezionato e la nuova descrizione inserita</source>
+        <translation>Escritura|Escribe en la memoria del TREVALION el archivo seleccionado y la nueva descripción</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <translation>Borrado</translation>
+    </message>
+    <message>
+        <source>Cancellazione|Elimina dalla memoria del TREVALION il file modificato prescelto</source>
+        <translation>Borrado|Elimina de la memoria del TREVALION el archivo modificado elegido</translation>
+    </message>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Selección de idioma</translation>
+    </message>
+    <message>
+        <source>Selezione lingua|Apre la finestra di selezione della lingua</source>
+        <translation>Selección de idioma|Abre la ventana de selección de idioma</translation>
+    </message>
+    <message>
+        <source> Parametri collegamento </source>
+        <translation> Parámetros de conexión </translation>
+    </message>
+    <message>
+        <source> Porta seriale </source>
+        <translation> Puerto serie </translation>
+    </message>
+    <message>
+        <source>Collegato a</source>
+        <translation>Conectado a</translation>
+    </message>
+    <message>
+        <source>Velocità di trasmissione</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Stato del collegamento</source>
+        <translation>Estado de la conexión</translation>
+    </message>
+    <message>
+        <source> Versione </source>
+        <translation> Versión </translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia ECU</source>
+        <translation>Familia de ECU</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Actualización del Firmware</translation>
+    </message>
+    <message>
+        <source>Cancellazione Trevalion</source>
+        <translation>Borrar Trevalion</translation>
+    </message>
+    <message>
+        <source> Lettura TREVALION &gt;&gt; PC </source>
+        <translation> Lectura TREVALION &gt;&gt; PC </translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <translation>Modificado #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <translation>Modificado #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <translation>Modificado #3</translation>
+    </message>
+    <message>
+        <source> Scrittura PC &gt;&gt; TREVALION</source>
+        <translation> Escritura PC &gt;&gt; TREVALION</translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Dim.</source>
+        <translation>Tam.</translation>
+    </message>
+    <message>
+        <source>Nuova descrizione (file modificati)</source>
+        <translation>Nueva descripción (modificados)</translation>
+    </message>
+    <message>
+        <source> Cancellazione modificati TREVALION </source>
+        <translation> Borrado de modificados TREVALION </translation>
+    </message>
+    <message>
+        <source>Mod #1</source>
+        <translation>Mod #1</translation>
+    </message>
+    <message>
+        <source>Mod #2</source>
+        <translation>Mod #2</translation>
+    </message>
+    <message>
+        <source>Mod #3</source>
+        <translation>Mod #3</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Internet|Collegamento al sito di BRUMANTIS</source>
+        <translation>Internet|Enlace al sitio de BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>Comunicazione</source>
+        <translation>Comunicación</translation>
+    </message>
+    <message>
+        <source>Programmazione</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

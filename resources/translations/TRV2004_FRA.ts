@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Appuyer sur le bouton</translation>
+        <translation>3. Appuyer sur</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nom du fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -612,6 +612,201 @@
         <source>EPROM Alcool</source>
         <comment>1726</comment>
         <translation>EPROM alcool</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Collegamento</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Collegamento|Rileva la presenza del dispositivo TREVALION</source>
+        <translation>Connexion|Détecte la présence du boîtier TREVALION</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware|Esegue la procedura IRREVERSIBILE di aggiornamento del firmware</source>
+        <translation>Mise à jour du firmware|Exécute la procédure IRRÉVERSIBLE de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Ispezione|Richiede al TREVALION il contenuto della memoria</source>
+        <translation>Inspection|Demande au TREVALION le contenu de sa mémoire</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Lettura|Esegue il download della memoria del TREVALION</source>
+        <translation>Lecture|Télécharge la mémoire du TREVALION</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Scrittura|Scrive nella memoria del TREVALION il file selezionato e la nuova descrizione inserita</source>
+        <translation>Écriture|Écrit dans la mémoire du TREVALION le fichier choisi et la nouvelle description</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <translation>Effacement</translation>
+    </message>
+    <message>
+        <source>Cancellazione|Elimina dalla memoria del TREVALION il file modificato prescelto</source>
+        <translation>Effacement|Supprime de la mémoire du TREVALION le fichier modifié choisi</translation>
+    </message>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Choix de la langue</translation>
+    </message>
+    <message>
+        <source>Selezione lingua|Apre la finestra di selezione della lingua</source>
+        <translation>Choix de la langue|Ouvre la fenêtre de choix de la langue</translation>
+    </message>
+    <message>
+        <source> Parametri collegamento </source>
+        <translation> Paramètres de connexion </translation>
+    </message>
+    <message>
+        <source> Porta seriale </source>
+        <translation> Port série </translation>
+    </message>
+    <message>
+        <source>Collegato a</source>
+        <translation>Connecté à</translation>
+    </message>
+    <message>
+        <source>Velocità di trasmissione</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Stato del collegamento</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source> Versione </source>
+        <translation> Version </translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia ECU</source>
+        <translation>Famille de calculateur</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Cancellazione Trevalion</source>
+        <translation>Effacer Trevalion</translation>
+    </message>
+    <message>
+        <source> Lettura TREVALION &gt;&gt; PC </source>
+        <translation> Lecture TREVALION &gt;&gt; PC </translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <translation>Modifié #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <translation>Modifié #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <translation>Modifié #3</translation>
+    </message>
+    <message>
+        <source> Scrittura PC &gt;&gt; TREVALION</source>
+        <translation> Écriture PC &gt;&gt; TREVALION</translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Dim.</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Nuova descrizione (file modificati)</source>
+        <translation>Nouvelle description (fichiers modifiés)</translation>
+    </message>
+    <message>
+        <source> Cancellazione modificati TREVALION </source>
+        <translation> Effacement des modifiés TREVALION </translation>
+    </message>
+    <message>
+        <source>Mod #1</source>
+        <translation>Mod #1</translation>
+    </message>
+    <message>
+        <source>Mod #2</source>
+        <translation>Mod #2</translation>
+    </message>
+    <message>
+        <source>Mod #3</source>
+        <translation>Mod #3</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Internet|Collegamento al sito di BRUMANTIS</source>
+        <translation>Internet|Lien vers le site de BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>Comunicazione</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Programmazione</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

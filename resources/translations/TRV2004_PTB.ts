@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Pressionar o botão</translation>
+        <translation>3. Pressionar</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Nome file</source>
-        <translation>Nome do arquivo</translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Dimensioni</source>
@@ -612,6 +612,201 @@
         <source>EPROM Alcool</source>
         <comment>1726</comment>
         <translation>EPROM álcool</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Collegamento</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Collegamento|Rileva la presenza del dispositivo TREVALION</source>
+        <translation>Conexão|Detecta a presença do dispositivo TREVALION</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware|Esegue la procedura IRREVERSIBILE di aggiornamento del firmware</source>
+        <translation>Atualização do firmware|Executa o procedimento IRREVERSÍVEL de atualização do firmware</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <translation>Inspeção</translation>
+    </message>
+    <message>
+        <source>Ispezione|Richiede al TREVALION il contenuto della memoria</source>
+        <translation>Inspeção|Solicita ao TREVALION o conteúdo da memória</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Lettura|Esegue il download della memoria del TREVALION</source>
+        <translation>Leitura|Faz o download da memória do TREVALION</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Scrittura|Scrive nella memoria del TREVALION il file selezionato e la nuova descrizione inserita</source>
+        <translation>Gravação|Grava na memória do TREVALION o arquivo selecionado e a nova descrição</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <translation>Exclusão</translation>
+    </message>
+    <message>
+        <source>Cancellazione|Elimina dalla memoria del TREVALION il file modificato prescelto</source>
+        <translation>Exclusão|Remove da memória do TREVALION o arquivo modificado escolhido</translation>
+    </message>
+    <message>
+        <source>Selezione lingua</source>
+        <translation>Seleção de idioma</translation>
+    </message>
+    <message>
+        <source>Selezione lingua|Apre la finestra di selezione della lingua</source>
+        <translation>Seleção de idioma|Abre a janela de seleção de idioma</translation>
+    </message>
+    <message>
+        <source> Parametri collegamento </source>
+        <translation> Parâmetros de conexão </translation>
+    </message>
+    <message>
+        <source> Porta seriale </source>
+        <translation> Porta serial </translation>
+    </message>
+    <message>
+        <source>Collegato a</source>
+        <translation>Conectado a</translation>
+    </message>
+    <message>
+        <source>Velocità di trasmissione</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Stato del collegamento</source>
+        <translation>Estado da conexão</translation>
+    </message>
+    <message>
+        <source> Versione </source>
+        <translation> Versão </translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia ECU</source>
+        <translation>Família de ECU</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Firmware</source>
+        <translation>Atualização do Firmware</translation>
+    </message>
+    <message>
+        <source>Cancellazione Trevalion</source>
+        <translation>Apagar Trevalion</translation>
+    </message>
+    <message>
+        <source> Lettura TREVALION &gt;&gt; PC </source>
+        <translation> Leitura TREVALION &gt;&gt; PC </translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <translation>Modificado #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <translation>Modificado #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <translation>Modificado #3</translation>
+    </message>
+    <message>
+        <source> Scrittura PC &gt;&gt; TREVALION</source>
+        <translation> Gravação PC &gt;&gt; TREVALION</translation>
+    </message>
+    <message>
+        <source>Nome file</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Dim.</source>
+        <translation>Tam.</translation>
+    </message>
+    <message>
+        <source>Nuova descrizione (file modificati)</source>
+        <translation>Nova descrição (modificados)</translation>
+    </message>
+    <message>
+        <source> Cancellazione modificati TREVALION </source>
+        <translation> Exclusão de modificados TREVALION </translation>
+    </message>
+    <message>
+        <source>Mod #1</source>
+        <translation>Mod #1</translation>
+    </message>
+    <message>
+        <source>Mod #2</source>
+        <translation>Mod #2</translation>
+    </message>
+    <message>
+        <source>Mod #3</source>
+        <translation>Mod #3</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Internet|Collegamento al sito di BRUMANTIS</source>
+        <translation>Internet|Link para o site da BRUMANTIS</translation>
+    </message>
+    <message>
+        <source>Comunicazione</source>
+        <translation>Comunicação</translation>
+    </message>
+    <message>
+        <source>Programmazione</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>

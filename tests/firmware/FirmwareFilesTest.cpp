@@ -82,6 +82,20 @@ TEST_F(FirmwareFolder, NoFilesOrNoFolderGivesAnEmptyList) {
     EXPECT_EQ(missing.highestVersion, -1);
 }
 
+TEST_F(FirmwareFolder, ImageIsTheWholeFile) {
+    std::ofstream(folder / "F013_210.FMW", std::ios::binary) << std::string("F013\0\xff", 6);
+    std::vector<std::uint8_t> image = {9};
+    ASSERT_TRUE(LoadFirmwareImage(folder / "F013_210.FMW", image));
+    EXPECT_EQ(image, (std::vector<std::uint8_t>{'F', '0', '1', '3', 0, 0xFF}));
+
+    fs::create_directory(folder / "F013_300.FMW");
+    for (const char* name : {"F013_300.FMW", "absent.FMW"}) {
+        std::vector<std::uint8_t> untouched = {9};
+        EXPECT_FALSE(LoadFirmwareImage(folder / name, untouched)) << name;
+        EXPECT_EQ(untouched, std::vector<std::uint8_t>{9});
+    }
+}
+
 TEST(FirmwareBlocks, OnlyWholeBlocksCanBeProgrammed) {
     EXPECT_EQ(FirmwareBlockCount(65536), 64u);
     EXPECT_EQ(FirmwareBlockCount(1024), 1u);

@@ -1,0 +1,50 @@
+#include "app/Globals.h"
+
+#include "device/PalCommand.h"
+#include "device/PalFamTable.h"
+#include "files/FileKinds.h"
+#include "files/SelFile.h"
+#include "settings/LastData.h"
+#include "settings/OptData.h"
+#include "settings/PlatformData.h"
+#include "settings/SysTab.h"
+
+CAppGlobals* AppGlobals = nullptr;
+
+CAppGlobals::CAppGlobals() {
+    LastData = std::make_unique<CLastData>();
+    LastData->EnsureDefaults();
+    LastData->Load();
+    OptData = std::make_unique<COptData>();
+    OptData->EnsureDefaults();
+    OptData->Load();
+    PlatformData = std::make_unique<CPlatformData>();
+    PlatformData->EnsureDefaults();
+    PlatformData->Load();
+
+    Cmd = std::make_unique<CPalCmd>();
+    Cmd->SetPortMap(PlatformData->PortMap);
+    FamTable = std::make_unique<CPalFamTable>();
+    FamTable->LoadFamilies();
+
+    SelFile = std::make_unique<CSelFile>(LastData->OpenFileRect, &LastData->OpenFileExtVisible,
+                                         &LastData->OpenFileListType);
+    SelFile->FixFileName = FixFileName;
+    // Short descriptions are stored when a file is saved but never looked up for the listing.
+    SelFile->GetFileDescription = [](const std::string&, std::string&) { return 0; };
+    SelFile->GetKindInfo = GetKindInfo;
+
+    AccessCode = PlatformData->AccessCode;
+}
+
+CAppGlobals::~CAppGlobals() {
+    LastData.reset();
+    OptData.reset();
+    Cmd.reset();
+    FamTable.reset();
+    SelFile.reset();
+}
+
+int CAppGlobals::StoreFileDescription() {
+    return StoreShortDescription(SelFile->SelectedPath, SelFile->SelectedDescription);
+}

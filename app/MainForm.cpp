@@ -1,0 +1,731 @@
+#include "app/MainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+
+#include "app/About.h"
+#include "app/DeviceText.h"
+#include "app/Globals.h"
+#include "app/ImageFile.h"
+#include "app/LinkIdentity.h"
+#include "app/MessageBoxes.h"
+#include "app/MessageDisplay.h"
+#include "app/ProgressBox.h"
+#include "app/SlotInspection.h"
+#include "app/StringTable.h"
+#include "app/UploadPlan.h"
+#include "app/VersionInfo.h"
+#include "app/WindowMessages.h"
+#include "device/PalCommand.h"
+#include "device/PalFamTable.h"
+#include "files/FileSystem.h"
+#include "files/SelFile.h"
+#include "firmware/PalInitDlg.h"
+#include "language/LanguageStore.h"
+#include "language/SelectLanguage.h"
+#include "settings/LastData.h"
+#include "settings/OptData.h"
+#include "settings/PlatformData.h"
+#include "settings/SysTab.h"
+#include "ui_MainForm.h"
+
+namespace {
+
+// Client area of the window, below the menu bar.
+constexpr int kClientWidth = 792;
+constexpr int kClientHeight = 546;
+
+// The path shortened in its folder part, "/home/.../images/file.bin", so that it fits `width` pixels.
+QString ElidedPath(const QString& path, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(path) <= width) {
+        return path;
+    }
+    const QChar separator = QLatin1Char('/');
+    const qsizetype nameStart = path.lastIndexOf(separator) + 1;
+    const qsizetype headEnd = path.indexOf(separator, 1) + 1;
+    const QString head = path.left(headEnd) + QStringLiteral("...");
+    for (qsizetype cut = path.indexOf(separator, headEnd); cut >= 0 && cut < nameStart;
+         cut = path.indexOf(separator, cut + 1)) {
+        const QString candidate = head + path.mid(cut);
+        if (metrics.horizontalAdvance(candidate) <= width) {
+            return candidate;
+        }
+    }
+    return QStringLiteral("...") + path.mid(nameStart - 1);
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
+    ui->setupUi(this);
+    InitInterfaceLanguage();
+    OpenSystemTables("\\TABELLE");
+    FormCreate();
+    for (const char* picture : ImageListPictures) {
+        ImageList.append(QIcon(QString::fromLatin1(picture)));
+    }
+    Groups = {{
+        {ui->SelUploadFileBtn, nullptr, nullptr},
+        {ui->DescMod1, nullptr, nullptr},
+        {ui->DescMod2, nullptr, nullptr},
+        {ui->DescMod3, nullptr, nullptr},
+        {ui->LinkButton, ui->LinkBtn, ui->Link},
+        {ui->ReadStatusButton, ui->ReadStatusBtn, ui->ReadStatus},
+        {ui->DownloadButton, ui->DownloadBtn, ui->Download},
+        {ui->UploadButton, ui->UploadBtn, ui->Upload},
+        {ui->DeleteButton, ui->DeleteBtn, ui->Delete},
+        {ui->UpdateFirmwareButton, ui->UpdateFirmwareBtn, ui->UpdateFirmware},
+        {ui->EraseTrvButton, ui->EraseTrvBtn, ui->EraseTrv},
+    }};
+    const std::pair<QToolButton*, ImageListIndex> toolImages[] = {
+        {ui->LinkBtn, ImgLink},          {ui->UpdateFirmwareBtn, ImgFirmware}, {ui->EraseTrvBtn, ImgDelete},
+        {ui->ReadStatusBtn, ImgInspect}, {ui->DownloadBtn, ImgDownload},       {ui->UploadBtn, ImgUpload},
+        {ui->DeleteBtn, ImgDelete},      {ui->SelectLanguageBtn, ImgLanguage},
+    };
+    for (const auto& [button, image] : toolImages) {
+        button->setIcon(ImageList[image]);
+    }
+    ShowLed(ImgLedRed);
+    ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(ui->Logo->minimumSize()));
+    ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.svg")).pixmap(ui->Stamp->size()));
+    ConnectCommands();
+    ui->Logo->installEventFilter(this);
+    ui->WWW->installEventFilter(this);
+    QSizePolicy keepPlace = ui->RbUplOri->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ui->RbUplOri->setSizePolicy(keepPlace);
+
+    // The window keeps its designed size: no maximizing, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+TMainForm::~TMainForm() {
+    delete AppGlobals;
+    AppGlobals = nullptr;
+}
+
+void TMainForm::FormCreate() {
+    AppGlobals = new CAppGlobals();
+}
+
+void TMainForm::ConnectCommands() {
+    const std::tuple<QAction*, QToolButton*, QAbstractButton*, void (TMainForm::*)()> commands[] = {
+        {ui->Link, ui->LinkBtn, ui->LinkButton, &TMainForm::LinkButtonClick},
+        {ui->UpdateFirmware, ui->UpdateFirmwareBtn, ui->UpdateFirmwareButton,
+         &TMainForm::UpdateFirmwareButtonClick},
+        {ui->EraseTrv, ui->EraseTrvBtn, ui->EraseTrvButton, &TMainForm::EraseTrvButtonClick},
+        {ui->ReadStatus, ui->ReadStatusBtn, ui->ReadStatusButton, &TMainForm::ReadStatusButtonClick},
+        {ui->Download, ui->DownloadBtn, ui->DownloadButton, &TMainForm::DownloadButtonClick},
+        {ui->Upload, ui->UploadBtn, ui->UploadButton, &TMainForm::UploadButtonClick},
+        {ui->Delete, ui->DeleteBtn, ui->DeleteButton, &TMainForm::DeleteButtonClick},
+    };
+    for (const auto& [menuItem, toolButton, button, handler] : commands) {
+        connect(menuItem, &QAction::triggered, this, handler);
+        connect(toolButton, &QToolButton::clicked, this, handler);
+        connect(button, &QAbstractButton::clicked, this, handler);
+    }
+    connect(ui->Exit, &QAction::triggered, this, &TMainForm::ExitClick);
+    connect(ui->SelectLanguageBtn, &QToolButton::clicked, this, &TMainForm::SelectLanguageBtnClick);
+    connect(ui->SelUploadFileBtn, &QPushButton::clicked, this, &TMainForm::SelUploadFileBtnClick);
+    connect(ui->SetLangButton, &QPushButton::clicked, this, &TMainForm::SetLangButtonClick);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!Shown) {
+        Shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow() {
+    std::string version, description, product;
+    GetVersionInfo(version, description, product);
+    std::string caption = LoadStr(500) + " - " + LoadStr(528) + " - " + LoadStr(501) + " " + version;
+    if (!product.empty()) {
+        caption += " - " + product;
+    }
+    setWindowTitle(QString::fromStdString(caption));
+    if (AboutBox != nullptr) {
+        AboutBox->SetInfo(version, LoadStr(500), AppGlobals->PlatformData->WebAddress, product);
+    }
+}
+
+void TMainForm::SetAboutBox(TAboutBox* aboutBox) {
+    AboutBox = aboutBox;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // A transfer in progress is stopped first, the way "Interrompere" stops it; the window closes when the
+    // transfer has ended.
+    if (TransferRunning) {
+        CloseRequested = true;
+        AbortRequested = true;
+        event->ignore();
+        return;
+    }
+    AppGlobals->LastData->Save();
+    AppGlobals->OptData->Save();
+    event->accept();
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == WM_ABORT_COMM) {
+        AbortRequested = true;
+    }
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ui->WWW) {
+            QDesktopServices::openUrl(QUrl(QString::fromStdString(AppGlobals->PlatformData->WebAddress)));
+            return true;
+        }
+        if (watched == ui->Logo) {
+            AboutClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::DisplayHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    ui->StatusBar->showMessage(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+bool TMainForm::GroupEnabled(ControlGroup group) const {
+    return Groups[group].control->isEnabled();
+}
+
+void TMainForm::SetGroupEnabled(ControlGroup group, bool enable) {
+    const CommandGroup& g = Groups[group];
+    g.control->setEnabled(enable);
+    if (g.toolButton != nullptr) {
+        g.toolButton->setEnabled(enable);
+    }
+    if (g.menuItem != nullptr) {
+        g.menuItem->setEnabled(enable);
+    }
+}
+
+void TMainForm::SetBusyCursor(bool busy) {
+    if (busy == BusyCursor) {
+        return;
+    }
+    BusyCursor = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TMainForm::EnableControls(bool enable) {
+    SetBusyCursor(!enable);
+    QCoreApplication::processEvents();
+    for (int group = 0; group < GroupCount; ++group) {
+        const auto g = static_cast<ControlGroup>(group);
+        if (!enable) {
+            SavedEnabled[group] = GroupEnabled(g);
+        }
+        SetGroupEnabled(g, enable && SavedEnabled[group]);
+    }
+    ui->Exit->setEnabled(enable);
+}
+
+void TMainForm::EnableExit(bool enable) {
+    SetBusyCursor(!enable);
+    QCoreApplication::processEvents();
+    ui->Exit->setEnabled(enable);
+}
+
+void TMainForm::ShowLed(ImageListIndex led) {
+    ui->ImageLedStatus->setPixmap(ImageList[led].pixmap(16, 16));
+    ui->ImageLedStatus->repaint();
+}
+
+void TMainForm::ExitClick() {
+    close();
+}
+
+// ---- Link and firmware update
+
+void TMainForm::LinkButtonClick() {
+    CPalCmd& cmd = *AppGlobals->Cmd;
+    EnableExit(false);
+    int result = cmd.FindDevice();
+    EnableExit(true);
+    if (result != 0) {
+        MessageById(1104, 3, 0);
+        ui->LabelCom->setText(QStringLiteral("???"));
+        ui->LabelBaud->setText(QStringLiteral("???"));
+        ShowLed(ImgLedRed);
+        return;
+    }
+    ui->LabelCom->setText(QString::fromStdString(cmd.GetPortName()));
+    ui->LabelBaud->setText(QStringLiteral("57600"));
+    ShowLed(ImgLedGreen);
+
+    std::string hardware, firmware, description;
+    result = cmd.ReadIdentity(hardware, firmware, RCode, MCode, FamilyNumber, description);
+    if (result != 0) {
+        ShowDeviceError(result);
+        return;
+    }
+    FirmwareVariant = FirmwareVariantOf(firmware);
+    FirmwareVersion = FirmwareVersionOf(firmware);
+    if (FamilyNumber == 0) {
+        RunFirmwareDialog(0, AppGlobals->AccessCode, FirmwareVariant);
+        return;
+    }
+
+    ui->HWVer->setText(QString::fromStdString(hardware));
+    ui->SWVer->setText(QString::fromStdString(firmware));
+    ui->BrumanString->setText(QString::fromStdString(Utf8FromLatin1(description)));
+    std::string familyName;
+    AppGlobals->FamTable->FindFamilyName(FamilyNumber, familyName);
+    ui->Family->setText(QString::fromStdString(FamilyText(familyName, FamilyNumber)));
+
+    LanguageClass = AppGlobals->PlatformData->LanguageClass;
+    cmd.SetLanguageClass(LanguageClass);
+    std::vector<std::string> names;
+    std::vector<int> indexes;
+    result = cmd.ReadLanguages(DeviceLanguage, names, indexes);
+    if (result != 0) {
+        ShowDeviceError(result);
+        return;
+    }
+    const std::size_t count = std::min(indexes.size(), LanguageIndexes.size());
+    std::copy_n(indexes.begin(), count, LanguageIndexes.begin());
+    ui->CbLanguage->clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        ui->CbLanguage->addItem(QString::fromStdString(Utf8FromLatin1(names[i])));
+    }
+    const int position = CurrentLanguagePosition(std::span(LanguageIndexes.data(), count), DeviceLanguage);
+    ui->CbLanguage->setCurrentIndex(position);
+    ui->SetLangButton->setEnabled(position >= 0);
+
+    SetGroupEnabled(GroupUpdateFirmware, true);
+    SetGroupEnabled(GroupReadStatus, true);
+    SetGroupEnabled(GroupEraseTrv, FirmwareVariant == '0');
+}
+
+void TMainForm::UpdateFirmwareButtonClick() {
+    // Access code 0 tells the dialog to use the installation's; the variant is not handed over.
+    RunFirmwareDialog(FamilyNumber, 0, '\0');
+}
+
+// ---- Inspection and download
+
+void TMainForm::ReadStatusClick() {
+    ReadStatusButtonClick();
+}
+
+void TMainForm::ReadStatusButtonClick() {
+    std::array<bool, 4> present{};
+    std::array<std::string, 3> descriptions;
+    const int result = AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
+    if (result != 0) {
+        ShowDeviceError(result);
+        return;
+    }
+    SlotPresent = present;
+    SlotDescription = descriptions;
+
+    ui->StatusOri->setText(QString::fromStdString(LoadStr(OriginalStatusId(present[0]))));
+    QLineEdit* const status[] = {ui->StatusMod1, ui->StatusMod2, ui->StatusMod3};
+    QLineEdit* const desc[] = {ui->DescMod1, ui->DescMod2, ui->DescMod3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = Utf8FromLatin1(descriptions[i]);
+        status[i]->setText(QString::fromStdString(text));
+        desc[i]->setText(QString::fromStdString(TrimBlanks(text)));
+    }
+
+    const SlotControls c = InspectSlots(present, MCode, FamilyNumber);
+    QRadioButton* const download[] = {ui->RbDwlOri, ui->RbDwlMod1, ui->RbDwlMod2, ui->RbDwlMod3};
+    for (int i = 0; i < 4; ++i) {
+        download[i]->setEnabled(c.downloadChoice[i]);
+    }
+    SetGroupEnabled(GroupDownload, c.downloadGroup);
+    if (c.checkDownloadOriginal) {
+        ui->RbDwlOri->setChecked(true);
+    }
+
+    // Hidden, the original's button must not stay chosen for the next upload either.
+    ui->RbUplOri->hide();
+    ui->RbUplOri->setEnabled(false);
+    Uncheck(ui->RbUplOri);
+    SetGroupEnabled(GroupSelUploadFile, false);
+    if (c.notice != 0) {
+        MessageById(c.notice, 2, 0);
+    }
+    if (c.uploadOriginal) {
+        ui->RbUplOri->show();
+        ui->RbUplOri->setEnabled(true);
+        ui->RbUplOri->setChecked(true);
+    }
+    QRadioButton* const uploadModified[] = {ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3};
+    QRadioButton* const remove[] = {ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3};
+    for (int i = 0; i < 3; ++i) {
+        uploadModified[i]->setEnabled(c.uploadModified[i]);
+        remove[i]->setEnabled(c.deleteChoice[i]);
+    }
+    SetGroupEnabled(GroupSelUploadFile, c.browse);
+    SetGroupEnabled(GroupDelete, c.deleteGroup);
+}
+
+void TMainForm::DownloadButtonClick() {
+    const int slot = CheckedSlot({ui->RbDwlOri, ui->RbDwlMod1, ui->RbDwlMod2, ui->RbDwlMod3});
+    if (slot == 0) {
+        MessageById(709, 2, 0);
+        return;
+    }
+    CPalCmd& cmd = *AppGlobals->Cmd;
+    int imageSize = 0;
+    int result = cmd.OpenSlotRead(AppGlobals->AccessCode, imageSize);
+    if (result != 0) {
+        ShowDeviceError(result);
+        return;
+    }
+    std::vector<std::uint8_t> image;
+    try {
+        image.resize(static_cast<std::size_t>(imageSize));
+    } catch (const std::bad_alloc&) {
+        MessageById(813, 0, 0);
+        return;
+    }
+    BeginTransfer(1106);
+    result = DownloadSlot(cmd, slot, image, *this);
+    if (result != 0) {
+        ShowTransferError(result);
+    } else {
+        SaveDownload(slot, image);
+    }
+    EndTransfer();
+    HideProgressDlg();
+    CloseIfRequested();
+}
+
+void TMainForm::SaveDownload(int slot, const std::vector<std::uint8_t>& image) {
+    const bool original = slot == 1;
+    CSelFile& selFile = *AppGlobals->SelFile;
+    CLastData& last = *AppGlobals->LastData;
+    COptData& opt = *AppGlobals->OptData;
+    const int choice = selFile.SelectFile(
+        LoadStr(original ? 223 : 214), original ? opt.OriginalsPath : opt.ModifiedPath,
+        LoadStr(original ? 101 : 102), original ? last.SelOriIdx : last.SavModIdx, 'W', std::string());
+    if (choice != FileDialogConfirmed) {
+        return;
+    }
+    const std::string error =
+        WriteThroughTemp(selFile.SelectedPath, std::string(image.begin(), image.end()), true);
+    if (!error.empty()) {
+        MessageByText(error, 3, 0);
+        return;
+    }
+    AppGlobals->StoreFileDescription();
+}
+
+// ---- Upload
+
+void TMainForm::SelUploadFileBtnClick() {
+    const bool original = ui->RbUplOri->isChecked();
+    CSelFile& selFile = *AppGlobals->SelFile;
+    CLastData& last = *AppGlobals->LastData;
+    COptData& opt = *AppGlobals->OptData;
+    std::string& folder = original ? opt.OriginalsPath : opt.ModifiedPath;
+    const int choice =
+        selFile.SelectFile(LoadStr(original ? 209 : 210), folder, LoadStr(original ? 101 : 102),
+                           original ? last.SelOriIdx : last.SelModIdx, 'x', std::string());
+    if (choice != FileDialogConfirmed) {
+        return;
+    }
+    folder = std::filesystem::path(selFile.SelectedPath).parent_path().string();
+    UploadImage.clear();
+    const std::string error = LoadImageFile(selFile.SelectedPath, UploadImage);
+    if (!error.empty()) {
+        MessageByText(error, 3, 0);
+        return;
+    }
+    const QString path = QString::fromStdString(selFile.SelectedPath);
+    ui->UplName->setText(
+        ElidedPath(path, ui->UplName->fontMetrics(), ui->UplName->contentsRect().width() - 8));
+    ui->UplName->setToolTip(path);
+    ui->UplSize->setText(QString::number(UploadImage.size()));
+    for (ControlGroup group : {GroupDescMod1, GroupDescMod2, GroupDescMod3, GroupUpload}) {
+        SetGroupEnabled(group, true);
+    }
+}
+
+void TMainForm::UploadButtonClick() {
+    const int slot = CheckedSlot({ui->RbUplOri, ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3});
+    if (slot == 0) {
+        MessageById(709, 2, 0);
+        return;
+    }
+    QLineEdit* const desc[] = {nullptr, ui->DescMod1, ui->DescMod2, ui->DescMod3};
+    DescriptionField field;
+    const int missing =
+        MakeDescriptionField(slot, slot == 1 ? std::string() : desc[slot - 1]->text().toStdString(), field);
+    if (missing != 0) {
+        MessageById(missing, 2, 0);
+        desc[slot - 1]->clear();
+        return;
+    }
+    const bool present = SlotPresent[static_cast<std::size_t>(slot - 1)];
+    if (MessageById(UploadConfirmationId(slot, present), 1, 4) != MessageButton::Yes) {
+        return;
+    }
+
+    CPalCmd& cmd = *AppGlobals->Cmd;
+    ShowProgressDlg();
+    PostProgressText(1505);
+    int regionLength = 0, regionOffset = 0;
+    int result = cmd.OpenSlotWrite(slot, std::string_view(field.data(), field.size()), AppGlobals->AccessCode,
+                                   regionLength, regionOffset);
+    if (result != 0) {
+        ShowDeviceError(result);
+        HideProgressDlg();
+        return;
+    }
+    const int blockSize = cmd.GetBlockSize();
+    const int refused = CheckUploadRegion(UploadImage.size(), regionOffset, regionLength, blockSize);
+    if (refused != 0) {
+        MessageById(refused, 3, 0);
+        HideProgressDlg();
+        return;
+    }
+    const std::vector<std::uint8_t> region(UploadImage.begin() + regionOffset,
+                                           UploadImage.begin() + regionOffset + regionLength);
+    const std::uint16_t checksum = RegionChecksum(region);
+
+    BeginTransfer(1107);
+    result = UploadRegion(cmd, slot, region, blockSize, *this);
+    if (result == 0) {
+        PostProgressText(1108);
+        QCoreApplication::processEvents();
+        result = cmd.CloseSlotWrite(slot, checksum);
+    }
+    EndTransfer();
+    if (result != 0) {
+        ShowTransferError(result);
+    } else {
+        MessageById(411, 0, 0);
+        for (QRadioButton* radio : {ui->RbUplOri, ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3}) {
+            Uncheck(radio);
+        }
+        for (QLineEdit* edit : {ui->DescMod1, ui->DescMod2, ui->DescMod3}) {
+            edit->clear();
+        }
+        ReadStatusClick();
+    }
+    HideProgressDlg();
+    CloseIfRequested();
+}
+
+// ---- Delete, erase, device language
+
+void TMainForm::DeleteButtonClick() {
+    const int slot = CheckedSlot({nullptr, ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3});
+    if (slot == 0) {
+        MessageById(709, 2, 0);
+        return;
+    }
+    if (MessageById(1214, 1, 4) != MessageButton::Yes) {
+        return;
+    }
+    SetBusyCursor(true);
+    QCoreApplication::processEvents();
+    const int result = AppGlobals->Cmd->DeleteSlot(slot);
+    SetBusyCursor(false);
+    QCoreApplication::processEvents();
+    if (result != 0) {
+        ShowDeviceError(result);
+        return;
+    }
+    MessageById(411, 0, 0);
+    SetGroupEnabled(GroupDelete, false);
+    for (QRadioButton* radio : {ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3}) {
+        Uncheck(radio);
+    }
+    ReadStatusClick();
+}
+
+void TMainForm::EraseTrvButtonClick() {
+    if (MessageById(724, 1, 1) != MessageButton::Ok) {
+        return;
+    }
+    for (ControlGroup group : {GroupUpdateFirmware, GroupEraseTrv, GroupReadStatus}) {
+        SetGroupEnabled(group, false);
+    }
+    ui->StatusBar->showMessage(QString::fromStdString(LoadStr(1513)));
+    CPalCmd& cmd = *AppGlobals->Cmd;
+    int result = cmd.BeginProgramming(AppGlobals->AccessCode);
+    std::array<std::uint8_t, 3> seed{};
+    if (result == 0) {
+        result = cmd.RequestSeed(seed);
+    }
+    if (result == 0) {
+        result = cmd.SendKey(CPalCmd::ComputeKey(seed, AppGlobals->AccessCode));
+    }
+    if (result != 0) {
+        ShowDeviceError(result);
+        return;
+    }
+    ui->StatusBar->clearMessage();
+    for (QLineEdit* edit : {ui->HWVer, ui->SWVer, ui->BrumanString, ui->Family}) {
+        edit->clear();
+    }
+    MessageById(1507, 0, 0);
+}
+
+void TMainForm::SetLangButtonClick() {
+    if (MessageById(1210, 1, 4) != MessageButton::Yes) {
+        return;
+    }
+    const int position = ui->CbLanguage->currentIndex();
+    if (position < 0) {
+        return;
+    }
+    const int result = AppGlobals->Cmd->SetLanguage(LanguageIndexes[static_cast<std::size_t>(position)]);
+    if (result != 0) {
+        ShowDeviceError(result);
+        return;
+    }
+    MessageById(411, 0, 0);
+}
+
+// ---- Transfers
+
+void TMainForm::BeginTransfer(int progressText) {
+    ShowProgressDlg();
+    PostProgressText(progressText);
+    EnableControls(false);
+    SetTransferRunning(true);
+    AbortRequested = false;
+}
+
+void TMainForm::EndTransfer() {
+    EnableControls(true);
+    SetTransferRunning(false);
+}
+
+void TMainForm::CloseIfRequested() {
+    if (CloseRequested) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void TMainForm::SetTransferRunning(bool running) {
+    // The language controls are no control group; they too wait while the device is busy.
+    TransferRunning = running;
+    QWidget* const languageControls[] = {ui->SetLangButton, ui->SelectLanguageBtn};
+    for (std::size_t i = 0; i < std::size(languageControls); ++i) {
+        if (running) {
+            LanguageEnabled[i] = languageControls[i]->isEnabled();
+        }
+        languageControls[i]->setEnabled(!running && LanguageEnabled[i]);
+    }
+}
+
+void TMainForm::ShowTransferError(int result) {
+    // Closing the window stops the transfer; the user needs no word about that.
+    if (CloseRequested && result == CPalCmd::UserAbort) {
+        return;
+    }
+    ShowDeviceError(result);
+}
+
+void TMainForm::BlockDone(int done, int total) {
+    ShowProgress(done, total);
+    QCoreApplication::processEvents();
+}
+
+bool TMainForm::TransferAborted() const {
+    return AbortRequested;
+}
+
+void TMainForm::ShowProgressDlg() {
+    if (ProgressDlg == nullptr) {
+        ProgressDlg = new TProgressDlg(this, this);
+    }
+    ProgressDlg->show();
+}
+
+void TMainForm::HideProgressDlg() {
+    if (ProgressDlg != nullptr) {
+        ProgressDlg->hide();
+    }
+}
+
+void TMainForm::PostProgressText(int stringId) {
+    PostWindowMessage(ProgressDlg, WM_PROGRESS_TEXT, 0, stringId);
+}
+
+void TMainForm::ShowProgress(int done, int total) {
+    PostWindowMessage(ProgressDlg, WM_PROGRESS_POS, done, total);
+}
+
+void TMainForm::ShowDeviceError(int result) {
+    AppGlobals->Cmd->ShowDeviceError(result, 0);
+}
+
+int TMainForm::CheckedSlot(std::initializer_list<QRadioButton*> radios) {
+    int slot = 1;
+    for (QRadioButton* radio : radios) {
+        if (radio != nullptr && radio->isChecked()) {
+            return slot;
+        }
+        ++slot;
+    }
+    return 0;
+}
+
+void TMainForm::Uncheck(QRadioButton* radio) {
+    // A radio button of a group cannot be unchecked while it is exclusive.
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+// ---- Windows of their own
+
+void TMainForm::RunFirmwareDialog(int familyNumber, int programmingCode, char variant) {
+    // The dialog frees itself when it closes.
+    auto* dialog = new TPalInitDlg(this, *AppGlobals->Cmd, *AppGlobals->FamTable, AppGlobals->AccessCode);
+    dialog->FamilyNumber = familyNumber;
+    dialog->FirmwareVersion = FirmwareVersion;
+    dialog->ProgrammingCode = programmingCode;
+    dialog->FirmwareVariant = variant;
+    dialog->exec();
+}
+
+void TMainForm::SelectLanguageBtnClick() {
+    SelectInterfaceLanguage(this);
+}
+
+void TMainForm::AboutClick() {
+    if (AboutBox != nullptr) {
+        AboutBox->exec();
+    }
+}
