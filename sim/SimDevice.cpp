@@ -174,6 +174,14 @@ SimBytes CSimDevice::handle(const SimBytes& request, bool& changed) {
     }
 }
 
+void CSimDevice::eraseSlot(int slot) {
+    state_.slotImage[slot - 1].assign(state_.imageSize, 0xFF);
+    state_.present[slot - 1] = false;
+    state_.slotDescription[slot - 1].assign(CSimState::DescriptionLength, ' ');
+    state_.markSlotChanged(slot);
+    state_.markChanged();
+}
+
 bool CSimDevice::accessCodeMatches(const SimBytes& request) const {
     return read16(request, 2) == state_.accessCode;
 }
@@ -238,12 +246,9 @@ SimBytes CSimDevice::openSlotWrite(const SimBytes& request, bool& changed) {
     if (slot < 1 || slot > CSimState::SlotCount)
         return fail(ErrParameter, "slot non valido");
     // Opening erases the slot: it holds no image until the close has verified a new one.
-    state_.slotImage[slot - 1].assign(state_.imageSize, 0xFF);
-    state_.present[slot - 1] = false;
+    eraseSlot(slot);
     state_.slotDescription[slot - 1].assign(request.begin() + 5,
                                             request.begin() + 5 + CSimState::DescriptionLength);
-    state_.markSlotChanged(slot);
-    state_.markChanged();
     changed = true;
     writeSlot_ = slot;
     SimBytes payload{static_cast<uint8_t>(slot)};
@@ -313,11 +318,7 @@ SimBytes CSimDevice::deleteSlot(const SimBytes& request, bool& changed) {
         return fail(ErrParameter, "slot non cancellabile");
     if (writeSlot_ == slot)
         writeSlot_ = 0;
-    state_.slotImage[slot - 1].assign(state_.imageSize, 0xFF);
-    state_.present[slot - 1] = false;
-    state_.slotDescription[slot - 1].assign(CSimState::DescriptionLength, ' ');
-    state_.markSlotChanged(slot);
-    state_.markChanged();
+    eraseSlot(slot);
     changed = true;
     return ok();
 }
@@ -345,14 +346,9 @@ SimBytes CSimDevice::sendKey(const SimBytes& request, bool& changed) {
         return fail(ErrSeedKey, "chiave errata");
     programming_ = false;
     writeSlot_ = 0;
-    for (int slot = 1; slot <= CSimState::SlotCount; ++slot) {
-        state_.slotImage[slot - 1].assign(state_.imageSize, 0xFF);
-        state_.present[slot - 1] = false;
-        state_.slotDescription[slot - 1].assign(CSimState::DescriptionLength, ' ');
-        state_.markSlotChanged(slot);
-    }
+    for (int slot = 1; slot <= CSimState::SlotCount; ++slot)
+        eraseSlot(slot);
     state_.family = 0;
-    state_.markChanged();
     changed = true;
     return ok();
 }

@@ -77,6 +77,8 @@ private:
     SimBytes endProgramming(bool& changed);
 
     bool accessCodeMatches(const SimBytes& request) const;
+    // Erased Data Flash, no image, a blank description.
+    void eraseSlot(int slot);
 
     CSimState& state_;
     int writeSlot_ = 0; // the slot opened for writing, 0 when none

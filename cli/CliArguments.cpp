@@ -1,0 +1,171 @@
+#include "cli/CliArguments.h"
+
+namespace {
+
+constexpr CliCommandInfo Commands[] = {
+    {"identity", 0, 0, false, "identity",
+     "Shows the port the device answers on, its hardware and firmware versions, the ECU family it is coded\n"
+     "for, its description and the languages it offers (those of the installation's class), the current one\n"
+     "marked with *.\n"},
+    {"status", 0, 0, false, "status",
+     "Shows which of the four slots (ori, mod1, mod2, mod3) hold an image, with the descriptions of the\n"
+     "modified ones.\n"},
+    {"read", 2, 2, false, "read SLOT FILE",
+     "Reads slot SLOT (ori, mod1, mod2 or mod3) into FILE. The image goes to a temporary file beside FILE\n"
+     "that takes its name only when complete: an error or Ctrl+C leaves no file behind, and an existing\n"
+     "FILE is replaced only by a whole image.\n"},
+    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify]",
+     "Writes FILE into slot SLOT, with the rules of the window's upload: the device names the part of the\n"
+     "file it wants, blocks of 0xFF are skipped, uniform blocks travel as one fill command, and the device\n"
+     "checks the sum of the part when the slot is closed. Modified slots (mod1..mod3) need --description\n"
+     "(1 to 16 characters) and an original already on the device; the original (ori) can be written only\n"
+     "when the device has none and its ECU allows it. Asks for confirmation unless --yes.\n"
+     "  --description TEXT  the description kept with a modified slot\n"
+     "  --verify            read the slot back afterwards and compare it with FILE, naming the first\n"
+     "                      offset that differs (the device's 16-bit sum cannot see errors that cancel)\n"},
+    {"delete", 1, 1, false, "delete SLOT",
+     "Deletes the modified image of slot SLOT (mod1, mod2 or mod3). Asks for confirmation unless --yes.\n"},
+    {"erase", 0, 0, false, "erase",
+     "Erases the whole device, original image included, after the seed/key exchange with the\n"
+     "installation's access code. Offered for the standard device only. Asks for confirmation unless "
+     "--yes.\n"},
+    {"language", 0, 1, false, "language [INDEX|NAME]",
+     "Without an operand lists the device's languages (those of the installation's class) by device index,\n"
+     "the current one marked with *. With a device index or a name from that list, makes it the device's\n"
+     "language. Asks for confirmation unless --yes.\n"},
+    {"firmware", 1, 1, false, "firmware FILE",
+     "Programs firmware FILE (named F + family in three digits + ... + .FMW, a whole number of 1024-byte\n"
+     "blocks) into the device. A coded device takes only a newer firmware of its own family; an uncoded one\n"
+     "is coded for the family that FILE names. Asks for confirmation unless --yes.\n"},
+    {"ports", 0, 0, false, "ports",
+     "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
+     "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"
+     "USB channel. Needs no device.\n"},
+};
+
+bool IsOption(const std::string& word) {
+    return word.size() > 1 && word[0] == '-';
+}
+
+} // namespace
+
+std::span<const CliCommandInfo> CliCommandTable() {
+    return Commands;
+}
+
+const CliCommandInfo* FindCliCommand(std::string_view name) {
+    for (const CliCommandInfo& command : Commands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+std::string CliUsageText() {
+    std::string text = "Usage: trvctl [--port PORT] [--yes] [--json] COMMAND [ARGUMENTS]\n"
+                       "Drives a TREVALION device from scripts, with the settings and rules of TRV2004.\n"
+                       "\n"
+                       "Commands:\n";
+    for (const CliCommandInfo& command : Commands)
+        text += "  " + std::string(command.synopsis) + "\n";
+    text +=
+        "\n"
+        "Options:\n"
+        "  --port PORT  COMn (a port of the port map), a device path such as /dev/ttyUSB0, or usb;\n"
+        "               without it the device is looked for on every mapped port, then on USB\n"
+        "  --yes        answer yes to every confirmation\n"
+        "  --json       print one JSON object on standard output\n"
+        "  -h, --help   show this text; trvctl COMMAND --help shows a command's\n"
+        "\n"
+        "Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).\n"
+        "Messages of the device and of the link start with their result code.\n"
+        "\n"
+        "Exit status: 0 success, 1 a device or link error, 2 wrong usage, 3 a file that cannot be read or\n"
+        "written, 4 declined at a confirmation.\n";
+    return text;
+}
+
+std::string CliCommandHelp(const CliCommandInfo& command) {
+    return "Usage: trvctl [--port PORT] [--yes] [--json] " + std::string(command.synopsis) + "\n" +
+           command.help;
+}
+
+bool CCliArguments::Parse(std::span<const std::string> words, std::string& error) {
+    bool optionsEnded = false;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (optionsEnded || !IsOption(word)) {
+            positional.push_back(word);
+            continue;
+        }
+        std::string name = word;
+        std::string value;
+        bool hasValue = false;
+        if (const auto equals = word.find('='); word.starts_with("--") && equals != std::string::npos) {
+            name = word.substr(0, equals);
+            value = word.substr(equals + 1);
+            hasValue = true;
+        }
+        const auto takeValue = [&]() {
+            if (hasValue)
+                return true;
+            if (i + 1 >= words.size()) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            value = words[++i];
+            return true;
+        };
+        if (name == "--") {
+            optionsEnded = true;
+        } else if (name == "--port") {
+            if (!takeValue())
+                return false;
+            port = value;
+        } else if (name == "--description") {
+            if (!takeValue())
+                return false;
+            description = value;
+            hasDescription = true;
+        } else if (hasValue) {
+            error = "option " + name + " takes no value";
+            return false;
+        } else if (name == "--yes" || name == "-y") {
+            yes = true;
+        } else if (name == "--json") {
+            json = true;
+        } else if (name == "--help" || name == "-h") {
+            help = true;
+        } else if (name == "--verify") {
+            verify = true;
+        } else {
+            error = "unknown option " + word;
+            return false;
+        }
+    }
+    if (!positional.empty()) {
+        command = FindCliCommand(positional.front());
+        if (!command) {
+            error = "unknown command " + positional.front();
+            return false;
+        }
+        operands.assign(positional.begin() + 1, positional.end());
+    }
+    if (help)
+        return true;
+    if (!command) {
+        error = "no command given";
+        return false;
+    }
+    if ((hasDescription || verify) && !command->writeOptions) {
+        error = std::string(hasDescription ? "--description" : "--verify") + " belongs to the write command";
+        return false;
+    }
+    const int count = static_cast<int>(operands.size());
+    if (count < command->minOperands || count > command->maxOperands) {
+        error = std::string(count < command->minOperands ? "missing operand" : "too many operands") +
+                " for " + command->name + "; usage: trvctl " + command->synopsis;
+        return false;
+    }
+    return true;
+}

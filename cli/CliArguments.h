@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One command of trvctl: its operands and the options only it takes.
+struct CliCommandInfo {
+    const char* name;
+    int minOperands;
+    int maxOperands;
+    bool writeOptions; // --description and --verify
+    const char* synopsis;
+    const char* help;
+};
+
+std::span<const CliCommandInfo> CliCommandTable();
+const CliCommandInfo* FindCliCommand(std::string_view name);
+
+// `trvctl --help`, and `trvctl COMMAND --help`.
+std::string CliUsageText();
+std::string CliCommandHelp(const CliCommandInfo& command);
+
+// The command line of trvctl: options may stand before or after the command; "--" ends them.
+class CCliArguments {
+public:
+    // False with a message naming the wrong word when the line cannot be used. --help needs no command and
+    // no operands.
+    bool Parse(std::span<const std::string> words, std::string& error);
+
+    std::string port;
+    bool yes = false;
+    bool json = false;
+    bool help = false;
+    bool verify = false;
+    bool hasDescription = false;
+    std::string description;
+    const CliCommandInfo* command = nullptr;
+    std::vector<std::string> operands;
+};

@@ -1,0 +1,565 @@
+#include "cli/CliCommands.h"
+
+#include "app/DeviceErrorText.h"
+#include "app/DeviceText.h"
+#include "app/ImageFile.h"
+#include "app/LinkIdentity.h"
+#include "app/SlotInspection.h"
+#include "app/SlotTransfer.h"
+#include "app/StringTable.h"
+#include "app/UploadPlan.h"
+#include "cli/CliProgress.h"
+#include "cli/PortProbe.h"
+#include "files/FileSystem.h"
+#include "firmware/FamilyChoice.h"
+#include "firmware/FirmwareFiles.h"
+#include "firmware/FirmwareProgrammer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+constexpr const char* SlotNames[] = {"ori", "mod1", "mod2", "mod3"};
+constexpr int MaxDescription = 16;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A whole decimal number in 1..maximum, or 0.
+int NumberIn(const std::string& text, int maximum) {
+    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), ::isdigit))
+        return 0;
+    const int value = std::stoi(text);
+    return value <= maximum ? value : 0;
+}
+
+std::string Hex(std::size_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%zX", value);
+    return text;
+}
+
+} // namespace
+
+CCliCommands::CCliCommands(const CCliArguments& arguments, CCliOutput& out, std::istream& in)
+    : args(arguments), output(out), answers(in), commandName(arguments.command->name) {}
+
+int CCliCommands::Run() {
+    try {
+        settings.EnsureDefaults();
+        settings.Load();
+    } catch (const std::exception& error) {
+        return Fail(CliExit::FileError, error.what());
+    }
+    cmd.SetPortMap(settings.PortMap);
+    families.LoadFamilies();
+
+    const std::string& name = commandName;
+    if (name == "ports")
+        return Ports();
+    if (name == "identity")
+        return ShowIdentity();
+    if (name == "status")
+        return Status();
+    if (name == "read")
+        return Read();
+    if (name == "write")
+        return Write();
+    if (name == "delete")
+        return Delete();
+    if (name == "erase")
+        return Erase();
+    if (name == "language")
+        return Language();
+    return Firmware();
+}
+
+// ---- Link
+
+int CCliCommands::Connect() {
+    const std::string& port = args.port;
+    if (port.empty()) {
+        const int result = cmd.FindDevice();
+        if (result != 0)
+            return Fail(CliExit::DeviceError, LoadStr(1104), result);
+        portName = cmd.GetPortName();
+        return 0;
+    }
+    if (Lower(port) == "usb") {
+        // With no COM port to probe, discovery selects the USB channel.
+        cmd.SetPortMap({});
+        const int result = cmd.FindDevice();
+        if (result != 0)
+            return Fail(CliExit::DeviceError, LoadStr(1104) + " (USB)", result);
+        portName = "USB";
+        return 0;
+    }
+    std::map<int, std::string> portMap = settings.PortMap;
+    int number = 0;
+    if (port.size() > 3 && Lower(port.substr(0, 3)) == "com") {
+        number = NumberIn(port.substr(3), 255);
+        if (number == 0)
+            return Usage("--port " + port + ": ports run from COM1 to COM255");
+        if (!portMap.contains(number))
+            return Fail(CliExit::DeviceError, "COM" + std::to_string(number) + " is not in the port map");
+        portName = "COM" + std::to_string(number);
+    } else if (port.front() == '/') {
+        const auto mapped =
+            std::find_if(portMap.begin(), portMap.end(), [&](auto& p) { return p.second == port; });
+        if (mapped != portMap.end()) {
+            number = mapped->first;
+        } else {
+            // A path outside the map gets the first free number for this run only.
+            for (number = 1; portMap.contains(number); ++number) {
+            }
+            portMap[number] = port;
+            cmd.SetPortMap(portMap);
+        }
+        portName = port;
+    } else {
+        return Usage("--port " + port + ": give COMn, a device path or usb");
+    }
+    const int result = cmd.OpenComPort(number);
+    if (result != 0) {
+        std::string reason = result > 0 ? std::strerror(result) : "the line cannot be set up";
+        return Fail(CliExit::DeviceError,
+                    LoadStr(1005) + " COM" + std::to_string(number) + " (" + portMap[number] + "): " + reason,
+                    CPalCmd::PortOpenError);
+    }
+    return 0;
+}
+
+int CCliCommands::ReadDeviceIdentity(Identity& id) {
+    const int result =
+        cmd.ReadIdentity(id.hardware, id.firmware, id.rCode, id.mCode, id.family, id.description);
+    return result != 0 ? DeviceFailure(result) : 0;
+}
+
+int CCliCommands::ReadLanguages(int& current, std::vector<std::string>& names, std::vector<int>& indexes) {
+    cmd.SetLanguageClass(settings.LanguageClass);
+    const int result = cmd.ReadLanguages(current, names, indexes);
+    if (result != 0)
+        return DeviceFailure(result);
+    for (std::string& name : names)
+        name = TrimBlanks(Utf8FromLatin1(name));
+    return 0;
+}
+
+// ---- Identity and status
+
+int CCliCommands::ShowIdentity() {
+    Identity id;
+    int current = 0;
+    std::vector<std::string> names;
+    std::vector<int> indexes;
+    if (int status = Connect(); status != 0)
+        return status;
+    if (int status = ReadDeviceIdentity(id); status != 0)
+        return status;
+    if (int status = ReadLanguages(current, names, indexes); status != 0)
+        return status;
+    std::string familyName;
+    families.FindFamilyName(id.family, familyName);
+    const std::string family = FamilyText(familyName, id.family);
+    const std::string description = Utf8FromLatin1(id.description);
+
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("port", portName)
+        .Set("hardware", id.hardware)
+        .Set("firmware", id.firmware)
+        .Set("family", id.family)
+        .Set("familyName", family)
+        .Set("description", description);
+    CJsonValue languages = CJsonValue::Array();
+    std::ostringstream text;
+    text << "port         " << portName << "\nhardware     " << id.hardware << "\nfirmware     "
+         << id.firmware << "\nfamily       " << id.family << "  " << family << "\ndescription  "
+         << description << "\nlanguages\n";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool isCurrent = indexes[i] == current;
+        languages.Push(
+            CJsonValue::Object().Set("index", indexes[i]).Set("name", names[i]).Set("current", isCurrent));
+        text << (isCurrent ? "  * " : "    ") << indexes[i] << "  " << names[i] << '\n';
+    }
+    object.Set("languages", std::move(languages)).Set("currentLanguage", current);
+    output.Success(object, text.str());
+    return CliExit::Success;
+}
+
+int CCliCommands::Status() {
+    if (int status = Connect(); status != 0)
+        return status;
+    std::array<bool, 4> present{};
+    std::array<std::string, 3> descriptions;
+    const int result = cmd.ReadSlotStatus(present, descriptions);
+    if (result != 0)
+        return DeviceFailure(result);
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    CJsonValue slots = CJsonValue::Array();
+    std::ostringstream text;
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        CJsonValue slot = CJsonValue::Object();
+        slot.Set("slot", SlotNames[i]).Set("present", present[i]);
+        text << SlotNames[i] << std::string(6 - std::strlen(SlotNames[i]), ' ')
+             << LoadStr(OriginalStatusId(present[i]));
+        if (i > 0) {
+            const std::string description = TrimBlanks(Utf8FromLatin1(descriptions[i - 1]));
+            slot.Set("description", description);
+            if (!description.empty())
+                text << "  " << description;
+        }
+        text << '\n';
+        slots.Push(std::move(slot));
+    }
+    object.Set("slots", std::move(slots));
+    output.Success(object, text.str());
+    return CliExit::Success;
+}
+
+// ---- Download and upload
+
+int CCliCommands::Read() {
+    const int slot = SlotCode(args.operands[0], false);
+    if (slot == 0)
+        return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
+    const std::string& file = args.operands[1];
+    if (int status = Connect(); status != 0)
+        return status;
+    int imageSize = 0;
+    int result = cmd.OpenSlotRead(settings.AccessCode, imageSize);
+    if (result != 0)
+        return DeviceFailure(result);
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(imageSize));
+    {
+        CCliProgress progress(LoadStr(1106));
+        result = DownloadSlot(cmd, slot, image, progress);
+    }
+    if (result != 0)
+        return DeviceFailure(result);
+    const std::string error = WriteThroughTemp(file, std::string(image.begin(), image.end()), true);
+    if (!error.empty())
+        return Fail(CliExit::FileError, error);
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("slot", args.operands[0]).Set("file", file).Set("size", imageSize);
+    output.Success(object, file + ": " + std::to_string(imageSize) + " bytes\n");
+    return CliExit::Success;
+}
+
+int CCliCommands::Write() {
+    const int slot = SlotCode(args.operands[0], false);
+    if (slot == 0)
+        return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
+    const std::string& file = args.operands[1];
+    DescriptionField field;
+    if (slot != 1) {
+        if (MakeDescriptionField(slot, args.description, field) != 0 ||
+            Latin1FromUtf8(TrimBlanks(args.description)).size() > MaxDescription)
+            return Usage(LoadStr(839));
+    } else {
+        MakeDescriptionField(slot, {}, field);
+    }
+    std::vector<std::uint8_t> image;
+    if (const std::string error = LoadImageFile(file, image); !error.empty())
+        return Fail(CliExit::FileError, error);
+
+    if (int status = Connect(); status != 0)
+        return status;
+    Identity id;
+    if (int status = ReadDeviceIdentity(id); status != 0)
+        return status;
+    std::array<bool, 4> present{};
+    std::array<std::string, 3> descriptions;
+    int result = cmd.ReadSlotStatus(present, descriptions);
+    if (result != 0)
+        return DeviceFailure(result);
+    // The slots the window would offer after an inspection.
+    const SlotControls allowed = InspectSlots(present, id.mCode, id.family);
+    const bool offered =
+        slot == 1 ? allowed.uploadOriginal : allowed.uploadModified[static_cast<std::size_t>(slot - 2)];
+    if (!offered) {
+        const std::string reason =
+            allowed.notice != 0 ? LoadStr(allowed.notice) : "the device already holds an original image";
+        return Fail(CliExit::DeviceError, reason);
+    }
+    if (!Confirm(LoadStr(UploadConfirmationId(slot, present[static_cast<std::size_t>(slot - 1)]))))
+        return Declined();
+
+    int regionLength = 0, regionOffset = 0;
+    result = cmd.OpenSlotWrite(slot, std::string_view(field.data(), field.size()), settings.AccessCode,
+                               regionLength, regionOffset);
+    if (result != 0)
+        return DeviceFailure(result);
+    const int blockSize = cmd.GetBlockSize();
+    if (int refused = CheckUploadRegion(image.size(), regionOffset, regionLength, blockSize); refused != 0)
+        return Fail(CliExit::FileError, file + ": " + LoadStr(refused));
+    const std::span<const std::uint8_t> region(image.data() + regionOffset,
+                                               static_cast<std::size_t>(regionLength));
+    {
+        CCliProgress progress(LoadStr(1107));
+        result = UploadRegion(cmd, slot, region, blockSize, progress);
+    }
+    if (result == 0)
+        result = cmd.CloseSlotWrite(slot, RegionChecksum(region));
+    if (result != 0)
+        return DeviceFailure(result);
+
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("slot", args.operands[0])
+        .Set("file", file)
+        .Set("regionOffset", regionOffset)
+        .Set("regionLength", regionLength);
+    std::string text = LoadStr(411) + "\n";
+    if (args.verify) {
+        int imageSize = 0;
+        result = cmd.OpenSlotRead(settings.AccessCode, imageSize);
+        if (result != 0)
+            return DeviceFailure(result);
+        std::vector<std::uint8_t> readBack(static_cast<std::size_t>(imageSize));
+        {
+            CCliProgress progress(LoadStr(1108));
+            result = DownloadSlot(cmd, slot, readBack, progress);
+        }
+        if (result != 0)
+            return DeviceFailure(result);
+        const auto end = static_cast<std::size_t>(regionOffset + regionLength);
+        if (readBack.size() < end)
+            return Fail(CliExit::DeviceError, "verify: the slot holds " + std::to_string(readBack.size()) +
+                                                  " bytes, fewer than the part written");
+        const auto differs = std::mismatch(region.begin(), region.end(), readBack.begin() + regionOffset);
+        if (differs.first != region.end()) {
+            const auto offset = static_cast<std::size_t>(regionOffset) +
+                                static_cast<std::size_t>(differs.first - region.begin());
+            return Fail(CliExit::DeviceError,
+                        "verify: the slot differs from " + file + " at offset " + Hex(offset));
+        }
+        object.Set("verified", true);
+        text += "verified\n";
+    }
+    output.Success(object, text);
+    return CliExit::Success;
+}
+
+// ---- Delete, erase, device language
+
+int CCliCommands::Delete() {
+    const int slot = SlotCode(args.operands[0], true);
+    if (slot == 0)
+        return Usage("only a modified image can be deleted: mod1, mod2 or mod3");
+    if (int status = Connect(); status != 0)
+        return status;
+    if (!Confirm(LoadStr(1214)))
+        return Declined();
+    const int result = cmd.DeleteSlot(slot);
+    if (result != 0)
+        return DeviceFailure(result);
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("slot", args.operands[0]);
+    output.Success(object, LoadStr(411) + "\n");
+    return CliExit::Success;
+}
+
+int CCliCommands::Erase() {
+    if (int status = Connect(); status != 0)
+        return status;
+    Identity id;
+    if (int status = ReadDeviceIdentity(id); status != 0)
+        return status;
+    if (FirmwareVariantOf(id.firmware) != '0')
+        return Fail(CliExit::DeviceError,
+                    "firmware " + id.firmware + ": only the standard device can be erased");
+    if (!Confirm(LoadStr(724)))
+        return Declined();
+    int result = cmd.BeginProgramming(settings.AccessCode);
+    std::array<std::uint8_t, 3> seed{};
+    if (result == 0)
+        result = cmd.RequestSeed(seed);
+    if (result == 0)
+        result = cmd.SendKey(CPalCmd::ComputeKey(seed, settings.AccessCode));
+    if (result != 0)
+        return DeviceFailure(result);
+    output.Success(CCliOutput::SuccessObject(commandName), LoadStr(1507) + "\n");
+    return CliExit::Success;
+}
+
+int CCliCommands::Language() {
+    if (int status = Connect(); status != 0)
+        return status;
+    int current = 0;
+    std::vector<std::string> names;
+    std::vector<int> indexes;
+    if (int status = ReadLanguages(current, names, indexes); status != 0)
+        return status;
+    if (args.operands.empty()) {
+        CJsonValue object = CCliOutput::SuccessObject(commandName);
+        CJsonValue languages = CJsonValue::Array();
+        std::ostringstream text;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            languages.Push(CJsonValue::Object()
+                               .Set("index", indexes[i])
+                               .Set("name", names[i])
+                               .Set("current", indexes[i] == current));
+            text << (indexes[i] == current ? "* " : "  ") << indexes[i] << "  " << names[i] << '\n';
+        }
+        object.Set("languages", std::move(languages)).Set("currentLanguage", current);
+        output.Success(object, text.str());
+        return CliExit::Success;
+    }
+    const std::string& wanted = args.operands[0];
+    std::size_t position = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool byIndex = !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), ::isdigit) &&
+                             wanted.size() < 4 && std::stoi(wanted) == indexes[i];
+        if (byIndex || Lower(wanted) == Lower(names[i])) {
+            position = i;
+            break;
+        }
+    }
+    if (position == names.size())
+        return Usage("the device offers no language " + wanted + "; trvctl language lists them");
+    if (!Confirm(LoadStr(1210)))
+        return Declined();
+    const int result = cmd.SetLanguage(indexes[position]);
+    if (result != 0)
+        return DeviceFailure(result);
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("index", indexes[position]).Set("name", names[position]);
+    output.Success(object, LoadStr(411) + "\n");
+    return CliExit::Success;
+}
+
+// ---- Firmware
+
+int CCliCommands::Firmware() {
+    const std::filesystem::path file = args.operands[0];
+    std::vector<std::uint8_t> image;
+    if (const std::string error = LoadImageFile(file.string(), image); !error.empty())
+        return Fail(CliExit::FileError, error);
+    if (FirmwareBlockCount(image.size()) == 0)
+        return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
+    if (int status = Connect(); status != 0)
+        return status;
+    Identity id;
+    if (int status = ReadDeviceIdentity(id); status != 0)
+        return status;
+    const char variant = FirmwareVariantOf(id.firmware);
+    const std::string name = file.filename().string();
+
+    // A coded device keeps its family; an uncoded one takes the family the file is named for, among those
+    // offered to its variant.
+    int family = id.family;
+    std::string familyName;
+    if (family == 0) {
+        for (const std::string& choice : FamilyChoices(families, variant)) {
+            if (ParseFirmwareName(name, FamilyNumberOf(choice))) {
+                family = FamilyNumberOf(choice);
+                familyName = choice;
+            }
+        }
+    } else {
+        families.FindFamilyName(family, familyName);
+    }
+    const std::optional<CFirmwareName> version = family != 0 ? ParseFirmwareName(name, family) : std::nullopt;
+    if (!version || (variant == 'K' && version->version < 200))
+        return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
+    const int deviceVersion = FirmwareVersionOf(id.firmware);
+    if (id.family != 0 && version->version <= deviceVersion)
+        return Fail(CliExit::DeviceError, "Programmazione non necessaria (" + id.firmware + ")");
+
+    const std::string request =
+        "E' stata richiesta la codifica della famiglia: " + FamilyText(familyName, family) + ", " +
+        LoadStr(501) + " " + version->release;
+    if (!Confirm(request))
+        return Declined();
+    CFirmwareProgrammer programmer(cmd);
+    int result = 0;
+    {
+        CCliProgress progress(LoadStr(1509));
+        programmer.SetGauge = [&](int percent) { progress.ShowPercent(percent); };
+        programmer.LetEventsThrough = [&] { programmer.AbortRequested = progress.TransferAborted(); };
+        result = programmer.Program(image, settings.AccessCode);
+    }
+    if (result != 0)
+        return DeviceFailure(result);
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("file", file.string()).Set("family", family).Set("release", version->release);
+    output.Success(object, LoadStr(1511) + "\n");
+    return CliExit::Success;
+}
+
+// ---- Ports
+
+int CCliCommands::Ports() {
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    CJsonValue ports = CJsonValue::Array();
+    std::ostringstream text;
+    for (const auto& [number, path] : settings.PortMap) {
+        const PortProbeResult probe = ProbePort(path);
+        const char* states[] = {"missing", "no permission", "held by another process", "usable",
+                                "not usable"};
+        std::string state = states[static_cast<int>(probe.state)];
+        CJsonValue port = CJsonValue::Object();
+        port.Set("port", "COM" + std::to_string(number)).Set("path", path).Set("state", state);
+        std::string hint;
+        if (probe.state == PortState::NoPermission && !probe.group.empty()) {
+            hint = "join group " + probe.group + " (sudo usermod -aG " + probe.group +
+                   " $USER), then log in again";
+            port.Set("group", probe.group).Set("hint", hint);
+        } else if (probe.state == PortState::Unusable) {
+            hint = probe.detail;
+            port.Set("detail", probe.detail);
+        }
+        text << "COM" << number << "  " << path << "  " << state << (hint.empty() ? "" : ": " + hint) << '\n';
+        ports.Push(std::move(port));
+    }
+    const int adapters = CountFtdiAdapters();
+    object.Set("ports", std::move(ports)).Set("ftdiAdapters", std::max(adapters, 0));
+    text << "USB  " << (adapters > 0 ? "FTDI adapter attached" : "no FTDI adapter attached") << '\n';
+    output.Success(object, text.str());
+    return CliExit::Success;
+}
+
+// ---- Answers and failures
+
+bool CCliCommands::Confirm(const std::string& question) {
+    if (args.yes)
+        return true;
+    output.Err() << question << " [s/N] ";
+    output.Err().flush();
+    std::string answer;
+    if (!std::getline(answers, answer))
+        return false;
+    answer = Lower(TrimBlanks(answer));
+    return answer == "s" || answer == "si" || answer == "sì" || answer == "y" || answer == "yes";
+}
+
+int CCliCommands::DeviceFailure(int code) {
+    return Fail(CliExit::DeviceError, DeviceErrorText(code, cmd.GetDeviceErrorText()), code);
+}
+
+int CCliCommands::Fail(int status, const std::string& message, int code) {
+    return output.Failure(commandName, status, code, message);
+}
+
+int CCliCommands::Usage(const std::string& message) {
+    return Fail(CliExit::Usage, message);
+}
+
+int CCliCommands::Declined() {
+    return Fail(CliExit::Declined, "declined: nothing was changed");
+}
+
+int CCliCommands::SlotCode(const std::string& name, bool modifiedOnly) {
+    for (int i = modifiedOnly ? 1 : 0; i < 4; ++i)
+        if (Lower(name) == SlotNames[i])
+            return i + 1;
+    return 0;
+}

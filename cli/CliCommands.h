@@ -1,0 +1,60 @@
+#pragma once
+
+#include "cli/CliArguments.h"
+#include "cli/CliOutput.h"
+#include "device/PalCommand.h"
+#include "device/PalFamTable.h"
+#include "settings/PlatformData.h"
+
+#include <array>
+#include <istream>
+#include <string>
+
+// The commands of trvctl on top of CPalCmd, with the installation's settings and the window's rules.
+// Every command returns the program's exit status.
+class CCliCommands {
+public:
+    CCliCommands(const CCliArguments& arguments, CCliOutput& output, std::istream& answers);
+
+    int Run();
+
+private:
+    // The device's identity as the link reads it.
+    struct Identity {
+        std::string hardware, firmware, description;
+        int rCode = 0, mCode = 0, family = 0;
+    };
+
+    int ShowIdentity();
+    int Status();
+    int Read();
+    int Write();
+    int Delete();
+    int Erase();
+    int Language();
+    int Firmware();
+    int Ports();
+
+    // Opens the channel that --port names, or finds the device; 0 or the exit status after the report.
+    int Connect();
+    int ReadDeviceIdentity(Identity& identity);
+    // The device's languages of the installation's class: 0 or the exit status after the report.
+    int ReadLanguages(int& current, std::vector<std::string>& names, std::vector<int>& indexes);
+    // Asks the question on the terminal unless --yes; false when it was not answered yes.
+    bool Confirm(const std::string& question);
+    int DeviceFailure(int code);
+    int Fail(int status, const std::string& message, int code = 0);
+    int Usage(const std::string& message);
+    int Declined();
+    // A slot name of the command line as its slot code, 0 when it names none.
+    static int SlotCode(const std::string& name, bool modifiedOnly);
+
+    const CCliArguments& args;
+    CCliOutput& output;
+    std::istream& answers;
+    std::string commandName;
+    CPlatformData settings;
+    CPalCmd cmd;
+    CPalFamTable families;
+    std::string portName;
+};

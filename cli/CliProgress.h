@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/SlotTransfer.h"
+
+#include <string>
+#include <utility>
+
+// The progress of a long transfer as a bar on standard error (only when that is a terminal), and Ctrl+C as
+// the window's "Interrompere": while the object lives, SIGINT asks the transfer to stop before its next
+// block instead of ending the program, so a download leaves no file behind.
+class CCliProgress final : public ITransferMonitor {
+public:
+    explicit CCliProgress(std::string label);
+    ~CCliProgress() override;
+    CCliProgress(const CCliProgress&) = delete;
+    CCliProgress& operator=(const CCliProgress&) = delete;
+
+    void BlockDone(int done, int total) override;
+    bool TransferAborted() const override;
+    void ShowPercent(int percent);
+
+private:
+    std::string label;
+    bool drawing;
+    int shown = -1;
+};

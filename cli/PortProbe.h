@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// What stands in the way of opening a port's device path.
+enum class PortState { Missing, NoPermission, Busy, Usable, Unusable };
+
+struct PortProbeResult {
+    PortState state = PortState::Missing;
+    std::string group;  // the group that owns the device, for the hint to join it
+    std::string detail; // the system's text when the path cannot be opened for another reason
+};
+
+// Opens the path the way the serial channel does and closes it at once; one source per platform.
+PortProbeResult ProbePort(const std::string& path);
+
+// The number of FTDI adapters attached, or a negative status when they cannot be listed.
+int CountFtdiAdapters();

@@ -1,0 +1,24 @@
+#include "cli/CliArguments.h"
+#include "cli/CliCommands.h"
+#include "cli/CliOutput.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    CCliArguments arguments;
+    std::string error;
+    if (!arguments.Parse(words, error)) {
+        std::cerr << "trvctl: " << error << "\nTry 'trvctl --help'.\n";
+        return CliExit::Usage;
+    }
+    if (arguments.help) {
+        std::cout << (arguments.command ? CliCommandHelp(*arguments.command) : CliUsageText());
+        return CliExit::Success;
+    }
+    CCliOutput output(arguments.json, std::cout, std::cerr);
+    CCliCommands commands(arguments, output, std::cin);
+    return commands.Run();
+}

@@ -1,0 +1,322 @@
+#include "tests/cli/TrvctlRun.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/TempSettings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using trvtest::RunTrvctl;
+using trvtest::SimProcess;
+using trvtest::TrvctlResult;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+class Trvctl : public ::testing::Test {
+protected:
+    // A device on a pseudo-terminal, as COM1 of the installation's port map.
+    void Start(const std::vector<std::string>& simArgs = {}) {
+        sim = std::make_unique<SimProcess>(simArgs);
+        MapPorts({{1, sim->ptyPath()}});
+    }
+    void MapPorts(const std::map<int, std::string>& ports) {
+        std::string hive = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Ports]\n";
+        for (const auto& [number, path] : ports)
+            hive += "\"COM" + std::to_string(number) + "\"=\"" + path + "\"\n";
+        CTempSettings::Write(temp.Hive(), hive);
+    }
+    std::filesystem::path File(const std::string& name) const { return temp.Root() / name; }
+    void WriteFile(const std::string& name, const Bytes& bytes) const {
+        CTempSettings::Write(File(name), std::string(bytes.begin(), bytes.end()));
+    }
+    Bytes ReadFile(const std::string& name) const {
+        const std::string text = CTempSettings::Read(File(name));
+        return Bytes(text.begin(), text.end());
+    }
+    // Block writes the device received: in the fill form, or in the data form.
+    std::size_t WriteBlocks(bool fill) const {
+        std::size_t count = 0;
+        for (const Bytes& request : sim->requests())
+            count += request.size() > 1 && request[1] == 0x06 && (request[0] == 9) == fill;
+        return count;
+    }
+
+    CTempSettings temp;
+    std::unique_ptr<SimProcess> sim;
+};
+
+TEST_F(Trvctl, HelpAndUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"--help"}, 0, "Exit status: 0 success", ""},
+        {{"-h"}, 0, "read SLOT FILE", ""},
+        {{"write", "--help"}, 0, "--verify", ""},
+        {{"--help", "firmware"}, 0, "firmware FILE", ""},
+        {{}, 2, "", "no command given"},
+        {{"backup"}, 2, "", "unknown command backup"},
+        {{"--colour", "status"}, 2, "", "unknown option --colour"},
+        {{"read", "ori"}, 2, "", "missing operand for read"},
+        {{"status", "extra"}, 2, "", "too many operands"},
+        {{"status", "--verify"}, 2, "", "--verify belongs to the write command"},
+        {{"status", "--port"}, 2, "", "option --port needs a value"},
+        {{"--port", "COM0", "status"}, 2, "", "COM1 to COM255"},
+        {{"--port", "ttyS0", "status"}, 2, "", "give COMn, a device path or usb"},
+        {{"read", "mod4", "x.bin"}, 2, "", "unknown slot mod4"},
+        {{"delete", "ori"}, 2, "", "only a modified image can be deleted"},
+        {{"write", "mod1", "x.bin"}, 2, "", "Inserire la descrizione (max 16 caratteri)."},
+        {{"write", "mod1", "x.bin", "--description", "   "}, 2, "", "Inserire la descrizione"},
+        {{"write", "mod1", "x.bin", "--description", "seventeen chars!!"}, 2, "", "Inserire la descrizione"},
+    };
+    MapPorts({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const TrvctlResult r = RunTrvctl(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_THAT(r.out, HasSubstr(c.out));
+        EXPECT_THAT(r.err, HasSubstr(c.err));
+    }
+}
+
+TEST_F(Trvctl, IdentityShowsTheDeviceAndItsLanguagesOfTheClass) {
+    Start({"--set", "family=57", "--set", "language=1", "--set", "description=Banco \"3\""});
+    TrvctlResult r = RunTrvctl({"identity"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("port         COM1\nhardware     H01.00\nfirmware     S01.05\n"
+                                 "family       57  ***** 57 *****\ndescription  Banco \"3\"\n"));
+    EXPECT_THAT(r.out, HasSubstr("    0  ITALIANO\n  * 1  ENGLISH\n"));
+    EXPECT_THAT(r.out, HasSubstr("FRANCAIS"));    // marked with the class digit 0
+    EXPECT_THAT(r.out, Not(HasSubstr("POLSKI"))); // class 2 only
+
+    r = RunTrvctl({"--json", "identity", "--port", sim->ptyPath()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr(R"({"command":"identity","ok":true,"port":")" + sim->ptyPath() +
+                                 R"(","hardware":"H01.00","firmware":"S01.05","family":57,)"
+                                 R"("familyName":"***** 57 *****","description":"Banco \"3\"",)"
+                                 R"("languages":[{"index":0,"name":"ITALIANO","current":false},)"
+                                 R"({"index":1,"name":"ENGLISH","current":true},)"));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+}
+
+TEST_F(Trvctl, StatusListsTheSlots) {
+    Start({"--set", "slots=1,3", "--set", "slot3.description=  STAGE 2"});
+    TrvctlResult r = RunTrvctl({"status"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "ori   Presente\nmod1  Assente\nmod2  Presente  STAGE 2\nmod3  Assente\n");
+    r = RunTrvctl({"status", "--json"});
+    EXPECT_EQ(r.out, R"({"command":"status","ok":true,"slots":[{"slot":"ori","present":true},)"
+                     R"({"slot":"mod1","present":false,"description":""},)"
+                     R"({"slot":"mod2","present":true,"description":"STAGE 2"},)"
+                     R"({"slot":"mod3","present":false,"description":""}]})"
+                     "\n");
+}
+
+TEST_F(Trvctl, ReadWritesTheSlotIntoTheFile) {
+    Start();
+    WriteFile("old.bin", Bytes{1, 2, 3});
+    const TrvctlResult r = RunTrvctl({"read", "mod1", File("old.bin").string(), "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile("old.bin"), sim->slotImage(2));
+    EXPECT_THAT(r.out, HasSubstr(R"("slot":"mod1",)"));
+    EXPECT_THAT(r.out, HasSubstr(R"("size":131072})"));
+}
+
+TEST_F(Trvctl, WriteSendsDataFillAndSkipsErasedBlocks) {
+    Start({"--set", "slots=1", "--set", "imagesize=4096"});
+    Bytes image(4096, 0xFF);
+    image[5] = 0x42;                                        // block 0: data
+    std::fill(image.begin() + 128, image.begin() + 256, 0); // block 1: fill
+    WriteFile("mod.bin", image);
+    const TrvctlResult r = RunTrvctl(
+        {"write", "mod1", File("mod.bin").string(), "--description", " Stage \"1\" ", "--yes", "--verify"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Operazione completata\nverified\n");
+    EXPECT_EQ(WriteBlocks(false), 1u);
+    EXPECT_EQ(WriteBlocks(true), 1u);
+    EXPECT_EQ(sim->slotImage(2), image);
+    EXPECT_EQ(sim->slotDescription(2), "Stage \"1\"       ");
+}
+
+TEST_F(Trvctl, WriteRefusals) {
+    const struct {
+        const char* name;
+        std::vector<std::string> simArgs;
+        std::string slot;
+        std::size_t fileSize;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"modified without an original",
+         {"--set", "slots="},
+         "mod1",
+         4096,
+         1,
+         "E' necessario trasmettere il file Originale dalla centralina al TREVALION"},
+        {"original over an original", {"--set", "slots=1"}, "ori", 4096, 1, "already holds an original"},
+        {"file shorter than the region",
+         {"--set", "slots=1"},
+         "mod1",
+         4000,
+         3,
+         "Il file selezionato ha una lunghezza non valida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> simArgs = c.simArgs;
+        simArgs.insert(simArgs.end(), {"--set", "imagesize=4096"});
+        Start(simArgs);
+        WriteFile("f.bin", Bytes(c.fileSize, 0x11));
+        const TrvctlResult r =
+            RunTrvctl({"write", c.slot, File("f.bin").string(), "--description", "x", "--yes"});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_THAT(r.err, HasSubstr(c.err));
+        EXPECT_FALSE(sim->slotPresent(2));
+        EXPECT_EQ(WriteBlocks(false) + WriteBlocks(true), 0u);
+    }
+}
+
+TEST_F(Trvctl, AConfirmationDeclinedChangesNothing) {
+    const struct {
+        std::string answer;
+        int status;
+        bool deleted;
+    } cases[] = {{"n\n", 4, false}, {"", 4, false}, {"s\n", 0, true}, {"yes\n", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Start();
+        const TrvctlResult r = RunTrvctl({"delete", "mod1"}, c.answer);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_THAT(r.err, HasSubstr("I dati contenuti in memoria verranno cancellati: vuoi continuare?"));
+        EXPECT_EQ(sim->slotPresent(2), !c.deleted);
+    }
+}
+
+TEST_F(Trvctl, DeviceErrorsShowTheirCodeAndText) {
+    const struct {
+        std::string fault;
+        const char* err;
+        const char* json;
+    } cases[] = {
+        {"DeleteSlot:error=5,Flash guasta", "trvctl: 5: Flash guasta\n",
+         R"("code":5,"message":"Flash guasta"})"},
+        {"DeleteSlot:error=6", "trvctl: 6: errore durante la scrittura su Data Flash [6]\n", R"("code":6,)"},
+        {"DeleteSlot:noreply", "trvctl: 258: Timeout\n", R"("status":1,"code":258,"message":"Timeout"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Start({"--fault", c.fault});
+        const TrvctlResult r = RunTrvctl({"delete", "mod1", "--yes", "--json"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_THAT(r.out, HasSubstr(R"({"command":"delete","ok":false,)"));
+        EXPECT_THAT(r.out, HasSubstr(c.json));
+    }
+}
+
+TEST_F(Trvctl, NoDeviceIsALinkError) {
+    MapPorts({{1, (temp.Root() / "no-such-tty").string()}});
+    TrvctlResult r = RunTrvctl({"--port", "COM1", "status"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("261: Errore durante l'apertura della porta seriale COM1 ("));
+    EXPECT_THAT(r.err, HasSubstr("No such file or directory"));
+}
+
+TEST_F(Trvctl, AnInterruptedReadLeavesNoFile) {
+    Start({"--fault", "ReadBlock#50:delay=1500"});
+    trvtest::TrvctlProcess process({"read", "ori", File("ori.bin").string()});
+    // Wait until the transfer is under way, then press Ctrl+C.
+    for (int i = 0; i < 200 && sim->requests().size() < 30; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    process.Signal(SIGINT);
+    const TrvctlResult r = process.Wait();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("263: Operazione interrotta dall'utente"));
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Root()))
+        if (entry.is_regular_file())
+            left.push_back(entry.path());
+    EXPECT_TRUE(left.empty()) << left.front();
+}
+
+TEST_F(Trvctl, LanguageListsAndSets) {
+    Start();
+    TrvctlResult r = RunTrvctl({"language"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("* 0  ITALIANO\n  1  ENGLISH\n"));
+    r = RunTrvctl({"language", "deutsch", "--yes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sim->currentLanguage(), 2);
+    r = RunTrvctl({"language", "1", "--yes"});
+    EXPECT_EQ(sim->currentLanguage(), 1);
+    r = RunTrvctl({"language", "POLSKI", "--yes"}); // not of the installation's class
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(sim->currentLanguage(), 1);
+}
+
+TEST_F(Trvctl, EraseAfterTheSeedKeyExchange) {
+    Start();
+    TrvctlResult r = RunTrvctl({"erase", "--yes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Cancellazione terminata correttamente\n");
+    EXPECT_FALSE(sim->slotPresent(1));
+
+    Start({"--set", "firmware=SR1.10"});
+    r = RunTrvctl({"erase", "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("only the standard device can be erased"));
+    EXPECT_TRUE(sim->slotPresent(1));
+}
+
+TEST_F(Trvctl, FirmwareChecksTheFileAgainstTheDevice) {
+    const struct {
+        const char* name;
+        std::string simFamily, simFirmware, file;
+        std::size_t size;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"newer firmware of the family", "1", "S01.05", "F001_210.FMW", 2048, 0, "Programmazione effettuata"},
+        {"uncoded device takes the file's family", "0", "S01.05", "F013_100.FMW", 1024, 0, "Programmazione"},
+        {"another family", "1", "S01.05", "F002_210.FMW", 2048, 3, "File firmware errato o mancante"},
+        {"not newer", "1", "S02.10", "F001_210.FMW", 2048, 1, "Programmazione non necessaria"},
+        {"cut block", "1", "S01.05", "F001_210.FMW", 2500, 3, "File firmware errato o mancante"},
+        {"K below 2.00", "1", "SK1.00", "F001_150.FMW", 1024, 3, "File firmware errato o mancante"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({"--set", "family=" + c.simFamily, "--set", "firmware=" + c.simFirmware});
+        Bytes image(c.size);
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<std::uint8_t>(i * 7);
+        WriteFile(c.file, image);
+        const TrvctlResult r = RunTrvctl({"firmware", File(c.file).string(), "--yes"});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_THAT(r.out + r.err, HasSubstr(c.message));
+        EXPECT_EQ(sim->lastFirmware(), c.status == 0 ? image : Bytes());
+    }
+}
+
+TEST_F(Trvctl, PortsTellWhatStandsInTheWay) {
+    Start();
+    const std::string missing = (temp.Root() / "ttyMissing").string();
+    MapPorts({{1, sim->ptyPath()}, {7, missing}});
+    TrvctlResult r = RunTrvctl({"ports"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out,
+                HasSubstr("COM1  " + sim->ptyPath() + "  usable\nCOM7  " + missing + "  missing\nUSB  "));
+    r = RunTrvctl({"ports", "--json"});
+    EXPECT_THAT(r.out, HasSubstr(R"({"port":"COM7","path":")" + missing + R"(","state":"missing"})"));
+    EXPECT_THAT(r.out, HasSubstr(R"("ftdiAdapters":)"));
+}
+
+} // namespace
