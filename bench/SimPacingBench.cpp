@@ -22,7 +22,7 @@ struct StateDir {
     std::filesystem::path path;
 };
 
-void download(benchmark::State& state, bool everyBlockData) {
+void download(benchmark::State& state, bool everyBlockData, bool paced) {
     StateDir dir;
     if (everyBlockData) {
         // Noise has no run of a whole block, so every block comes as a data reply: 1024 exchanges.
@@ -33,7 +33,10 @@ void download(benchmark::State& state, bool everyBlockData) {
             byte = static_cast<char>(noise());
         std::ofstream(dir.path / "slot1.bin", std::ios::binary) << image;
     }
-    trvtest::SimProcess sim(dir.path / (everyBlockData ? "" : "default"), {"--baud", std::to_string(Baud)});
+    std::vector<std::string> args;
+    if (paced)
+        args = {"--baud", std::to_string(Baud)};
+    trvtest::SimProcess sim(dir.path / (everyBlockData ? "" : "default"), args);
     trvtest::SimClient client(sim.ptyPath());
     double wire = 0;
     double taken = 0;
@@ -55,8 +58,20 @@ void download(benchmark::State& state, bool everyBlockData) {
     state.counters["over_wire_%"] = (taken / wire - 1) * 100;
 }
 
-BENCHMARK_CAPTURE(download, every_block_data, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(download, default_image, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(download, every_block_data, true, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(download, default_image, false, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+// The same exchanges without pacing: what the pseudo-terminal and the two processes cost by themselves, the
+// part of the paced figure that is not line time.
+BENCHMARK_CAPTURE(download, every_block_data_unpaced, true, false)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

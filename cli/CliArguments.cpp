@@ -36,7 +36,8 @@ constexpr CliCommandInfo Commands[] = {
     {"firmware", 1, 1, false, "firmware FILE",
      "Programs firmware FILE (named F + family in three digits + ... + .FMW, a whole number of 1024-byte\n"
      "blocks) into the device. A coded device takes only a newer firmware of its own family; an uncoded one\n"
-     "is coded for the family that FILE names. Asks for confirmation unless --yes.\n"},
+     "is coded for the family that FILE names. Asks for confirmation unless --yes. Ctrl+C does not stop the\n"
+     "transfer: a device cut off halfway would have no working firmware.\n"},
     {"ports", 0, 0, false, "ports",
      "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
      "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"

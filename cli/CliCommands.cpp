@@ -130,9 +130,10 @@ int CCliCommands::Connect() {
     }
     const int result = cmd.OpenComPort(number);
     if (result != 0) {
-        std::string reason = result > 0 ? std::strerror(result) : "the line cannot be set up";
-        return Fail(CliExit::DeviceError,
-                    LoadStr(1005) + " COM" + std::to_string(number) + " (" + portMap[number] + "): " + reason,
+        const std::string reason = result > 0 ? std::strerror(result) : "the line cannot be set up";
+        const std::string where =
+            portName == portMap[number] ? portName : portName + " (" + portMap[number] + ")";
+        return Fail(CliExit::DeviceError, LoadStr(1005) + " " + where + ": " + reason,
                     CPalCmd::PortOpenError);
     }
     return 0;
@@ -482,9 +483,9 @@ int CCliCommands::Firmware() {
     CFirmwareProgrammer programmer(cmd);
     int result = 0;
     {
-        CCliProgress progress(LoadStr(1509));
+        // A device cut off halfway has no working firmware, so Ctrl+C does not stop this transfer.
+        CCliProgress progress(LoadStr(1509), false);
         programmer.SetGauge = [&](int percent) { progress.ShowPercent(percent); };
-        programmer.LetEventsThrough = [&] { programmer.AbortRequested = progress.TransferAborted(); };
         result = programmer.Program(image, settings.AccessCode);
     }
     if (result != 0)

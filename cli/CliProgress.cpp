@@ -19,10 +19,11 @@ constexpr int BarWidth = 40;
 
 } // namespace
 
-CCliProgress::CCliProgress(std::string text) : label(std::move(text)), drawing(::isatty(STDERR_FILENO) == 1) {
+CCliProgress::CCliProgress(std::string text, bool interruptible)
+    : label(std::move(text)), drawing(::isatty(STDERR_FILENO) == 1) {
     interruptRequested = 0;
     struct sigaction action {};
-    action.sa_handler = OnInterrupt;
+    action.sa_handler = interruptible ? OnInterrupt : SIG_IGN;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previousAction);
     ShowPercent(0);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -37,7 +38,10 @@ speed_t speedFor(int baud) {
 
 } // namespace
 
-CSimLink::CSimLink(int stopFd) : stopFd_(stopFd) {}
+CSimLink::CSimLink(int stopFd) : stopFd_(stopFd) {
+    // Pacing sleeps to the microsecond; the default timer slack would add up to 50 us to every wake-up.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
 
 CSimLink::~CSimLink() {
     if (!symlink_.empty()) {

@@ -18,7 +18,7 @@ std::optional<std::string> InWindowsFolder(CPlatform& platform, const char* name
 
 std::optional<std::string> CurrentVersionFolder(CPlatform& platform, const char* name) {
     auto folder =
-        platform.RegReadString("HKEY_LOCAL_MACHINE", "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", name);
+        platform.ReadStringValue("HKEY_LOCAL_MACHINE", "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", name);
     if (!folder || folder->empty())
         return std::nullopt;
     return folder;

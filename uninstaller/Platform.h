@@ -47,20 +47,20 @@ public:
     virtual bool IsFileBusy(const std::string& path) = 0;
     // Deletes a file, or a folder with all it holds, without asking; the outcome is not examined.
     virtual void DeleteShellItem(const std::string& path) = 0;
-    virtual bool DeleteFile(const std::string& path) = 0;
+    virtual bool RemoveFile(const std::string& path) = 0;
     // Succeeds only on an empty folder.
     virtual bool RemoveFolder(const std::string& path) = 0;
 
-    virtual std::optional<std::string> RegFirstSubkey(const std::string& root, const std::string& key) = 0;
+    virtual std::optional<std::string> FirstSubkey(const std::string& root, const std::string& key) = 0;
     // Deletes a key that has no subkeys left.
-    virtual bool RegDeleteKey(const std::string& root, const std::string& key) = 0;
-    virtual bool RegDeleteValue(const std::string& root, const std::string& key, const std::string& name) = 0;
-    virtual std::optional<std::string> RegReadString(const std::string& root, const std::string& key,
-                                                     const std::string& name) = 0;
-    virtual std::optional<std::uint32_t> RegReadDword(const std::string& root, const std::string& key,
-                                                      const std::string& name) = 0;
-    virtual bool RegWriteDword(const std::string& root, const std::string& key, const std::string& name,
-                               std::uint32_t value) = 0;
+    virtual bool DeleteKey(const std::string& root, const std::string& key) = 0;
+    virtual bool DeleteValue(const std::string& root, const std::string& key, const std::string& name) = 0;
+    virtual std::optional<std::string> ReadStringValue(const std::string& root, const std::string& key,
+                                                       const std::string& name) = 0;
+    virtual std::optional<std::uint32_t> ReadDwordValue(const std::string& root, const std::string& key,
+                                                        const std::string& name) = 0;
+    virtual bool WriteDwordValue(const std::string& root, const std::string& key, const std::string& name,
+                                 std::uint32_t value) = 0;
 
     // False where nothing can be deleted at the next start: pending paths then stay and are listed.
     virtual bool CanRemoveAtRestart() const = 0;

@@ -25,7 +25,7 @@ void CRemovalEngine::Run() {
     RemoveRegistryEntries();
     RemoveFilesAndFolders();
     ShowCompletion();
-    platform.DeleteFile(scriptPath);
+    platform.RemoveFile(scriptPath);
     End();
 }
 
@@ -89,20 +89,20 @@ void CRemovalEngine::RemoveShortcuts() {
 void CRemovalEngine::RemoveRegistryEntries() {
     for (const RegistryEntry& entry : ParseRegistryList(script.texts.registryList)) {
         if (!entry.value.empty()) {
-            platform.RegDeleteValue(entry.root, entry.subkey, entry.value);
+            platform.DeleteValue(entry.root, entry.subkey, entry.value);
         } else if (!entry.subkey.empty()) {
             // An empty subkey would name the whole root: never delete that.
             DeleteKeyTree(entry.root, entry.subkey);
-            platform.RegDeleteKey(entry.root, entry.subkey);
+            platform.DeleteKey(entry.root, entry.subkey);
         }
     }
 }
 
 bool CRemovalEngine::DeleteKeyTree(const std::string& root, const std::string& key) {
-    while (auto subkey = platform.RegFirstSubkey(root, key))
+    while (auto subkey = platform.FirstSubkey(root, key))
         if (!DeleteKeyTree(root, key + "\\" + *subkey))
             return false;
-    return platform.RegDeleteKey(root, key);
+    return platform.DeleteKey(root, key);
 }
 
 void CRemovalEngine::RemoveFilesAndFolders() {
@@ -123,19 +123,19 @@ void CRemovalEngine::RemoveFilesAndFolders() {
 }
 
 bool CRemovalEngine::ReleaseSharedFile(const std::string& path) {
-    const auto count = platform.RegReadDword("HKEY_LOCAL_MACHINE", SharedDllsKey, path);
+    const auto count = platform.ReadDwordValue("HKEY_LOCAL_MACHINE", SharedDllsKey, path);
     if (!count)
         return DeleteOrPostpone(path);
     if (*count > 1) {
-        platform.RegWriteDword("HKEY_LOCAL_MACHINE", SharedDllsKey, path, *count - 1);
+        platform.WriteDwordValue("HKEY_LOCAL_MACHINE", SharedDllsKey, path, *count - 1);
         return false;
     }
-    platform.RegDeleteValue("HKEY_LOCAL_MACHINE", SharedDllsKey, path);
+    platform.DeleteValue("HKEY_LOCAL_MACHINE", SharedDllsKey, path);
     return DeleteOrPostpone(path);
 }
 
 bool CRemovalEngine::DeleteOrPostpone(const std::string& path) {
-    if (platform.DeleteFile(path))
+    if (platform.RemoveFile(path))
         return false;
     pending.push_back(path);
     return true;

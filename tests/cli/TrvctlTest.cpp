@@ -306,6 +306,19 @@ TEST_F(Trvctl, FirmwareChecksTheFileAgainstTheDevice) {
     }
 }
 
+TEST_F(Trvctl, CtrlCDoesNotCutAFirmwareTransferShort) {
+    Start();
+    const Bytes image(8 * 1024, 0x5A);
+    WriteFile("F001_210.FMW", image);
+    trvtest::TrvctlProcess process({"firmware", File("F001_210.FMW").string(), "--yes"});
+    for (int i = 0; i < 200 && sim->requests().size() < 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    process.Signal(SIGINT);
+    const TrvctlResult r = process.Wait();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sim->lastFirmware(), image);
+}
+
 TEST_F(Trvctl, PortsTellWhatStandsInTheWay) {
     Start();
     const std::string missing = (temp.Root() / "ttyMissing").string();

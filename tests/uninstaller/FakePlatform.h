@@ -32,23 +32,23 @@ public:
     int ProbePath(const std::string&) override { return 0; }
     bool IsFileBusy(const std::string&) override { return false; }
     void DeleteShellItem(const std::string&) override {}
-    bool DeleteFile(const std::string&) override { return false; }
+    bool RemoveFile(const std::string&) override { return false; }
     bool RemoveFolder(const std::string&) override { return false; }
-    std::optional<std::string> RegFirstSubkey(const std::string&, const std::string&) override { return {}; }
-    bool RegDeleteKey(const std::string&, const std::string&) override { return false; }
-    bool RegDeleteValue(const std::string&, const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> RegReadString(const std::string& root, const std::string& key,
-                                             const std::string& name) override {
+    std::optional<std::string> FirstSubkey(const std::string&, const std::string&) override { return {}; }
+    bool DeleteKey(const std::string&, const std::string&) override { return false; }
+    bool DeleteValue(const std::string&, const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> ReadStringValue(const std::string& root, const std::string& key,
+                                               const std::string& name) override {
         if (root != "HKEY_LOCAL_MACHINE" || key != "SOFTWARE\\Microsoft\\Windows\\CurrentVersion" ||
             !currentVersion.contains(name))
             return std::nullopt;
         return currentVersion.at(name);
     }
-    std::optional<std::uint32_t> RegReadDword(const std::string&, const std::string&,
-                                              const std::string&) override {
+    std::optional<std::uint32_t> ReadDwordValue(const std::string&, const std::string&,
+                                                const std::string&) override {
         return {};
     }
-    bool RegWriteDword(const std::string&, const std::string&, const std::string&, std::uint32_t) override {
+    bool WriteDwordValue(const std::string&, const std::string&, const std::string&, std::uint32_t) override {
         return false;
     }
     bool CanRemoveAtRestart() const override { return true; }

@@ -156,7 +156,7 @@ void CLinuxPlatform::DeleteShellItem(const std::string& path) {
     std::filesystem::remove_all(path, error);
 }
 
-bool CLinuxPlatform::DeleteFile(const std::string& path) {
+bool CLinuxPlatform::RemoveFile(const std::string& path) {
     return unlink(path.c_str()) == 0;
 }
 
@@ -186,34 +186,33 @@ bool CLinuxPlatform::ChangeHive(const std::string& root, const std::function<boo
     return lock.Held() && hive.Load() && change(hive) && hive.Save();
 }
 
-std::optional<std::string> CLinuxPlatform::RegFirstSubkey(const std::string& root, const std::string& key) {
+std::optional<std::string> CLinuxPlatform::FirstSubkey(const std::string& root, const std::string& key) {
     const auto hive = Hive(root);
     return hive ? hive->FirstSubkey(root + "\\" + key) : std::nullopt;
 }
 
-bool CLinuxPlatform::RegDeleteKey(const std::string& root, const std::string& key) {
+bool CLinuxPlatform::DeleteKey(const std::string& root, const std::string& key) {
     return ChangeHive(root, [&](CHiveFile& hive) { return hive.DeleteKey(root + "\\" + key); });
 }
 
-bool CLinuxPlatform::RegDeleteValue(const std::string& root, const std::string& key,
-                                    const std::string& name) {
+bool CLinuxPlatform::DeleteValue(const std::string& root, const std::string& key, const std::string& name) {
     return ChangeHive(root, [&](CHiveFile& hive) { return hive.DeleteValue(root + "\\" + key, name); });
 }
 
-std::optional<std::string> CLinuxPlatform::RegReadString(const std::string& root, const std::string& key,
-                                                         const std::string& name) {
+std::optional<std::string> CLinuxPlatform::ReadStringValue(const std::string& root, const std::string& key,
+                                                           const std::string& name) {
     const auto hive = Hive(root);
     return hive ? hive->ReadString(root + "\\" + key, name) : std::nullopt;
 }
 
-std::optional<std::uint32_t> CLinuxPlatform::RegReadDword(const std::string& root, const std::string& key,
-                                                          const std::string& name) {
+std::optional<std::uint32_t> CLinuxPlatform::ReadDwordValue(const std::string& root, const std::string& key,
+                                                            const std::string& name) {
     const auto hive = Hive(root);
     return hive ? hive->ReadDword(root + "\\" + key, name) : std::nullopt;
 }
 
-bool CLinuxPlatform::RegWriteDword(const std::string& root, const std::string& key, const std::string& name,
-                                   std::uint32_t value) {
+bool CLinuxPlatform::WriteDwordValue(const std::string& root, const std::string& key, const std::string& name,
+                                     std::uint32_t value) {
     return ChangeHive(root, [&](CHiveFile& hive) {
         hive.WriteDword(root + "\\" + key, name, value);
         return true;

@@ -28,18 +28,18 @@ public:
     int ProbePath(const std::string& path) override;
     bool IsFileBusy(const std::string& path) override;
     void DeleteShellItem(const std::string& path) override;
-    bool DeleteFile(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
     bool RemoveFolder(const std::string& path) override;
 
-    std::optional<std::string> RegFirstSubkey(const std::string& root, const std::string& key) override;
-    bool RegDeleteKey(const std::string& root, const std::string& key) override;
-    bool RegDeleteValue(const std::string& root, const std::string& key, const std::string& name) override;
-    std::optional<std::string> RegReadString(const std::string& root, const std::string& key,
-                                             const std::string& name) override;
-    std::optional<std::uint32_t> RegReadDword(const std::string& root, const std::string& key,
-                                              const std::string& name) override;
-    bool RegWriteDword(const std::string& root, const std::string& key, const std::string& name,
-                       std::uint32_t value) override;
+    std::optional<std::string> FirstSubkey(const std::string& root, const std::string& key) override;
+    bool DeleteKey(const std::string& root, const std::string& key) override;
+    bool DeleteValue(const std::string& root, const std::string& key, const std::string& name) override;
+    std::optional<std::string> ReadStringValue(const std::string& root, const std::string& key,
+                                               const std::string& name) override;
+    std::optional<std::uint32_t> ReadDwordValue(const std::string& root, const std::string& key,
+                                                const std::string& name) override;
+    bool WriteDwordValue(const std::string& root, const std::string& key, const std::string& name,
+                         std::uint32_t value) override;
 
     bool CanRemoveAtRestart() const override { return false; }
     bool ScheduleRemovalAtRestart(const std::string&) override { return false; }
