@@ -157,6 +157,19 @@ int CCliCommands::ReadLanguages(int& current, std::vector<std::string>& names, s
 
 // ---- Identity and status
 
+void CCliCommands::AddLanguages(CJsonValue& object, std::ostream& text, const std::string& indent,
+                                int current, const std::vector<std::string>& names,
+                                const std::vector<int>& indexes) {
+    CJsonValue languages = CJsonValue::Array();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool isCurrent = indexes[i] == current;
+        languages.Push(
+            CJsonValue::Object().Set("index", indexes[i]).Set("name", names[i]).Set("current", isCurrent));
+        text << indent << (isCurrent ? "* " : "  ") << indexes[i] << "  " << names[i] << '\n';
+    }
+    object.Set("languages", std::move(languages)).Set("currentLanguage", current);
+}
+
 int CCliCommands::ShowIdentity() {
     Identity id;
     int current = 0;
@@ -180,18 +193,11 @@ int CCliCommands::ShowIdentity() {
         .Set("family", id.family)
         .Set("familyName", family)
         .Set("description", description);
-    CJsonValue languages = CJsonValue::Array();
     std::ostringstream text;
     text << "port         " << portName << "\nhardware     " << id.hardware << "\nfirmware     "
          << id.firmware << "\nfamily       " << id.family << "  " << family << "\ndescription  "
          << description << "\nlanguages\n";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool isCurrent = indexes[i] == current;
-        languages.Push(
-            CJsonValue::Object().Set("index", indexes[i]).Set("name", names[i]).Set("current", isCurrent));
-        text << (isCurrent ? "  * " : "    ") << indexes[i] << "  " << names[i] << '\n';
-    }
-    object.Set("languages", std::move(languages)).Set("currentLanguage", current);
+    AddLanguages(object, text, "  ", current, names, indexes);
     output.Success(object, text.str());
     return CliExit::Success;
 }
@@ -401,16 +407,8 @@ int CCliCommands::Language() {
         return status;
     if (args.operands.empty()) {
         CJsonValue object = CCliOutput::SuccessObject(commandName);
-        CJsonValue languages = CJsonValue::Array();
         std::ostringstream text;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            languages.Push(CJsonValue::Object()
-                               .Set("index", indexes[i])
-                               .Set("name", names[i])
-                               .Set("current", indexes[i] == current));
-            text << (indexes[i] == current ? "* " : "  ") << indexes[i] << "  " << names[i] << '\n';
-        }
-        object.Set("languages", std::move(languages)).Set("currentLanguage", current);
+        AddLanguages(object, text, "", current, names, indexes);
         output.Success(object, text.str());
         return CliExit::Success;
     }

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <istream>
+#include <ostream>
 #include <string>
+#include <vector>
 
 // The commands of trvctl on top of CPalCmd, with the installation's settings and the window's rules.
 // Every command returns the program's exit status.
@@ -40,6 +42,9 @@ private:
     int ReadDeviceIdentity(Identity& identity);
     // The device's languages of the installation's class: 0 or the exit status after the report.
     int ReadLanguages(int& current, std::vector<std::string>& names, std::vector<int>& indexes);
+    // The languages as a JSON member and as lines of text, the current one marked.
+    static void AddLanguages(CJsonValue& object, std::ostream& text, const std::string& indent, int current,
+                             const std::vector<std::string>& names, const std::vector<int>& indexes);
     // Asks the question on the terminal unless --yes; false when it was not answered yes.
     bool Confirm(const std::string& question);
     int DeviceFailure(int code);

@@ -147,6 +147,23 @@ TEST_F(Trvctl, WriteSendsDataFillAndSkipsErasedBlocks) {
     EXPECT_EQ(sim->slotDescription(2), "Stage \"1\"       ");
 }
 
+TEST_F(Trvctl, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
+    Start();
+    const std::string nowhere = (temp.Root() / "no-folder" / "x.bin").string();
+    const std::vector<std::string> cases[] = {
+        {"read", "ori", nowhere},
+        {"write", "mod1", nowhere, "--description", "x", "--yes"},
+        {"firmware", nowhere, "--yes"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        const TrvctlResult r = RunTrvctl(args);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_THAT(r.err, HasSubstr(nowhere));
+    }
+    EXPECT_TRUE(sim->slotPresent(2));
+}
+
 TEST_F(Trvctl, WriteRefusals) {
     const struct {
         const char* name;
