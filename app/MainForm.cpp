@@ -3,13 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 
@@ -20,6 +18,7 @@
 #include "app/LinkIdentity.h"
 #include "app/MessageBoxes.h"
 #include "app/MessageDisplay.h"
+#include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
 #include "app/SlotInspection.h"
 #include "app/StringTable.h"
@@ -197,7 +196,7 @@ bool TMainForm::event(QEvent* event) {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == ui->WWW) {
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(AppGlobals->PlatformData->WebAddress)));
+            OpenWebPage(QString::fromStdString(AppGlobals->PlatformData->WebAddress));
             return true;
         }
         if (watched == ui->Logo) {
