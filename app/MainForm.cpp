@@ -20,7 +20,7 @@
 #include "app/MessageDisplay.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
-#include "app/SlotInspection.h"
+#include "app/SlotControls.h"
 #include "app/StringTable.h"
 #include "app/UploadPlan.h"
 #include "app/VersionInfo.h"

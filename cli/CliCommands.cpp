@@ -4,7 +4,7 @@
 #include "app/DeviceText.h"
 #include "app/ImageFile.h"
 #include "app/LinkIdentity.h"
-#include "app/SlotInspection.h"
+#include "app/SlotControls.h"
 #include "app/SlotTransfer.h"
 #include "app/StringTable.h"
 #include "app/UploadPlan.h"

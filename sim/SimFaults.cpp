@@ -65,17 +65,17 @@ const char* CSimFaults::commandName(uint8_t command) {
     return "?";
 }
 
-bool CSimFaults::add(const std::string& spec, std::string& error) {
+bool CSimFaults::add(const std::string& text, std::string& error) {
     auto bad = [&](const std::string& why) {
-        error = "fault \"" + spec + "\": " + why;
+        error = "fault \"" + text + "\": " + why;
         return false;
     };
     SimFault fault;
-    auto colon = spec.find(':');
+    auto colon = text.find(':');
     if (colon == std::string::npos)
         return bad("expected COMMAND[#N]:KIND[=VALUE]");
-    std::string target = spec.substr(0, colon);
-    std::string action = spec.substr(colon + 1);
+    std::string target = text.substr(0, colon);
+    std::string action = text.substr(colon + 1);
     auto hash = target.find('#');
     if (!parseCommand(target.substr(0, hash), fault.command))
         return bad("unknown command " + target.substr(0, hash));

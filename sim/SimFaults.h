@@ -32,7 +32,7 @@ struct SimFault {
 class CSimFaults {
 public:
     // Adds one fault from its option text; false with a message when it cannot be read.
-    bool add(const std::string& spec, std::string& error);
+    bool add(const std::string& text, std::string& error);
     // Counts one more request of `command` and gives the faults that hit it, in the order given.
     std::vector<SimFault> hit(uint8_t command);
 

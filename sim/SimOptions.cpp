@@ -95,7 +95,7 @@ Options:
                       transfers last as long as on the wire; without it the device answers at once
   --trace FILE        write one line per frame to FILE: "> " and the request bytes in hex, "< " and
                       the reply bytes as sent, "? " and bytes that never made a whole request
-  --fault SPEC        misbehave on purpose (repeatable). SPEC is COMMAND[#N]:KIND[=VALUE]:
+  --fault FAULT       misbehave on purpose (repeatable). FAULT is COMMAND[#N]:KIND[=VALUE]:
                       COMMAND  a command name (ReadIdentity ReadSlotStatus OpenSlotRead ReadBlock
                                OpenSlotWrite WriteBlock CloseSlotWrite ReadLanguages SetLanguage Ping
                                DeleteSlot RequestSeed SendKey BeginProgramming SendProgramBlock

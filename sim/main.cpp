@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     if (!prepareState(options, state, error))
         return fail(error);
     CSimFaults faults;
-    for (const auto& spec : options.faults)
-        if (!faults.add(spec, error))
+    for (const auto& text : options.faults)
+        if (!faults.add(text, error))
             return fail(error);
     CSimTrace trace;
     if (!options.tracePath.empty() && !trace.open(options.tracePath, error))

@@ -1,4 +1,4 @@
-#include "app/SlotInspection.h"
+#include "app/SlotControls.h"
 
 #include <algorithm>
 
