@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
 
+scripts/check-includes.sh
 scripts/setup.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 

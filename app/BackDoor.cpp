@@ -1,6 +1,6 @@
 #include "app/BackDoor.h"
 
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "ui_BackDoor.h"
 
 #include <QIcon>

@@ -4,10 +4,10 @@
 #include "device/PalFamTable.h"
 #include "files/FileKinds.h"
 #include "files/SelFile.h"
+#include "files/SysTab.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
-#include "settings/SysTab.h"
 
 CAppGlobals* AppGlobals = nullptr;
 

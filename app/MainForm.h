@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ImageList.h"
-#include "app/SlotTransfer.h"
+#include "slots/SlotTransfer.h"
 
 class QAction;
 class QRadioButton;

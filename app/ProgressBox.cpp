@@ -1,8 +1,8 @@
 #include "app/ProgressBox.h"
 
-#include "app/GaugePosition.h"
-#include "app/StringTable.h"
 #include "app/WindowMessages.h"
+#include "base/GaugePosition.h"
+#include "base/StringTable.h"
 #include "ui_ProgressDlg.h"
 
 TProgressDlg::TProgressDlg(QWidget* owner, QObject* abortTarget)

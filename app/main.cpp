@@ -3,8 +3,8 @@
 
 #include "app/About.h"
 #include "app/MainForm.h"
-#include "app/MessageBoxes.h"
-#include "app/QtMessageDisplay.h"
+#include "base/MessageBoxes.h"
+#include "base/QtMessageDisplay.h"
 #include "files/OpenFileDlg.h"
 #include "language/LanguageModuleLoader.h"
 

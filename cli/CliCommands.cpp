@@ -1,19 +1,19 @@
 #include "cli/CliCommands.h"
 
-#include "app/DeviceErrorText.h"
-#include "app/DeviceText.h"
-#include "app/ImageFile.h"
-#include "app/LinkIdentity.h"
-#include "app/SlotControls.h"
-#include "app/SlotTransfer.h"
-#include "app/StringTable.h"
-#include "app/UploadPlan.h"
+#include "base/StringTable.h"
 #include "cli/CliProgress.h"
 #include "cli/PortProbe.h"
+#include "device/DeviceErrorText.h"
 #include "files/FileSystem.h"
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
+#include "slots/DeviceText.h"
+#include "slots/ImageFile.h"
+#include "slots/LinkIdentity.h"
+#include "slots/SlotControls.h"
+#include "slots/SlotTransfer.h"
+#include "slots/UploadPlan.h"
 
 #include <algorithm>
 #include <cctype>

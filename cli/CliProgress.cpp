@@ -1,6 +1,6 @@
 #include "cli/CliProgress.h"
 
-#include "app/GaugePosition.h"
+#include "base/GaugePosition.h"
 
 #include <csignal>
 #include <cstdio>

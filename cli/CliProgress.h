@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SlotTransfer.h"
+#include "slots/SlotTransfer.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "device/PalCommand.h"
 
-#include "app/DeviceErrorText.h"
+#include "device/DeviceErrorText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "files/FileDescription.h"
 
-#include "settings/SysTab.h"
+#include "files/SysTab.h"
 
 int StoreFileDescription(const std::string& selectedPath, const std::string& selectedDescription) {
     return StoreShortDescription(selectedPath, selectedDescription);

@@ -1,6 +1,6 @@
 #include "files/FileKinds.h"
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 #include <algorithm>
 

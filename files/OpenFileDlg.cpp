@@ -15,13 +15,13 @@
 
 #include <functional>
 
-#include "app/MessageBoxes.h"
-#include "app/MessageDisplay.h"
+#include "base/MessageBoxes.h"
+#include "base/MessageDisplay.h"
+#include "base/ProgramFolder.h"
 #include "files/ExtDescription.h"
 #include "files/FileFilter.h"
 #include "files/FileKinds.h"
 #include "files/FileOperations.h"
-#include "settings/ProgramFolder.h"
 #include "ui_OpenFileDlg.h"
 
 namespace fs = std::filesystem;

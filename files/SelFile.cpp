@@ -1,6 +1,6 @@
 #include "files/SelFile.h"
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 namespace {
 

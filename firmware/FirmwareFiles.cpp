@@ -1,6 +1,6 @@
 #include "firmware/FirmwareFiles.h"
 
-#include "settings/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "firmware/FirmwareProgrammer.h"
 
-#include "app/GaugePosition.h"
+#include "base/GaugePosition.h"
 #include "device/PalCommand.h"
 #include "firmware/FirmwareFiles.h"
 

@@ -1,7 +1,7 @@
 #include "firmware/PalInitDlg.h"
 
-#include "app/MessageBoxes.h"
-#include "app/StringTable.h"
+#include "base/MessageBoxes.h"
+#include "base/StringTable.h"
 #include "device/PalCommand.h"
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"

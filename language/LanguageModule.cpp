@@ -1,7 +1,7 @@
 #include "language/LanguageModule.h"
 
+#include "base/ProgramFolder.h"
 #include "language/SystemLocale.h"
-#include "settings/ProgramFolder.h"
 #include "settings/RegistryHive.h"
 #include "settings/SettingsError.h"
 

@@ -1,7 +1,7 @@
 #include "language/LanguageModuleLoader.h"
 
-#include "app/QtMessageDisplay.h"
-#include "app/StringTable.h"
+#include "base/QtMessageDisplay.h"
+#include "base/StringTable.h"
 #include "language/LanguageModule.h"
 #include "language/LanguageStore.h"
 

@@ -1,7 +1,8 @@
 #include "language/LanguageStore.h"
 
+#include "base/MessageBoxes.h"
+#include "base/ProgramFolder.h"
 #include "language/SystemLocale.h"
-#include "settings/ProgramFolder.h"
 #include "settings/RegistryHive.h"
 #include "settings/SettingsError.h"
 
@@ -66,6 +67,7 @@ LanguageFlag GetInterfaceLanguage() {
     const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),
                                   [&code](const LanguageRow& r) { return code == r.code; });
     CurrentLanguage = row == std::end(kLanguages) ? 0 : row->flag;
+    SetMessageLanguageId(LanguageToLcid(CurrentLanguage));
     return static_cast<LanguageFlag>(CurrentLanguage);
 }
 
@@ -82,6 +84,7 @@ int SetInterfaceLanguage(LanguageFlag flag) {
         return 1;
     }
     CurrentLanguage = flag;
+    SetMessageLanguageId(LanguageToLcid(flag));
     return 0;
 }
 

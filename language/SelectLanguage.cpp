@@ -1,6 +1,6 @@
 #include "language/SelectLanguage.h"
 
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "language/LanguageChoice.h"
 #include "language/SelLangDlg.h"
 

@@ -1,6 +1,6 @@
 #include "settings/OptData.h"
 
-#include "settings/HomeFolder.h"
+#include "base/HomeFolder.h"
 
 COptData::COptData() {
     SetDefaults();

@@ -1,6 +1,6 @@
 #include "settings/RegistryHive.h"
 
-#include "settings/HomeFolder.h"
+#include "base/HomeFolder.h"
 #include "settings/SettingsError.h"
 #include "settings/TextFile.h"
 

@@ -1,7 +1,7 @@
 // Writes the string table as C++ source for lupdate: every entry in the context "StringTable", the Italian
 // text as source and the id as disambiguation, the way the language module loader looks them up.
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 #include <iostream>
 #include <string>

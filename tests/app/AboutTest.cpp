@@ -1,6 +1,6 @@
 #include "app/About.h"
-#include "GuiTestApp.h"
 #include "app/BackDoor.h"
+#include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 
 #include <QDesktopServices>

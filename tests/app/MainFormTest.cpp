@@ -17,10 +17,10 @@
 #include <map>
 
 #include "app/ImageList.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "firmware/PalInitDlg.h"
 #include "settings/AppRegistry.h"
-#include "tests/app/GuiTestApp.h"
+#include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"

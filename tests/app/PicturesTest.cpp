@@ -1,8 +1,8 @@
 #include <QDirIterator>
 #include <QSvgRenderer>
 
-#include "GuiTestApp.h"
 #include "app/ImageList.h"
+#include "tests/support/GuiTestApp.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/ProgressBox.h"
-#include "GuiTestApp.h"
 #include "app/WindowMessages.h"
+#include "tests/support/GuiTestApp.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "files/FileDescription.h"
 #include "files/FileKinds.h"
-#include "settings/SysTab.h"
+#include "files/SysTab.h"
 #include "tests/support/TempSettings.h"
 
 #include <gtest/gtest.h>

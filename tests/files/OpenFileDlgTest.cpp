@@ -18,11 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/MessageDisplay.h"
-#include "app/StringTable.h"
+#include "base/MessageDisplay.h"
+#include "base/StringTable.h"
 #include "files/FileKinds.h"
 #include "files/SelFile.h"
-#include "tests/app/GuiTestApp.h"
+#include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/TempSettings.h"
 

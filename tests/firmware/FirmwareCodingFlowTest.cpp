@@ -1,7 +1,7 @@
 #include "app/MainForm.h"
 #include "firmware/PalInitDlg.h"
 #include "settings/AppRegistry.h"
-#include "tests/app/GuiTestApp.h"
+#include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempSettings.h"

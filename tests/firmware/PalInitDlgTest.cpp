@@ -2,7 +2,7 @@
 
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
-#include "tests/app/GuiTestApp.h"
+#include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempSettings.h"

@@ -1,8 +1,8 @@
 #include "language/LanguageModuleLoader.h"
-#include "app/StringTable.h"
+#include "base/ProgramFolder.h"
+#include "base/StringTable.h"
 #include "language/LanguageModule.h"
-#include "settings/ProgramFolder.h"
-#include "tests/app/GuiTestApp.h"
+#include "tests/support/GuiTestApp.h"
 #include "tests/support/LocaleEnvironment.h"
 #include "tests/support/TempSettings.h"
 

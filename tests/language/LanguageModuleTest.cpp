@@ -1,6 +1,6 @@
 #include "language/LanguageModule.h"
+#include "base/ProgramFolder.h"
 #include "language/SystemLocale.h"
-#include "settings/ProgramFolder.h"
 #include "tests/support/LocaleEnvironment.h"
 #include "tests/support/TempSettings.h"
 

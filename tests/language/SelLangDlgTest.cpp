@@ -1,8 +1,8 @@
 #include "language/SelLangDlg.h"
+#include "base/ProgramFolder.h"
 #include "language/LanguageModule.h"
 #include "language/SelectLanguage.h"
-#include "settings/ProgramFolder.h"
-#include "tests/app/GuiTestApp.h"
+#include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/TempSettings.h"
 

@@ -1,5 +1,5 @@
-#include "app/StringTable.h"
-#include "tests/app/GuiTestApp.h"
+#include "base/StringTable.h"
+#include "tests/support/GuiTestApp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageDisplay.h"
+#include "base/MessageDisplay.h"
 
 #include <deque>
 #include <vector>

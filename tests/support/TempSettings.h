@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

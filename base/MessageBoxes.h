@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The program's message boxes. Kind: 0 information, 1 question, 2 warning, 3 error. Buttons: 0 OK,
+// 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel. Each returns the Windows
+// identifier of the button pressed (see MessageButton).
+
+// String Ident of the string table, shown with the program's caption.
+int MessageById(int ident, int kind, int buttons);
+
+// Text shown with the program's caption.
+int MessageByText(const std::string& text, int kind, int buttons);
+
+int ShowMessageBox(const std::string& caption, const std::string& text, int kind, int buttons);
+
+// The program file's name without folder and extension, in upper case.
+std::string ProgramCaption();
+
+// The Windows locale id of the interface language, which every box carries; the language store sets it
+// whenever the interface language changes. 2048 (the system's default language) until then.
+void SetMessageLanguageId(unsigned languageId);

@@ -1,0 +1,44 @@
+#include "slots/SlotTransfer.h"
+
+#include "device/PalCommand.h"
+#include "slots/UploadPlan.h"
+
+int DownloadSlot(CPalCmd& cmd, int slot, std::span<std::uint8_t> image, ITransferMonitor& monitor) {
+    const int total = static_cast<int>(image.size());
+    int done = 0;
+    while (done < total && !monitor.TransferAborted()) {
+        int count = 0;
+        const int result = cmd.ReadBlock(slot, image, done, count);
+        if (result != 0) {
+            return result;
+        }
+        if (count <= 0) {
+            // A reply that moves nothing forward would keep the loop going for ever.
+            return CPalCmd::InconsistentReply;
+        }
+        done += count;
+        monitor.BlockDone(done, total);
+    }
+    return monitor.TransferAborted() ? CPalCmd::UserAbort : 0;
+}
+
+int UploadRegion(CPalCmd& cmd, int slot, std::span<const std::uint8_t> region, int blockSize,
+                 ITransferMonitor& monitor) {
+    const int total = static_cast<int>(region.size());
+    if (blockSize <= 0 || total % blockSize != 0) {
+        return CPalCmd::InconsistentReply;
+    }
+    int done = 0;
+    while (done < total && !monitor.TransferAborted()) {
+        const BlockForm form = ClassifyBlock(region.subspan(done, blockSize));
+        if (form != BlockForm::Skip) {
+            const int result = cmd.WriteBlock(slot, region, form == BlockForm::Fill, blockSize, done);
+            if (result != 0) {
+                return result;
+            }
+        }
+        done += blockSize;
+        monitor.BlockDone(done, total);
+    }
+    return monitor.TransferAborted() ? CPalCmd::UserAbort : 0;
+}

@@ -1,0 +1,56 @@
+#include "slots/UploadPlan.h"
+
+#include <algorithm>
+
+#include "slots/DeviceText.h"
+
+namespace {
+constexpr int kMsgNoDescription = 839;
+constexpr int kMsgBadLength = 712;
+constexpr std::uint8_t kErasedByte = 0xFF;
+constexpr int kOriginalSlot = 1;
+} // namespace
+
+BlockForm ClassifyBlock(std::span<const std::uint8_t> block) {
+    if (block.empty()) {
+        return BlockForm::Skip;
+    }
+    const std::uint8_t first = block.front();
+    if (!std::all_of(block.begin(), block.end(), [first](std::uint8_t b) { return b == first; })) {
+        return BlockForm::Data;
+    }
+    return first == kErasedByte ? BlockForm::Skip : BlockForm::Fill;
+}
+
+std::uint16_t RegionChecksum(std::span<const std::uint8_t> region) {
+    std::uint32_t sum = 0;
+    for (std::uint8_t b : region) {
+        sum += b;
+    }
+    return static_cast<std::uint16_t>(sum & 0xFFFF);
+}
+
+int CheckUploadRegion(std::size_t fileSize, int regionOffset, int regionLength, int blockSize) {
+    if (regionOffset < 0 || regionLength < 0 || blockSize <= 0 || regionLength % blockSize != 0) {
+        return kMsgBadLength;
+    }
+    const auto end = static_cast<std::size_t>(regionOffset) + static_cast<std::size_t>(regionLength);
+    return fileSize < end ? kMsgBadLength : 0;
+}
+
+int MakeDescriptionField(int slot, const std::string& typed, DescriptionField& field) {
+    field.fill(' ');
+    const std::string text = slot == kOriginalSlot ? std::string("...") : Latin1FromUtf8(TrimBlanks(typed));
+    if (text.empty()) {
+        return kMsgNoDescription;
+    }
+    std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
+    return 0;
+}
+
+int UploadConfirmationId(int slot, bool slotPresent) {
+    if (slot == kOriginalSlot) {
+        return 1245;
+    }
+    return slotPresent ? 1244 : 1243;
+}

@@ -1,0 +1,86 @@
+#include "base/QtMessageDisplay.h"
+#include "base/MessageBoxes.h"
+#include "tests/support/GuiTestApp.h"
+#include "tests/support/ScriptedMessageDisplay.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using B = QMessageBox;
+
+struct LayoutCase {
+    int kind;
+    int buttons;
+    QMessageBox::Icon icon;
+    QList<QMessageBox::StandardButton> shown;
+    QMessageBox::StandardButton defaultButton;
+};
+
+TEST(QtMessageDisplay, BoxesOfTheMessageRoutinesMapToQt) {
+    const LayoutCase cases[] = {
+        {0, 0, B::Information, {B::Ok}, B::Ok},
+        {1, 1, B::Question, {B::Ok, B::Cancel}, B::Ok},
+        {2, 2, B::Warning, {B::Abort, B::Retry, B::Ignore}, B::Ignore},
+        {3, 3, B::Critical, {B::Yes, B::No, B::Cancel}, B::Yes},
+        {1, 4, B::Question, {B::Yes, B::No}, B::Yes},
+        {3, 5, B::Critical, {B::Retry, B::Cancel}, B::Cancel},
+        {7, 9, B::NoIcon, {B::Ok}, B::Ok},
+    };
+    for (const LayoutCase& c : cases) {
+        ScriptedMessageDisplay script;
+        ShowMessageBox("TRV2004", "text", c.kind, c.buttons);
+        const QtBoxLayout layout = QtBoxLayoutOf(script.Last());
+        EXPECT_EQ(layout.icon, c.icon) << c.kind;
+        EXPECT_EQ(layout.buttons, c.shown) << c.buttons;
+        EXPECT_EQ(layout.defaultButton, c.defaultButton) << c.buttons;
+        for (QMessageBox::StandardButton button : layout.buttons)
+            EXPECT_NE(WindowsButtonOf(button), 0);
+    }
+}
+
+TEST(QtMessageDisplay, PressedButtonsGiveTheirWindowsIdentifiers) {
+    const std::pair<QMessageBox::StandardButton, int> cases[] = {
+        {B::Ok, 1},     {B::Cancel, 2}, {B::Abort, 3}, {B::Retry, 4},
+        {B::Ignore, 5}, {B::Yes, 6},    {B::No, 7},    {B::Help, 0},
+    };
+    for (const auto& [button, windows] : cases)
+        EXPECT_EQ(WindowsButtonOf(button), windows) << windows;
+}
+
+TEST(QtMessageDisplay, ShowsTheBoxAndReturnsTheButtonPressed) {
+    CQtMessageDisplay display;
+    SetMessageDisplay(&display);
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::Yes);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ShowMessageBox("TREVALION", "Confermi?", 1, 4), MessageButton::No);
+    EXPECT_EQ(caption, "TREVALION");
+    SetMessageDisplay(nullptr);
+}
+
+TEST(QtMessageDisplay, QtTranslationsFollowTheInterfaceLanguage) {
+    const struct {
+        const char* code;
+        bool loaded;
+        const char* yes;
+    } cases[] = {
+        {"DEU", true, "&Ja"},
+        {"XYZ", false, "&Ja"}, // an unknown language keeps the translation installed before
+        {"ITA", true, "&Sì"},
+        {"FRA", true, "&Oui"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadQtTranslations(c.code), c.loaded) << c.code;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), c.yes) << c.code;
+    }
+}
+
+} // namespace
