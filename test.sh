@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the core tests again under the sanitizers, and the
-# Windows uninstaller under Wine.
+# Windows programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -22,4 +22,4 @@ mkdir "$fuzzwork/corpus"
 build-fuzz/bin/palcommand_fuzz -max_total_time=25 -rss_limit_mb=2048 "$fuzzwork/corpus" >"$fuzzwork/log" 2>&1 ||
     { cat "$fuzzwork/log"; exit 1; }
 tail -n 1 "$fuzzwork/log"
-tests/uninstaller/wine.sh
+tests/wine.sh

@@ -1,13 +1,14 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "cli/CliOutput.h"
+#include "cli/CommandLine.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::vector<std::string> words = CommandLineWords(argc, argv);
     CCliArguments arguments;
     std::string error;
     if (!arguments.Parse(words, error)) {

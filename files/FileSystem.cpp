@@ -22,7 +22,7 @@ std::FILE* OpenTemp(const fs::path& target, fs::path& temp, std::error_code& err
     for (int attempt = 0; attempt < 16; ++attempt) {
         temp = target.parent_path() /
                ("." + target.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
-        std::FILE* file = std::fopen(temp.c_str(), "wbx");
+        std::FILE* file = std::fopen(temp.string().c_str(), "wbx");
         if (file)
             return file;
         error.assign(errno, std::generic_category());
