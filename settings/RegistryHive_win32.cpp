@@ -3,9 +3,8 @@
 #include "base/SystemError.h"
 #include "base/Utf8Path.h"
 #include "base/WideText.h"
+#include "settings/RegistryWrites.h"
 #include "settings/SettingsError.h"
-
-#include <windows.h>
 
 // The registry store of Windows: the real registry, limited to the keys this program keeps. A normal user
 // may not write HKEY_LOCAL_MACHINE; the same key under HKEY_CURRENT_USER then takes the write, and its values
@@ -17,6 +16,12 @@ namespace {
 const char* const kMachine = "HKEY_LOCAL_MACHINE";
 // The subtrees that hold the program's settings: the product's key and the interface language choice.
 const char* const kSubtrees[] = {"SOFTWARE\\BRUMANTIS", "Software\\Borland\\Locales"};
+
+LONG SystemCreateKey(HKEY root, const wchar_t* path, HKEY* key) {
+    return RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_SET_VALUE | KEY_QUERY_VALUE, nullptr, key, nullptr);
+}
+
+RegistryCreateKey createKey = SystemCreateKey;
 
 HKEY RootKey(const std::string& root) {
     return root == kMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
@@ -88,8 +93,7 @@ CHiveContent ReadRoot(HKEY root, const std::string& rootName) {
 // the system's error.
 LONG WriteKey(HKEY root, const std::string& path, const CHiveContent& content, const CHiveContent& before) {
     HKEY key = nullptr;
-    LONG status = RegCreateKeyExW(root, Widen(path).c_str(), 0, nullptr, 0, KEY_SET_VALUE | KEY_QUERY_VALUE,
-                                  nullptr, &key, nullptr);
+    LONG status = createKey(root, Widen(path).c_str(), &key);
     if (status != ERROR_SUCCESS)
         return status;
     for (const std::string& name : content.ValueNames(path)) {
@@ -129,6 +133,10 @@ private:
 };
 
 } // namespace
+
+void SetRegistryCreateKey(RegistryCreateKey function) {
+    createKey = function ? function : SystemCreateKey;
+}
 
 CRegistryHive::CRegistryHive(std::string rootName)
     : root(std::move(rootName)), file(Utf8Path(root + "\\SOFTWARE\\BRUMANTIS\\TRV2004")) {}

@@ -13,6 +13,7 @@
 #include "settings/DefaultPorts.h"
 #include "settings/PlatformData.h"
 #include "settings/RegistryHive.h"
+#include "settings/RegistryWrites.h"
 
 #include <windows.h>
 
@@ -120,16 +121,19 @@ TEST_F(Win32Registry, ThePortMapOverridesTheSystemsPorts) {
     EXPECT_EQ(data.PortMap, (std::map<int, std::string>{{2, "\\\\.\\COM9"}}));
 }
 
-// A normal user may not write HKEY_LOCAL_MACHINE: the machine root here is a key opened for reading only.
+// A normal user may not write HKEY_LOCAL_MACHINE; Wine lets everyone, so the test refuses it as Windows does.
+LONG CreateKeyAsUser(HKEY root, const wchar_t* path, HKEY* key) {
+    if (root == HKEY_LOCAL_MACHINE)
+        return ERROR_ACCESS_DENIED;
+    return RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_SET_VALUE | KEY_QUERY_VALUE, nullptr, key, nullptr);
+}
+
 TEST_F(Win32Registry, ARefusedMachineWriteGoesToTheUsersCopyWhichIsReadFirst) {
-    HKEY machine = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM", 0, KEY_READ, &machine), ERROR_SUCCESS);
-    ASSERT_EQ(RegOverridePredefKey(HKEY_LOCAL_MACHINE, machine), ERROR_SUCCESS);
+    SetRegistryCreateKey(CreateKeyAsUser);
     CAppRegistry registry;
     registry.EnsureInteger("Device", "AccessCode", 1234);
     registry.WriteInteger("Device", "AccessCode", 777);
-    RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
-    RegCloseKey(machine);
+    SetRegistryCreateKey(nullptr);
 
     HKEY key = nullptr;
     EXPECT_NE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\BRUMANTIS\\TRV2004\\Device", 0, KEY_READ, &key),

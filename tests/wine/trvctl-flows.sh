@@ -63,7 +63,7 @@ read_write_verify)
     out=$(run --port COM23 read mod1 "Z:$work/mod1.bin") || fail "$out"
     [[ -s "$work/mod1.bin" ]] || fail "no file mod1.bin"
     cp "$work/mod1.bin" "$work/città-€.bin"
-    out=$(run --port COM23 --yes write mod2 "Z:$work/città-€.bin" --verify) || fail "$out"
+    out=$(run --port COM23 --yes write mod2 "Z:$work/città-€.bin" --description copia --verify) || fail "$out"
     out=$(run --port COM23 read mod2 "Z:$work/copia.bin") || fail "$out"
     cmp "$work/città-€.bin" "$work/copia.bin" || fail "mod2 differs from what was written"
     ;;
