@@ -12,11 +12,11 @@ std::optional<std::filesystem::path>& FolderOverride() {
 } // namespace
 
 std::filesystem::path ProgramFolder() {
-    return FolderOverride() ? *FolderOverride() : ExecutableFile().parent_path();
+    return FolderOverride() ? *FolderOverride() : ExecutablePath().parent_path();
 }
 
 std::filesystem::path ProgramFile() {
-    const std::filesystem::path exe = ExecutableFile();
+    const std::filesystem::path exe = ExecutablePath();
     return FolderOverride() ? *FolderOverride() / exe.filename() : exe;
 }
 

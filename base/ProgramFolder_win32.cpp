@@ -4,7 +4,7 @@
 
 #include <vector>
 
-std::filesystem::path ExecutableFile() {
+std::filesystem::path ExecutablePath() {
     std::vector<wchar_t> name(MAX_PATH);
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));

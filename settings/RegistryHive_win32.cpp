@@ -30,8 +30,8 @@ HKEY RootKey(const std::string& root) {
 // Text values keep their terminating zero in CRegValue, in UTF-8; the registry holds them in UTF-16.
 CRegValue FromRegistry(DWORD type, const std::vector<BYTE>& data) {
     CRegValue value;
-    value.type = type;
-    if (type == REG_SZ || type == REG_EXPAND_SZ) {
+    value.type = static_cast<RegType>(type);
+    if (value.type == RegType::String || value.type == RegType::ExpandString) {
         std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t));
         text = text.substr(0, text.find(L'\0'));
         const std::string narrow = Narrow(text);
@@ -44,7 +44,7 @@ CRegValue FromRegistry(DWORD type, const std::vector<BYTE>& data) {
 }
 
 std::vector<BYTE> ToRegistry(const CRegValue& value) {
-    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
+    if (value.type != RegType::String && value.type != RegType::ExpandString)
         return {value.data.begin(), value.data.end()};
     const std::wstring text = Widen(value.AsString().value_or(""));
     const auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
@@ -102,7 +102,7 @@ LONG WriteKey(HKEY root, const std::string& path, const CHiveContent& content, c
         if (old && *old == *value)
             continue;
         const std::vector<BYTE> data = ToRegistry(*value);
-        status = RegSetValueExW(key, Widen(name).c_str(), 0, value->type, data.data(),
+        status = RegSetValueExW(key, Widen(name).c_str(), 0, static_cast<DWORD>(value->type), data.data(),
                                 static_cast<DWORD>(data.size()));
         if (status != ERROR_SUCCESS)
             break;

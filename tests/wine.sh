@@ -9,7 +9,7 @@ build=${TRV_WINE_BUILD_DIR:-build-wine}
 jobs=$(nproc)
 
 # trvsim runs on the build machine; Wine's COM ports lead to its terminals.
-cmake -S . -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_BUILD_GUI=OFF >/dev/null
+cmake -S . -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_BUILD_GUI=OFF -DTRV_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build/host" --target trvsim
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -32,8 +32,7 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine" regedit /S 'Z:'"$WINEPREFIX"'/ports.reg' 2>/dev/null
 find "$WINEPREFIX/dosdevices" -maxdepth 1 \( -name 'com*' -o -name 'lpt*' \) -delete
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_BUILD_GUI=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DTRV_HOST_TRVSIM="$PWD/$build/host/bin/trvsim" \
-    >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_BUILD_GUI=OFF -DTRV_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DTRV_HOST_TRVSIM="$PWD/$build/host/bin/trvsim" >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -33,8 +33,8 @@ void DeleteProductKeys() {
 }
 
 TEST(Win32Base, ProgramFolderAndVersionBlockOfTheRunningProgram) {
-    EXPECT_EQ(ExecutableFile().filename(), "win32_core_tests.exe");
-    EXPECT_EQ(ProgramFolder(), ExecutableFile().parent_path());
+    EXPECT_EQ(ExecutablePath().filename(), "win32_core_tests.exe");
+    EXPECT_EQ(ProgramFolder(), ExecutablePath().parent_path());
     std::string version, description, product;
     EXPECT_EQ(GetVersionInfo(version, description, product), 0);
     EXPECT_EQ(version, "1.3b - Windows");

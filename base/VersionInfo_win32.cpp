@@ -35,7 +35,7 @@ std::string PlatformSuffix() {
 }
 
 std::string RunningProgramFile() {
-    return Utf8Text(ExecutableFile());
+    return Utf8Text(ExecutablePath());
 }
 
 int ReadVersionBlock(const std::string& programFile, std::string& block) {
