@@ -9,6 +9,11 @@ std::optional<std::filesystem::path>& FolderOverride() {
     return folder;
 }
 
+std::optional<std::string>& FileNameOverride() {
+    static std::optional<std::string> name;
+    return name;
+}
+
 std::filesystem::path Executable() {
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -22,7 +27,13 @@ std::filesystem::path ProgramFolder() {
 
 std::filesystem::path ProgramFile() {
     const std::filesystem::path exe = Executable();
+    if (FileNameOverride())
+        return ProgramFolder() / *FileNameOverride();
     return FolderOverride() ? *FolderOverride() / exe.filename() : exe;
+}
+
+void SetProgramFileName(const std::string& name) {
+    FileNameOverride() = name;
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {
