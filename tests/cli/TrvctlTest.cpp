@@ -1,7 +1,7 @@
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,14 +33,14 @@ protected:
         std::string hive = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Ports]\n";
         for (const auto& [number, path] : ports)
             hive += "\"COM" + std::to_string(number) + "\"=\"" + path + "\"\n";
-        CTempSettings::Write(temp.Hive(), hive);
+        CTempFolder::WriteFile(temp.Hive(), hive);
     }
     std::filesystem::path File(const std::string& name) const { return temp.Root() / name; }
     void WriteFile(const std::string& name, const Bytes& bytes) const {
-        CTempSettings::Write(File(name), std::string(bytes.begin(), bytes.end()));
+        CTempFolder::WriteFile(File(name), std::string(bytes.begin(), bytes.end()));
     }
     Bytes ReadFile(const std::string& name) const {
-        const std::string text = CTempSettings::Read(File(name));
+        const std::string text = CTempFolder::ReadFile(File(name));
         return Bytes(text.begin(), text.end());
     }
     // Block writes the device received: in the fill form, or in the data form.
@@ -51,7 +51,7 @@ protected:
         return count;
     }
 
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     std::unique_ptr<SimProcess> sim;
 };
 
@@ -302,7 +302,7 @@ TEST_F(Trvctl, TheTraceShowsFramesAndResultsButNoSecrets) {
     const std::string trace = File("trace.txt").string();
     EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "erase"}).status, 0);
     EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "delete", "mod1"}).status, 1);
-    const std::string text = CTempSettings::Read(trace);
+    const std::string text = CTempFolder::ReadFile(trace);
     const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )");
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
@@ -329,9 +329,9 @@ TEST_F(Trvctl, MessagesSpeakTheWindowsLanguage) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_THAT(r.out, HasSubstr("ori   Vorhanden\n"));
         // The language chosen in the window wins over the locale.
-        CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"),
-                             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" + program +
-                                 "\"=\"ENU\"\n");
+        CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" + program +
+                                   "\"=\"ENU\"\n");
         r = RunTrvctl({"status"});
         EXPECT_THAT(r.out, HasSubstr("ori   Present\n"));
     }

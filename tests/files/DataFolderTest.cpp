@@ -2,7 +2,7 @@
 #include "files/ExtDescription.h"
 #include "files/SysTab.h"
 #include "tests/support/ScriptedMessageDisplay.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,10 +15,10 @@ namespace {
 class DataFolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        CTempSettings::Write(Shipped("TABELLE/SysTab.INI"),
-                             "; shipped\r\n[CO]\r\nbase.mod=from the maker\r\n");
-        CTempSettings::Write(Shipped("FileDesc/base.mod"), "shipped text\r\n");
-        CTempSettings::Write(Shipped("FileDesc/both.mod"), "shipped text\r\n");
+        CTempFolder::WriteFile(Shipped("TABELLE/SysTab.INI"),
+                               "; shipped\r\n[CO]\r\nbase.mod=from the maker\r\n");
+        CTempFolder::WriteFile(Shipped("FileDesc/base.mod"), "shipped text\r\n");
+        CTempFolder::WriteFile(Shipped("FileDesc/both.mod"), "shipped text\r\n");
     }
     void TearDown() override {
         fs::permissions(temp.ProgramDir(), fs::perms::owner_all);
@@ -36,7 +36,7 @@ protected:
         return temp.DataHome() / "BRUMANTIS/TRV2004" / relative;
     }
 
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     ScriptedMessageDisplay display;
 };
 
@@ -45,10 +45,10 @@ TEST_F(DataFolderTest, AWritableProgramFolderKeepsTheDataBesideTheProgram) {
     EXPECT_EQ(DataFolder("TABELLE"), temp.ProgramDir() / "TABELLE");
     ASSERT_TRUE(OpenSystemTables("\\TABELLE"));
     EXPECT_EQ(StoreShortDescription("/w/car.mod", "stage one"), 0);
-    EXPECT_EQ(CTempSettings::Read(Shipped("TABELLE/SysTab.INI")),
+    EXPECT_EQ(CTempFolder::ReadFile(Shipped("TABELLE/SysTab.INI")),
               "; shipped\r\n[CO]\r\nbase.mod=from the maker\r\ncar.mod=stage one\r\n");
     EXPECT_EQ(SaveExtDescription(ExtDescFolder(), "car.mod", "mine"), "");
-    EXPECT_EQ(CTempSettings::Read(Shipped("FileDesc/car.mod")), "mine\r\n");
+    EXPECT_EQ(CTempFolder::ReadFile(Shipped("FileDesc/car.mod")), "mine\r\n");
     EXPECT_FALSE(fs::exists(temp.DataHome() / "BRUMANTIS"));
 }
 
@@ -60,27 +60,27 @@ TEST_F(DataFolderTest, AReadOnlyProgramFolderSendsTheDataToTheUsersFolder) {
     // The user's table starts from the shipped one, which stays as it was.
     ASSERT_TRUE(OpenSystemTables("\\TABELLE"));
     EXPECT_EQ(StoreShortDescription("/w/car.mod", "stage one"), 0);
-    EXPECT_EQ(CTempSettings::Read(Own("TABELLE/SysTab.INI")),
+    EXPECT_EQ(CTempFolder::ReadFile(Own("TABELLE/SysTab.INI")),
               "; shipped\r\n[CO]\r\nbase.mod=from the maker\r\ncar.mod=stage one\r\n");
-    EXPECT_EQ(CTempSettings::Read(Shipped("TABELLE/SysTab.INI")),
+    EXPECT_EQ(CTempFolder::ReadFile(Shipped("TABELLE/SysTab.INI")),
               "; shipped\r\n[CO]\r\nbase.mod=from the maker\r\n");
 
     // Descriptions: the shipped one is read until the user has one; the folder is made on first use.
     EXPECT_EQ(LoadExtDescription("base.mod"), "shipped text");
     EXPECT_EQ(SaveExtDescription(ExtDescFolder(), "car.mod", "mine\nmore"), "");
-    EXPECT_EQ(CTempSettings::Read(Own("FileDesc/car.mod")), "mine\r\nmore\r\n");
+    EXPECT_EQ(CTempFolder::ReadFile(Own("FileDesc/car.mod")), "mine\r\nmore\r\n");
     EXPECT_EQ(LoadExtDescription("car.mod"), "mine\nmore");
     EXPECT_FALSE(fs::exists(Shipped("FileDesc/car.mod")));
 }
 
 TEST_F(DataFolderTest, TheUsersCopyTakesPrecedence) {
     MakeProgramFolderReadOnly();
-    CTempSettings::Write(Own("TABELLE/SysTab.INI"), "[CO]\r\nown.mod=mine\r\n");
-    CTempSettings::Write(Own("FileDesc/both.mod"), "own text\r\n");
+    CTempFolder::WriteFile(Own("TABELLE/SysTab.INI"), "[CO]\r\nown.mod=mine\r\n");
+    CTempFolder::WriteFile(Own("FileDesc/both.mod"), "own text\r\n");
 
     ASSERT_TRUE(OpenSystemTables("\\TABELLE"));
     EXPECT_EQ(StoreShortDescription("/w/car.mod", "stage one"), 0);
-    EXPECT_EQ(CTempSettings::Read(Own("TABELLE/SysTab.INI")),
+    EXPECT_EQ(CTempFolder::ReadFile(Own("TABELLE/SysTab.INI")),
               "[CO]\r\nown.mod=mine\r\ncar.mod=stage one\r\n");
     EXPECT_EQ(LoadExtDescription("both.mod"), "own text");
     EXPECT_EQ(DataFileToRead("FileDesc", "both.mod"), Own("FileDesc/both.mod"));
@@ -88,14 +88,11 @@ TEST_F(DataFolderTest, TheUsersCopyTakesPrecedence) {
 }
 
 TEST_F(DataFolderTest, XdgDataHomeDefaultsToTheHomeFolder) {
-    const char* oldHome = std::getenv("HOME");
-    const std::string home = oldHome ? oldHome : "";
-    ::setenv("HOME", temp.Root().c_str(), 1);
+    temp.SetEnv("HOME", temp.Root());
     for (const char* value : {"", "relative/path"}) {
-        ::setenv("XDG_DATA_HOME", value, 1);
+        temp.SetEnv("XDG_DATA_HOME", value);
         EXPECT_EQ(UserDataFolder(), temp.Root() / ".local/share/BRUMANTIS/TRV2004") << value;
     }
-    ::setenv("HOME", home.c_str(), 1);
 }
 
 } // namespace
