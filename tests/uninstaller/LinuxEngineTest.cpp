@@ -162,8 +162,9 @@ TEST_F(LinuxEngine, CompletionNamesTheUsersDataFolderAndKeepsIt) {
     WriteScript("TRV2004|", Texts());
     CScriptedPrompt prompt({{EAnswer::Ok}, {EAnswer::Ok}});
     Run(prompt);
-    EXPECT_THAT(prompt.Texts(), ElementsAre(Confirm, std::string(Done) + "\n\n" +
-                                                         tree.Path("home/.local/share/BRUMANTIS/TRV2004")));
+    EXPECT_THAT(prompt.Texts(),
+                ElementsAre(Confirm, std::string(Done) + "\n\n" +
+                                         tree.Path("home/.local/share/BRUMANTIS/TRV2004").string()));
     EXPECT_TRUE(tree.Exists("home/.local/share/BRUMANTIS/TRV2004/TABELLE/SysTab.INI"));
 }
 
