@@ -52,7 +52,9 @@ constexpr CliCommandInfo Commands[] = {
     {"ports", 0, 0, false, "ports",
      "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
      "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"
-     "USB channel. Needs no device.\n"},
+     "USB channel. Below a port: its stable name under /dev/serial/by-id (use it in the port map, it\n"
+     "stays whichever socket the adapter is in) and, for a USB adapter, its vendor and product ids,\n"
+     "maker, product name and serial number. Needs no device.\n"},
 };
 
 bool IsOption(const std::string& word) {

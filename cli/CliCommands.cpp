@@ -621,6 +621,23 @@ int CCliCommands::Ports() {
             port.Set("detail", probe.detail);
         }
         text << "COM" << number << "  " << path << "  " << state << (hint.empty() ? "" : ": " + hint) << '\n';
+        const PortOrigin origin = DescribePortOrigin(path);
+        const std::string indent(std::to_string(number).size() + 5, ' ');
+        if (!origin.byId.empty()) {
+            port.Set("byId", origin.byId);
+            text << indent << origin.byId << '\n';
+        }
+        if (!origin.vendorId.empty()) {
+            port.Set("usb", CJsonValue::Object()
+                                .Set("vendorId", origin.vendorId)
+                                .Set("productId", origin.productId)
+                                .Set("manufacturer", origin.manufacturer)
+                                .Set("product", origin.product)
+                                .Set("serial", origin.serial));
+            text << indent << "USB " << origin.vendorId << ':' << origin.productId << ' '
+                 << origin.manufacturer << ' ' << origin.product
+                 << (origin.serial.empty() ? "" : ", serial " + origin.serial) << '\n';
+        }
         ports.Push(std::move(port));
     }
     const int adapters = CountFtdiAdapters();
