@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
         std::cout << (arguments.command ? CliCommandHelp(*arguments.command) : CliUsageText());
         return CliExit::Success;
     }
+    UseWindowLanguage();
+
     CCliOutput output(arguments.json, std::cout, std::cerr);
     CCliCommands commands(arguments, output, std::cin);
     return commands.Run();
