@@ -32,3 +32,8 @@ int CountFtdiAdapters() {
         return 0;
     return ftdi.createDeviceInfoList(&count) == FT_OK ? static_cast<int>(count) : -1;
 }
+
+// Windows names no stable path or USB identity beside a COM port's device name.
+PortOrigin DescribePortOrigin(const std::string&, const std::filesystem::path&, const std::filesystem::path&) {
+    return {};
+}
