@@ -1,11 +1,12 @@
 #include "language/LanguageModuleLoader.h"
 
-#include "base/QtMessageDisplay.h"
 #include "base/StringTable.h"
+#include "language/InterfaceLanguages.h"
 #include "language/LanguageModule.h"
 #include "language/LanguageStore.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
@@ -59,4 +60,24 @@ std::string LoadLanguageModule() {
     if ((ReadLocaleOverride(stored) != 0 || !LoadQtTranslations(stored)) && !LoadQtTranslations(code))
         LoadQtTranslations("ITA");
     return code;
+}
+
+bool LoadQtTranslations(const std::string& languageCode) {
+    static QTranslator* installed = nullptr;
+    const InterfaceLanguage* language = LanguageOfCode(languageCode);
+    if (!language)
+        return false;
+    auto translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_") + QLatin1String(language->qtSuffix),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
 }
