@@ -12,6 +12,7 @@
 #include "app/ImageList.h"
 #include "slots/SlotTransfer.h"
 
+class CPalCmd;
 class QAction;
 class QRadioButton;
 class QToolButton;
@@ -94,6 +95,8 @@ private:
     void SetBusyCursor(bool busy);
     void ShowLed(ImageListIndex led);
     void ShowDeviceError(int result);
+    // The device search with the window alive; FindDevice's result, or UserAbort when the window closed.
+    int FindDevice(CPalCmd& cmd);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
     void SaveDownload(int slot, const std::vector<std::uint8_t>& image);
 

@@ -207,7 +207,10 @@ void Download128KiB(benchmark::State& state, bool paced) {
     state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
     state.counters["cpu_us_per_exchange"] = 1e6 * cpu / exchanges;
 }
-BENCHMARK_CAPTURE(Download128KiB, unpaced, false)->UseRealTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Download128KiB, unpaced, false)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Download128KiB, paced, true)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

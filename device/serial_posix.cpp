@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <poll.h>
+#include <span>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -19,6 +20,16 @@ using Clock = std::chrono::steady_clock;
 int MillisecondsUntil(Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return static_cast<int>(std::max<long long>(left, 0));
+}
+
+// Polls `entries` for input until one is ready or `milliseconds` have passed; false at the deadline.
+bool PollInput(std::span<pollfd> entries, int milliseconds) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    int ready;
+    while ((ready = poll(entries.data(), entries.size(), MillisecondsUntil(deadline))) < 0 &&
+           errno == EINTR) {
+    }
+    return ready > 0;
 }
 
 bool SpeedFor(int baudRate, speed_t& speed) {
@@ -169,12 +180,63 @@ public:
         if (handle < 0) {
             return false;
         }
-        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
         pollfd entry{handle, POLLIN, 0};
-        int ready;
-        while ((ready = poll(&entry, 1, MillisecondsUntil(deadline))) < 0 && errno == EINTR) {
+        return PollInput(std::span(&entry, 1), milliseconds) && (entry.revents & POLLIN) != 0;
+    }
+
+    bool WaitForBytes(int count, int milliseconds) override {
+        const auto lineTime = std::chrono::microseconds(10'000'000LL * count / std::max(baudRate, 1));
+        if (handle < 0 || lineTime < std::chrono::milliseconds(2)) {
+            return WaitForInput(milliseconds);
         }
-        return ready > 0 && (entry.revents & POLLIN) != 0;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(milliseconds)));
+        return true;
+    }
+
+    int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override {
+        count = 0;
+        if (handle < 0) {
+            return EBADF;
+        }
+        // One read takes everything the line has delivered; only a full buffer can leave more behind.
+        while (count < capacity) {
+            const ssize_t got = ::read(handle, buffer + count, static_cast<size_t>(capacity - count));
+            if (got > 0) {
+                count += static_cast<int>(got);
+                if (count < capacity) {
+                    return 0;
+                }
+            } else if (got == 0 || errno == EAGAIN) {
+                return 0;
+            } else if (errno != EINTR) {
+                return errno;
+            }
+        }
+        return 0;
+    }
+
+    std::unique_ptr<CSerial> NewChannel() const override {
+        auto channel = std::make_unique<CPosixSerial>();
+        channel->portMap = portMap;
+        return channel;
+    }
+
+    bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
+                         std::vector<bool>& ready) override {
+        std::vector<pollfd> entries;
+        entries.reserve(channels.size());
+        for (CSerial* channel : channels) {
+            entries.push_back({static_cast<CPosixSerial*>(channel)->handle, POLLIN, 0});
+        }
+        ready.assign(channels.size(), false);
+        if (!PollInput(entries, milliseconds)) {
+            return false;
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ready[i] = entries[i].revents != 0;
+        }
+        return true;
     }
 
 private:
