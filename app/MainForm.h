@@ -16,6 +16,7 @@ class CPalCmd;
 class QAction;
 class QRadioButton;
 class QToolButton;
+class CSlotDownload;
 class TAboutBox;
 class TProgressDlg;
 
@@ -25,7 +26,7 @@ class TMainForm;
 
 // The main window: the device commands, the slot display and the control groups that follow the device's
 // state. Handlers read their controls, call core and show the outcome.
-class TMainForm : public QMainWindow, private ITransferMonitor {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -98,7 +99,7 @@ private:
     // The device search with the window alive; FindDevice's result, or UserAbort when the window closed.
     int FindDevice(CPalCmd& cmd);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
-    void SaveDownload(int slot, const std::vector<std::uint8_t>& image);
+    void SaveDownload(int slot, const CSlotDownload& download);
 
     // A block transfer: the progress window shows `progressText`, the commands wait, events pass between
     // blocks so that "Interrompere" and closing the window can stop it.
@@ -107,8 +108,8 @@ private:
     void SetTransferRunning(bool running);
     void ShowTransferError(int result);
     void CloseIfRequested();
-    void BlockDone(int done, int total) override;
-    bool TransferAborted() const override;
+    // Progress shown and events let through after each block; "Interrompere" and closing stop the transfer.
+    TransferHooks TransferMonitor();
     void ShowProgressDlg();
     void HideProgressDlg();
     void PostProgressText(int stringId);

@@ -50,6 +50,8 @@ public:
     // The ports that another program held during the last search, for the message that no device was found.
     const std::vector<int>& GetBusyPorts() const { return busyPorts; }
     std::string GetPortName() const;
+    // The line speed at which both the COM port and the USB adapter are opened.
+    int GetBaudRate() const;
     int GetBlockSize() const;
     // The text of the last error reply; empty when the last exchange brought none.
     std::string GetDeviceErrorText() const;
