@@ -348,8 +348,12 @@ TEST_F(SilentPortWindow, WindowStaysAliveWhileTheSearchWaits) {
     std::set<std::string> statusTexts;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        const std::string status = statusBar->currentMessage().toStdString();
+        if (!status.starts_with(Str(1109))) {
+            return; // before or after the search
+        }
         ++ticks;
-        statusTexts.insert(statusBar->currentMessage().toStdString());
+        statusTexts.insert(status);
         commandsHeld = commandsHeld && !Enabled("LinkButton") && !ActionEnabled("Link") &&
                        !ActionEnabled("Exit") && !Enabled("SelectLanguageBtn");
         waitCursor = waitCursor && QApplication::overrideCursor() != nullptr &&
