@@ -3,7 +3,7 @@
 // and what a whole-slot download from trvsim costs the program in CPU (bench/download_syscalls.sh counts its
 // system calls).
 #include "device/PalCommand.h"
-#include "tests/device/PtyPeer.h"
+#include "tests/support/PtyPeer.h"
 #include "tests/support/SimProcess.h"
 
 #include <benchmark/benchmark.h>
