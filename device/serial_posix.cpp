@@ -67,6 +67,9 @@ bool CharacterSizeFor(int dataBits, tcflag_t& size) {
     }
 }
 
+// What a UART's receive FIFO may hand over at once, however slowly its bytes came.
+constexpr int FifoBytes = 16;
+
 // A COM port on a POSIX terminal device, opened non-blocking; every wait is a bounded poll().
 class CPosixSerial final : public CSerial {
 public:
@@ -116,6 +119,7 @@ public:
             return -1;
         }
         tcflush(handle, TCIOFLUSH);
+        lastRead = readBefore = Clock::time_point();
         return 0;
     }
 
@@ -185,8 +189,13 @@ public:
     }
 
     bool WaitForBytes(int count, int milliseconds) override {
-        const auto lineTime = std::chrono::microseconds(10'000'000LL * count / std::max(baudRate, 1));
-        if (handle < 0 || lineTime < std::chrono::milliseconds(2)) {
+        const auto byteTime = std::chrono::microseconds(10'000'000 / std::max(baudRate, 1));
+        const auto lineTime = byteTime * count;
+        // Only when the last piece came no faster than the line (a FIFO's worth aside) is the rest still on
+        // the wire; a peer that is quicker than the line would only be kept waiting.
+        const bool paced = readBefore != Clock::time_point() &&
+                           byteTime * (lastReadCount - FifoBytes) <= lastRead - readBefore;
+        if (handle < 0 || !paced || lineTime < std::chrono::milliseconds(2)) {
             return WaitForInput(milliseconds);
         }
         std::this_thread::sleep_for(
@@ -205,13 +214,18 @@ public:
             if (got > 0) {
                 count += static_cast<int>(got);
                 if (count < capacity) {
-                    return 0;
+                    break;
                 }
             } else if (got == 0 || errno == EAGAIN) {
-                return 0;
+                break;
             } else if (errno != EINTR) {
                 return errno;
             }
+        }
+        if (count > 0) {
+            readBefore = lastRead;
+            lastRead = Clock::now();
+            lastReadCount = count;
         }
         return 0;
     }
@@ -374,6 +388,10 @@ private:
     int stopBits = 0;
     bool rtsFollowsWrites = false;
     bool rs485Changed = false;
+    // When the last two reads that brought bytes took place since the purge, and the count of the last.
+    Clock::time_point readBefore;
+    Clock::time_point lastRead;
+    int lastReadCount = 0;
     serial_rs485 savedRs485{};
 };
 
