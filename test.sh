@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then the core tests again under the sanitizers, and the
-# Windows uninstaller under Wine.
+# Installs what is missing, builds, and runs every test; checks the Debian package; then the core tests again
+# under the sanitizers, and the Windows uninstaller under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -9,7 +9,9 @@ scripts/check-includes.sh
 scripts/setup.sh -DTRV_WERROR=ON
 # Every C++ file is laid out by the repository's .clang-format (check only: run clang-format -i to fix).
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+scripts/check-windows-names.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
+tests/package/check.sh
 
 TRV_BUILD_DIR=build-asan scripts/setup.sh -DTRV_WERROR=ON -DTRV_SANITIZE=ON -DTRV_BUILD_GUI=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core

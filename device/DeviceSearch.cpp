@@ -1,5 +1,6 @@
 #include "device/DeviceSearch.h"
 
+#include "device/FrameTrace.h"
 #include "device/PalCommand.h"
 
 #include <algorithm>
@@ -41,6 +42,10 @@ void CDeviceSearch::Start() {
             spare = cmd.serial->NewChannel();
         }
         const int opened = spare->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
+        const auto path = cmd.portPaths.find(port);
+        if (cmd.trace != nullptr && path != cmd.portPaths.end()) {
+            cmd.trace->PortOpened("COM" + std::to_string(port), path->second, opened);
+        }
         if (opened == EBUSY) {
             cmd.busyPorts.push_back(port);
         }
@@ -114,7 +119,13 @@ void CDeviceSearch::Receive(Probe& probe) {
         return;
     }
     const auto reply = std::span(probe.reply.data(), static_cast<size_t>(probe.received));
-    if (CPalCmd::FrameResult(reply, PingRequest) == 0) {
+    const int outcome = CPalCmd::FrameResult(reply, PingRequest);
+    if (cmd.trace != nullptr) {
+        cmd.trace->Sent(PingRequest);
+        cmd.trace->Received(reply);
+        cmd.trace->Result(outcome);
+    }
+    if (outcome == 0) {
         probe.state = ProbeState::Answered;
     } else {
         Fail(probe);

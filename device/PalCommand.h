@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/FrameTrace.h"
 #include "device/Serial.h"
 #include "device/USB.h"
 
@@ -39,6 +40,9 @@ public:
 
     // Port number -> device path of the COM ports.
     void SetPortMap(std::map<int, std::string> portMap);
+
+    // Every port opened and every exchange go to `trace` while it is set (nullptr ends it).
+    void SetTrace(CFrameTrace* frameTrace) { trace = frameTrace; }
 
     int OpenComPort(int port);
     void CloseComPort();
@@ -127,4 +131,6 @@ private:
     bool usbSelected = false;
     std::unique_ptr<CUSB> usb;
     std::vector<int> busyPorts;
+    CFrameTrace* trace = nullptr;
+    std::map<int, std::string> portPaths; // for the trace
 };
