@@ -42,7 +42,7 @@ std::optional<std::string> ReadStoredCode(std::size_t longest, bool orKeyDefault
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         return code;
     } catch (const CSettingsError&) {
-        // A hive that cannot be read stores no choice; the store reports it when a choice is made.
+        // A hive that cannot be read holds no choice.
         return std::nullopt;
     }
 }
