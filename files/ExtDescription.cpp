@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/FileSystem.h"
+#include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
 

@@ -108,7 +108,7 @@ TEST_F(SysTabTest, UnwritableOrMalformedTableIsNamedAndKept) {
     const std::string stored = "[CO]\ncar.mod=kept\n";
     CTempSettings::Write(Table(), stored);
     std::filesystem::path blocker = Table();
-    std::filesystem::create_directory(blocker += ".tmp");
+    std::filesystem::create_directory(blocker += ".lock");
     try {
         StoreShortDescription("/a/b.mod", "new");
         ADD_FAILURE() << "no error for a table that cannot be written";
