@@ -108,7 +108,8 @@ TEST_F(SysTabTest, UnwritableOrMalformedTableIsNamedAndKept) {
     const std::string stored = "[CO]\ncar.mod=kept\n";
     CTempSettings::Write(Table(), stored);
     std::filesystem::path blocker = Table();
-    std::filesystem::create_directory(blocker += ".lock");
+    std::filesystem::remove(blocker += ".lock");
+    std::filesystem::create_directory(blocker);
     try {
         StoreShortDescription("/a/b.mod", "new");
         ADD_FAILURE() << "no error for a table that cannot be written";
