@@ -1,6 +1,6 @@
 #include "settings/DurableFile.h"
 
-#include "../support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -21,16 +21,10 @@ mode_t ModeOf(const fs::path& file) {
 // A temporary of this program as a writer that was killed leaves it, last written `age` seconds ago.
 fs::path LeftTemporary(const fs::path& folder, const std::string& name, int age) {
     const fs::path temp = folder / name;
-    CTempSettings::Write(temp, "half an ima");
+    CTempFolder::WriteFile(temp, "half an ima");
     const timespec times[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
     EXPECT_EQ(::utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
     return temp;
-}
-
-// An empty folder of its own in the test's temporary folder.
-fs::path WorkFolder(const CTempSettings& temp) {
-    fs::create_directories(temp.Root() / "work");
-    return temp.Root() / "work";
 }
 
 size_t EntriesIn(const fs::path& folder) {
@@ -38,14 +32,14 @@ size_t EntriesIn(const fs::path& folder) {
 }
 
 TEST(DurableFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
-    CTempSettings temp;
+    CTempFolder temp;
     const fs::path file = temp.Root() / "car.ori";
     const mode_t oldMask = ::umask(022);
-    CTempSettings::Write(file, "old");
+    CTempFolder::WriteFile(file, "old");
     ::chmod(file.c_str(), 0600);
     EXPECT_FALSE(WriteFileDurably(file, "new", true));
     EXPECT_EQ(ModeOf(file), 0600);
-    EXPECT_EQ(CTempSettings::Read(file), "new");
+    EXPECT_EQ(CTempFolder::ReadFile(file), "new");
 
     EXPECT_FALSE(WriteFileDurably(temp.Root() / "fresh.ori", "x", false));
     EXPECT_EQ(ModeOf(temp.Root() / "fresh.ori"), 0644);
@@ -53,23 +47,23 @@ TEST(DurableFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
 }
 
 TEST(DurableFile, ANameAsLongAsTheSystemAllowsCanBeWritten) {
-    CTempSettings temp;
-    const fs::path folder = WorkFolder(temp);
+    CTempFolder temp;
+    const fs::path folder = temp.Root();
     for (const size_t length : {250, 255}) {
         const fs::path file = folder / (std::string(length - 4, 'a') + ".bin");
         EXPECT_EQ(WriteThroughTemp(file, "image", true), "") << length;
-        EXPECT_EQ(CTempSettings::Read(file), "image");
+        EXPECT_EQ(CTempFolder::ReadFile(file), "image");
     }
     EXPECT_EQ(EntriesIn(folder), 2u);
 }
 
 TEST(DurableFile, WithoutReplaceAnExistingFileStaysAndNothingIsLeftBehind) {
-    CTempSettings temp;
-    const fs::path folder = WorkFolder(temp);
+    CTempFolder temp;
+    const fs::path folder = temp.Root();
     const fs::path file = folder / "car.ori";
-    CTempSettings::Write(file, "mine");
+    CTempFolder::WriteFile(file, "mine");
     EXPECT_EQ(WriteFileDurably(file, "theirs", false), std::errc::file_exists);
-    EXPECT_EQ(CTempSettings::Read(file), "mine");
+    EXPECT_EQ(CTempFolder::ReadFile(file), "mine");
     const fs::path missing = folder / "missing" / "car.ori";
     const std::string message = WriteThroughTemp(missing, "x", true);
     EXPECT_EQ(message.rfind("Cannot create file \"" + missing.string() + "\".", 0), 0u) << message;
@@ -77,7 +71,7 @@ TEST(DurableFile, WithoutReplaceAnExistingFileStaysAndNothingIsLeftBehind) {
 }
 
 TEST(DurableFile, TemporariesOfADeadWriterAreRemovedOthersStay) {
-    CTempSettings temp;
+    CTempFolder temp;
     const fs::path folder = temp.Root();
     const fs::path dead = LeftTemporary(folder, ".trv2004-deadwriter01.tmp", 3600);
     const fs::path young = LeftTemporary(folder, ".trv2004-justcreated.tmp", 0);
@@ -95,10 +89,10 @@ TEST(DurableFile, TemporariesOfADeadWriterAreRemovedOthersStay) {
 }
 
 TEST(DurableFile, TheTargetFolderIsCheckedBeforeAnyTransfer) {
-    CTempSettings temp;
+    CTempFolder temp;
     EXPECT_FALSE(CheckTargetFolder(temp.Root() / "car.ori"));
     EXPECT_EQ(CheckTargetFolder(temp.Root() / "missing" / "car.ori"), std::errc::no_such_file_or_directory);
-    CTempSettings::Write(temp.Root() / "file", "x");
+    CTempFolder::WriteFile(temp.Root() / "file", "x");
     EXPECT_EQ(CheckTargetFolder(temp.Root() / "file" / "car.ori"), std::errc::not_a_directory);
     EXPECT_EQ(CheckTargetFolder(temp.Root()), std::errc::is_a_directory);
 }

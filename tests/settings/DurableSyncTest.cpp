@@ -2,7 +2,7 @@
 // call can be recorded with the path of what was flushed.
 #include "settings/DurableFile.h"
 
-#include "../support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
@@ -25,7 +25,7 @@ extern "C" int fsync(int fd) {
 namespace {
 
 TEST(DurableFile, FlushesTheDataAndThenTheFolderThatNamesIt) {
-    CTempSettings temp;
+    CTempFolder temp;
     const std::string folder = std::filesystem::canonical(temp.Root()).string();
     for (const bool replace : {true, false}) {
         synced.clear();
