@@ -9,6 +9,7 @@ scripts/check-includes.sh
 scripts/setup.sh -DTRV_WERROR=ON
 # Every C++ file is laid out by the repository's .clang-format (check only: run clang-format -i to fix).
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+scripts/check-windows-names.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 TRV_BUILD_DIR=build-asan scripts/setup.sh -DTRV_WERROR=ON -DTRV_SANITIZE=ON -DTRV_BUILD_GUI=OFF
