@@ -97,7 +97,7 @@ TEST_F(SysTabTest, EveryNameReadsBackAsItselfOrIsRefusedWithItsReason) {
     for (const std::string& name : refused) {
         const std::string before = CTempFolder::ReadFile(Table());
         EXPECT_EQ(StoreShortDescription("/srv/" + name, "x"), 1) << name;
-        EXPECT_EQ(display.Last().text, "Write table: error on CA/" + name +
+        EXPECT_EQ(display.Last().text, "Write table: error on " + TableSectionFor(name) + "/" + name +
                                            ": a name holding \"=\" or a control character, or beginning with "
                                            "\";\", \"[\" or a blank, cannot be kept in " +
                                            Table().string());
