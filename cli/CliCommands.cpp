@@ -72,6 +72,12 @@ int CCliCommands::Run() {
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
     }
+    if (!args.trace.empty()) {
+        trace = std::make_unique<CFrameTrace>(args.trace);
+        if (!trace->Good())
+            return Fail(CliExit::FileError, "Unable to write to " + args.trace);
+        cmd.SetTrace(trace.get());
+    }
     cmd.SetPortMap(settings.PortMap);
     families.LoadFamilies();
 

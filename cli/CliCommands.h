@@ -8,6 +8,7 @@
 
 #include <array>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ private:
     std::istream& answers;
     std::string commandName;
     CPlatformData settings;
+    std::unique_ptr<CFrameTrace> trace;
     CPalCmd cmd;
     CPalFamTable families;
     std::string portName;

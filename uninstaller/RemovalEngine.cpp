@@ -157,6 +157,8 @@ void CRemovalEngine::ShowCompletion() {
         for (const std::string& path : pending)
             text += "\n" + path;
     }
+    if (const auto data = platform.UserDataFolder(); !text.empty() && data && platform.ProbePath(*data) == 2)
+        text += "\n\n" + *data;
     if (!script.Refused.empty()) {
         text += text.empty() ? "" : "\n\n";
         text += "Non rimossi: indicati fuori dalla cartella di installazione o dalla loro cartella.";

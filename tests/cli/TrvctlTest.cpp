@@ -1,4 +1,5 @@
 #include "tests/cli/TrvctlRun.h"
+#include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -60,7 +63,7 @@ TEST_F(Trvctl, HelpAndUsageErrors) {
         const char* out;
         const char* err;
     } cases[] = {
-        {{"--help"}, 0, "Exit status: 0 success", ""},
+        {{"--help"}, 0, "Exit status:\n  0  success", ""},
         {{"-h"}, 0, "read SLOT FILE", ""},
         {{"write", "--help"}, 0, "--verify", ""},
         {{"--help", "firmware"}, 0, "firmware FILE", ""},
@@ -304,6 +307,49 @@ TEST_F(Trvctl, EraseAfterTheSeedKeyExchange) {
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("only the standard device can be erased"));
     EXPECT_TRUE(sim->slotPresent(1));
+}
+
+TEST_F(Trvctl, TheTraceShowsFramesAndResultsButNoSecrets) {
+    Start({"--fault", "DeleteSlot:error=5,Flash guasta"});
+    const std::string trace = File("trace.txt").string();
+    EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "erase"}).status, 0);
+    EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "delete", "mod1"}).status, 1);
+    const std::string text = CTempFolder::ReadFile(trace);
+    const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(std::regex_search(line, stamp, std::regex_constants::match_continuous)) << line;
+    EXPECT_THAT(text, HasSubstr(" open COM1 " + sim->ptyPath() + ": 0\n"));
+    EXPECT_THAT(text, HasSubstr(" > 03 80 ** ** **\n"));    // BeginProgramming: access code and sum
+    EXPECT_THAT(text, HasSubstr(" > 04 32 ** ** ** **\n")); // SendKey: the key and sum
+    EXPECT_THAT(text, HasSubstr(" > 01 31 32\n"));          // RequestSeed, nothing to hide
+    EXPECT_THAT(text, HasSubstr(" > 02 0B 02 0F\n"));       // DeleteSlot mod1, answered with device error 5
+    EXPECT_THAT(text, HasSubstr(" = 5\n"));
+    EXPECT_THAT(text, Not(HasSubstr("04 D2"))); // the access code 1234
+
+    const TrvctlResult r = RunTrvctl({"--trace", File("no/such/folder/t").string(), "status"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_THAT(r.err, HasSubstr("no/such/folder/t"));
+}
+
+TEST_F(Trvctl, MessagesSpeakTheWindowsLanguage) {
+    Start();
+    const std::string program = (std::filesystem::path(TRVCTL_PROGRAM).parent_path() / "TRV2004").string();
+    {
+        const CLocaleEnvironment german("de_DE.UTF-8", nullptr, nullptr);
+        TrvctlResult r = RunTrvctl({"status"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("ori   Vorhanden\n"));
+        // The language chosen in the window wins over the locale.
+        CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" + program +
+                                   "\"=\"ENU\"\n");
+        r = RunTrvctl({"status"});
+        EXPECT_THAT(r.out, HasSubstr("ori   Present\n"));
+    }
+    const CLocaleEnvironment other("sv_SE.UTF-8", nullptr, nullptr);
+    std::filesystem::remove(temp.Hive("HKEY_CURRENT_USER"));
+    EXPECT_THAT(RunTrvctl({"status"}).out, HasSubstr("ori   Presente\n"));
 }
 
 TEST_F(Trvctl, FirmwareChecksTheFileAgainstTheDevice) {
