@@ -38,10 +38,23 @@ constexpr CliCommandInfo Commands[] = {
      "blocks) into the device. A coded device takes only a newer firmware of its own family; an uncoded one\n"
      "is coded for the family that FILE names. Asks for confirmation unless --yes. Ctrl+C does not stop the\n"
      "transfer: a device cut off halfway would have no working firmware.\n"},
+    {"backup", 1, 1, false, "backup DIR",
+     "Reads every slot that holds an image into folder DIR (made when missing): ori.ori, mod1.mod, "
+     "mod2.mod,\n"
+     "mod3.mod, then manifest.txt with the date (UTC), the port, the device's identity and one line per "
+     "slot:\n"
+     "slot, file, size, SHA-256 and description. Never overwrites an earlier backup: a DIR that already "
+     "holds\n"
+     "the manifest or a slot file is refused before the device is read.\n"},
+    {"verify", 2, 2, false, "verify SLOT FILE",
+     "Reads slot SLOT (ori, mod1, mod2 or mod3) and compares it with FILE byte for byte; names the first\n"
+     "offset that differs (or where the shorter one ends) and then ends with status 1.\n"},
     {"ports", 0, 0, false, "ports",
      "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
      "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"
-     "USB channel. Needs no device.\n"},
+     "USB channel. Below a port: its stable name under /dev/serial/by-id (use it in the port map, it\n"
+     "stays whichever socket the adapter is in) and, for a USB adapter, its vendor and product ids,\n"
+     "maker, product name and serial number. Needs no device.\n"},
 };
 
 bool IsOption(const std::string& word) {

@@ -39,6 +39,8 @@ private:
     int Language();
     int Firmware();
     int Ports();
+    int Backup();
+    int Verify();
 
     // Opens the channel that --port names, or finds the device; 0 or the exit status after the report.
     int Connect();

@@ -68,7 +68,9 @@ TEST_F(Trvctl, HelpAndUsageErrors) {
         {{"write", "--help"}, 0, "--verify", ""},
         {{"--help", "firmware"}, 0, "firmware FILE", ""},
         {{}, 2, "", "no command given"},
-        {{"backup"}, 2, "", "unknown command backup"},
+        {{"restore"}, 2, "", "unknown command restore"},
+        {{"backup"}, 2, "", "missing operand for backup"},
+        {{"verify", "mod4", "x.bin"}, 2, "", "unknown slot mod4"},
         {{"--colour", "status"}, 2, "", "unknown option --colour"},
         {{"read", "ori"}, 2, "", "missing operand for read"},
         {{"status", "extra"}, 2, "", "too many operands"},
@@ -133,6 +135,66 @@ TEST_F(Trvctl, ReadWritesTheSlotIntoTheFile) {
     EXPECT_EQ(ReadFile("old.bin"), sim->slotImage(2));
     EXPECT_THAT(r.out, HasSubstr(R"("slot":"mod1",)"));
     EXPECT_THAT(r.out, HasSubstr(R"("size":131072})"));
+}
+
+// The SHA-256 of a file as sha256sum computes it.
+std::string Sha256Sum(const std::filesystem::path& file) {
+    const std::string command = "sha256sum '" + file.string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char digest[65] = {};
+    const std::size_t length = pipe ? std::fread(digest, 1, 64, pipe) : 0;
+    if (pipe)
+        ::pclose(pipe);
+    return std::string(digest, length);
+}
+
+TEST_F(Trvctl, BackupReadsEveryPresentSlotWithAManifestAndNeverOverwrites) {
+    Start({"--set", "slots=1,3", "--set", "slot3.description=STAGE 2", "--set", "imagesize=4096"});
+    const std::filesystem::path folder = File("car/first");
+    TrvctlResult r = RunTrvctl({"backup", folder.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile("car/first/ori.ori"), sim->slotImage(1));
+    EXPECT_EQ(ReadFile("car/first/mod2.mod"), sim->slotImage(3));
+    EXPECT_FALSE(std::filesystem::exists(folder / "mod1.mod"));
+    const std::string manifest = CTempFolder::ReadFile(folder / "manifest.txt");
+    EXPECT_EQ(r.out, manifest);
+    EXPECT_TRUE(
+        std::regex_search(manifest, std::regex(R"(\ndate         \d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\n)")));
+    EXPECT_THAT(manifest, HasSubstr("\nport         COM1\nhardware     H01.00\nfirmware     S01.05\n"));
+    EXPECT_THAT(manifest, HasSubstr("\nori  ori.ori  4096  " + Sha256Sum(folder / "ori.ori") + "\n"));
+    EXPECT_THAT(manifest,
+                HasSubstr("\nmod2  mod2.mod  4096  " + Sha256Sum(folder / "mod2.mod") + "  STAGE 2\n"));
+
+    // A second backup into the same folder is refused before the device is read, and changes nothing.
+    const std::size_t requests = sim->requests().size();
+    r = RunTrvctl({"backup", folder.string()});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_THAT(r.err, HasSubstr("an earlier backup is never overwritten"));
+    EXPECT_EQ(CTempFolder::ReadFile(folder / "manifest.txt"), manifest);
+    EXPECT_EQ(sim->requests().size(), requests);
+}
+
+TEST_F(Trvctl, VerifyNamesTheFirstOffsetThatDiffers) {
+    Start({"--set", "imagesize=4096"});
+    Bytes image = sim->slotImage(2);
+    WriteFile("same.bin", image);
+    TrvctlResult r = RunTrvctl({"verify", "mod1", File("same.bin").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("identical (4096 bytes)"));
+
+    image[0x123] ^= 0x01;
+    WriteFile("changed.bin", image);
+    r = RunTrvctl({"verify", "mod1", File("changed.bin").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("differs from " + File("changed.bin").string() + " at offset 0x123"));
+
+    const Bytes slot = sim->slotImage(2);
+    WriteFile("short.bin", Bytes(slot.begin(), slot.begin() + 100));
+    r = RunTrvctl({"verify", "mod1", File("short.bin").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("at offset 0x64 (the slot holds 4096 bytes, the file 100)"));
+
+    EXPECT_EQ(RunTrvctl({"verify", "mod1", File("missing.bin").string()}).status, 3);
 }
 
 TEST_F(Trvctl, WriteSendsDataFillAndSkipsErasedBlocks) {
