@@ -152,6 +152,70 @@ public:
         return lookahead >= 0;
     }
 
+    std::unique_ptr<CSerial> NewChannel() const override {
+        auto channel = std::make_unique<CWin32Serial>();
+        channel->portMap = portMap;
+        return channel;
+    }
+
+    // Each channel starts a one-byte read on its own event, and one wait covers them all (in groups of
+    // MAXIMUM_WAIT_OBJECTS); a byte that arrives is kept for that channel's Read.
+    bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
+                         std::vector<bool>& ready) override {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        const size_t count = channels.size();
+        ready.assign(count, false);
+        std::vector<CWin32Serial*> ports(count);
+        bool any = false;
+        for (size_t i = 0; i < count; ++i) {
+            ports[i] = static_cast<CWin32Serial*>(channels[i]);
+            ready[i] = ports[i]->handle == INVALID_HANDLE_VALUE || ports[i]->BytesWaiting() > 0;
+            any = any || ready[i];
+        }
+        if (any) {
+            return true;
+        }
+        std::vector<OVERLAPPED> overlapped(count);
+        std::vector<std::uint8_t> bytes(count);
+        std::vector<HANDLE> events;
+        std::vector<size_t> pending;
+        for (size_t i = 0; i < count; ++i) {
+            overlapped[i].hEvent = ports[i]->event;
+            ResetEvent(ports[i]->event);
+            if (ReadFile(ports[i]->handle, &bytes[i], 1, nullptr, &overlapped[i]) ||
+                GetLastError() == ERROR_IO_PENDING) {
+                events.push_back(ports[i]->event);
+                pending.push_back(i);
+            } else {
+                ready[i] = any = true;
+            }
+        }
+        while (!any && !events.empty()) {
+            const DWORD left = MillisecondsUntil(deadline);
+            const bool oneGroup = events.size() <= MAXIMUM_WAIT_OBJECTS;
+            for (size_t first = 0; first < events.size() && !any; first += MAXIMUM_WAIT_OBJECTS) {
+                const DWORD size =
+                    static_cast<DWORD>(std::min<size_t>(MAXIMUM_WAIT_OBJECTS, events.size() - first));
+                any =
+                    WaitForMultipleObjects(size, events.data() + first, FALSE,
+                                           oneGroup ? left : std::min<DWORD>(left, 5)) < WAIT_OBJECT_0 + size;
+            }
+            if (left == 0) {
+                break;
+            }
+        }
+        for (const size_t i : pending) {
+            DWORD got = 0;
+            CancelIoEx(ports[i]->handle, &overlapped[i]);
+            GetOverlappedResult(ports[i]->handle, &overlapped[i], &got, TRUE);
+            if (got == 1) {
+                ports[i]->lookahead = bytes[i];
+                ready[i] = any = true;
+            }
+        }
+        return any;
+    }
+
 private:
     // One overlapped transfer, ended by its completion or by the deadline (then cancelled): 0,
     // TransferTimeout, or the system's error number. `moved` counts the bytes it moved either way, so none is

@@ -39,6 +39,7 @@ public:
     int Read(std::uint8_t* buffer, int count) override;
     int Write(const std::uint8_t* buffer, int count) override;
     bool WaitForInput(int milliseconds) override;
+    int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -50,8 +51,8 @@ private:
 
     static constexpr int waitSeconds = 1;
     const CFtdiFunctions& ftdi;
-    // The library's handle: libftdi's context, or D2XX's handle of the open adapter.
-    void* handle;
+    // The library's handle: libftdi's context (made on the first Open), or D2XX's handle of the open adapter.
+    void* handle = nullptr;
     bool open = false;
     int baudRate = 0;
     int dataBits = 0;

@@ -149,6 +149,24 @@ void CUSB::WaitUntilSent(int count, Clock::time_point deadline) {
     }
 }
 
+int CUSB::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
+    count = 0;
+    if (!open) {
+        return OpenFailed;
+    }
+    const int take = std::min(capacity, BytesWaiting());
+    if (take == 0) {
+        return 0;
+    }
+    unsigned long got = 0;
+    const FT_STATUS status = ftdi.read(handle, buffer, static_cast<unsigned long>(take), &got);
+    if (status != FT_OK) {
+        return -static_cast<int>(status);
+    }
+    count = static_cast<int>(got);
+    return 0;
+}
+
 bool CUSB::WaitForInput(int milliseconds) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     while (open && BytesWaiting() == 0 && Clock::now() < deadline) {

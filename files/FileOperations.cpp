@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "files/FileSystem.h"
+#include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,6 @@
 #include "settings/TextFile.h"
 
+#include "settings/DurableFile.h"
 #include "settings/SettingsError.h"
 
 #include <cerrno>
@@ -7,29 +8,26 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-
-} // namespace
-
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
     if (status.type() == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (status.type() == std::filesystem::file_type::directory)
-        throw CSettingsError("Unable to read " + file.string() + ": " + Reason(EISDIR));
+        throw CSettingsError("Unable to read " + file.string() + ": " + std::strerror(EISDIR));
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw CSettingsError("Unable to read " + file.string() + ": " + Reason(errno));
+        throw CSettingsError("Unable to read " + file.string() + ": " + std::strerror(errno));
     std::ostringstream contents;
     contents << in.rdbuf();
     if (in.bad())
         throw CSettingsError("Unable to read " + file.string());
     return contents.str();
+}
+
+void ReplaceTextFile(const std::filesystem::path& file, const std::string& contents) {
+    if (const std::error_code error = WriteFileDurably(file, contents, true))
+        throw CSettingsError("Unable to write to " + file.string() + ": " + error.message());
 }
 
 void CreateFolder(const std::filesystem::path& folder) {

@@ -18,27 +18,6 @@ namespace {
 
 } // namespace
 
-void ReplaceTextFile(const std::filesystem::path& file, const std::string& contents) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    const HANDLE handle =
-        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        ThrowWriteError(file, GetLastError());
-    DWORD written = 0;
-    const bool complete =
-        WriteFile(handle, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
-        written == contents.size() && FlushFileBuffers(handle);
-    const DWORD error = GetLastError();
-    CloseHandle(handle);
-    if (!complete ||
-        !MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD moveError = complete ? GetLastError() : error;
-        DeleteFileW(temp.c_str());
-        ThrowWriteError(file, moveError);
-    }
-}
-
 CFileLock::CFileLock(const std::filesystem::path& file) {
     std::filesystem::path lockFile = file;
     lockFile += ".lock";
