@@ -8,11 +8,13 @@
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
+#include "slots/DeviceErase.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
 #include "slots/SlotControls.h"
-#include "slots/SlotTransfer.h"
+#include "slots/SlotDownload.h"
+#include "slots/SlotUpload.h"
 #include "slots/UploadPlan.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -46,6 +49,15 @@ std::string Hex(std::size_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "0x%zX", value);
     return text;
+}
+
+// The hooks of a transfer whose progress bar a stage hook opens and closes.
+TransferHooks BarHooks(std::optional<CCliProgress>& bar) {
+    return {[&bar](int done, int total) {
+                if (bar)
+                    bar->BlockDone(done, total);
+            },
+            [&bar] { return bar && bar->TransferAborted(); }};
 }
 
 } // namespace
@@ -244,23 +256,15 @@ int CCliCommands::Read() {
     const std::string& file = args.operands[1];
     if (int status = Connect(); status != 0)
         return status;
-    int imageSize = 0;
-    int result = cmd.OpenSlotRead(settings.AccessCode, imageSize);
-    if (result != 0)
-        return DeviceFailure(result);
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(imageSize));
-    {
-        CCliProgress progress(LoadStr(1106));
-        result = DownloadSlot(cmd, slot, image, progress);
-    }
-    if (result != 0)
-        return DeviceFailure(result);
-    const std::string error = WriteThroughTemp(file, std::string(image.begin(), image.end()), true);
-    if (!error.empty())
+    CSlotDownload download(cmd);
+    if (int status = ReadSlot(download, slot, LoadStr(1106)); status != 0)
+        return status;
+    if (const std::string error = download.Save(file); !error.empty())
         return Fail(CliExit::FileError, error);
+    const std::size_t size = download.Image().size();
     CJsonValue object = CCliOutput::SuccessObject(commandName);
-    object.Set("slot", args.operands[0]).Set("file", file).Set("size", imageSize);
-    output.Success(object, file + ": " + std::to_string(imageSize) + " bytes\n");
+    object.Set("slot", args.operands[0]).Set("file", file).Set("size", static_cast<int>(size));
+    output.Success(object, file + ": " + std::to_string(size) + " bytes\n");
     return CliExit::Success;
 }
 
@@ -303,48 +307,41 @@ int CCliCommands::Write() {
     if (!Confirm(LoadStr(UploadConfirmationId(slot, present[static_cast<std::size_t>(slot - 1)]))))
         return Declined();
 
-    int regionLength = 0, regionOffset = 0;
-    result = cmd.OpenSlotWrite(slot, std::string_view(field.data(), field.size()), settings.AccessCode,
-                               regionLength, regionOffset);
-    if (result != 0)
-        return DeviceFailure(result);
-    const int blockSize = cmd.GetBlockSize();
-    if (int refused = CheckUploadRegion(image.size(), regionOffset, regionLength, blockSize); refused != 0)
-        return Fail(CliExit::FileError, file + ": " + LoadStr(refused));
-    const std::span<const std::uint8_t> region(image.data() + regionOffset,
-                                               static_cast<std::size_t>(regionLength));
+    CSlotUpload upload(cmd);
     {
-        CCliProgress progress(LoadStr(1107));
-        result = UploadRegion(cmd, slot, region, blockSize, progress);
+        std::optional<CCliProgress> bar;
+        upload.StageBegins = [&](UploadStage stage) {
+            if (stage == UploadStage::Sending)
+                bar.emplace(LoadStr(1107));
+            else
+                bar.reset();
+        };
+        upload.Hooks = BarHooks(bar);
+        result = upload.Write(slot, field, settings.AccessCode, image);
     }
-    if (result == 0)
-        result = cmd.CloseSlotWrite(slot, RegionChecksum(region));
+    if (result == CSlotUpload::RegionRefused)
+        return Fail(CliExit::FileError, file + ": " + LoadStr(upload.RefusalId()));
     if (result != 0)
         return DeviceFailure(result);
+    const int regionOffset = upload.RegionOffset();
+    const std::vector<std::uint8_t>& region = upload.Region();
 
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("slot", args.operands[0])
         .Set("file", file)
         .Set("regionOffset", regionOffset)
-        .Set("regionLength", regionLength);
+        .Set("regionLength", static_cast<int>(region.size()));
     std::string text = LoadStr(411) + "\n";
     if (args.verify) {
-        int imageSize = 0;
-        result = cmd.OpenSlotRead(settings.AccessCode, imageSize);
-        if (result != 0)
-            return DeviceFailure(result);
-        std::vector<std::uint8_t> readBack(static_cast<std::size_t>(imageSize));
-        {
-            CCliProgress progress(LoadStr(1108));
-            result = DownloadSlot(cmd, slot, readBack, progress);
-        }
-        if (result != 0)
-            return DeviceFailure(result);
-        const auto end = static_cast<std::size_t>(regionOffset + regionLength);
-        if (readBack.size() < end)
-            return Fail(CliExit::DeviceError, "verify: the slot holds " + std::to_string(readBack.size()) +
+        CSlotDownload readBack(cmd);
+        if (int status = ReadSlot(readBack, slot, LoadStr(1108)); status != 0)
+            return status;
+        const std::vector<std::uint8_t>& slotImage = readBack.Image();
+        const std::size_t end = static_cast<std::size_t>(regionOffset) + region.size();
+        if (slotImage.size() < end)
+            return Fail(CliExit::DeviceError, "verify: the slot holds " + std::to_string(slotImage.size()) +
                                                   " bytes, fewer than the part written");
-        const auto differs = std::mismatch(region.begin(), region.end(), readBack.begin() + regionOffset);
+        const auto differs = std::mismatch(region.begin(), region.end(), slotImage.begin() + regionOffset);
         if (differs.first != region.end()) {
             const auto offset = static_cast<std::size_t>(regionOffset) +
                                 static_cast<std::size_t>(differs.first - region.begin());
@@ -383,18 +380,12 @@ int CCliCommands::Erase() {
     Identity id;
     if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
-    if (FirmwareVariantOf(id.firmware) != '0')
+    if (!EraseAllowed(FirmwareVariantOf(id.firmware)))
         return Fail(CliExit::DeviceError,
                     "firmware " + id.firmware + ": only the standard device can be erased");
     if (!Confirm(LoadStr(724)))
         return Declined();
-    int result = cmd.BeginProgramming(settings.AccessCode);
-    std::array<std::uint8_t, 3> seed{};
-    if (result == 0)
-        result = cmd.RequestSeed(seed);
-    if (result == 0)
-        result = cmd.SendKey(CPalCmd::ComputeKey(seed, settings.AccessCode));
-    if (result != 0)
+    if (const int result = EraseDevice(cmd, settings.AccessCode); result != 0)
         return DeviceFailure(result);
     output.Success(CCliOutput::SuccessObject(commandName), LoadStr(1507) + "\n");
     return CliExit::Success;
@@ -541,6 +532,19 @@ bool CCliCommands::Confirm(const std::string& question) {
         return false;
     answer = Lower(TrimBlanks(answer));
     return answer == "s" || answer == "si" || answer == "sì" || answer == "y" || answer == "yes";
+}
+
+int CCliCommands::ReadSlot(CSlotDownload& download, int slot, const std::string& label) {
+    int result = 0;
+    {
+        std::optional<CCliProgress> bar;
+        download.TransferBegins = [&] { bar.emplace(label); };
+        download.Hooks = BarHooks(bar);
+        result = download.Read(slot, settings.AccessCode);
+    }
+    if (result == CSlotDownload::OutOfMemory)
+        return Fail(CliExit::DeviceError, LoadStr(813));
+    return result != 0 ? DeviceFailure(result) : 0;
 }
 
 int CCliCommands::DeviceFailure(int code) {

@@ -256,6 +256,10 @@ std::string CPalCmd::GetPortName() const {
     return usbSelected ? "USB" : "COM" + std::to_string(portNumber);
 }
 
+int CPalCmd::GetBaudRate() const {
+    return BaudRate;
+}
+
 int CPalCmd::GetBlockSize() const {
     return blockSize;
 }

@@ -47,6 +47,8 @@ public:
     // Probes COM1..COM255 with a ping, then falls back to the USB adapter.
     int FindDevice();
     std::string GetPortName() const;
+    // The line speed at which both the COM port and the USB adapter are opened.
+    int GetBaudRate() const;
     int GetBlockSize() const;
     // The text of the last error reply; empty when the last exchange brought none.
     std::string GetDeviceErrorText() const;

@@ -24,7 +24,7 @@
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ protected:
         timer->start();
     }
 
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     ScriptedMessageDisplay boxes;
     ScriptedFileDialog files;
     std::unique_ptr<trvtest::SimProcess> sim;

@@ -1,6 +1,6 @@
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,14 +30,14 @@ protected:
         std::string hive = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Ports]\n";
         for (const auto& [number, path] : ports)
             hive += "\"COM" + std::to_string(number) + "\"=\"" + path + "\"\n";
-        CTempSettings::Write(temp.Hive(), hive);
+        CTempFolder::WriteFile(temp.Hive(), hive);
     }
     std::filesystem::path File(const std::string& name) const { return temp.Root() / name; }
     void WriteFile(const std::string& name, const Bytes& bytes) const {
-        CTempSettings::Write(File(name), std::string(bytes.begin(), bytes.end()));
+        CTempFolder::WriteFile(File(name), std::string(bytes.begin(), bytes.end()));
     }
     Bytes ReadFile(const std::string& name) const {
-        const std::string text = CTempSettings::Read(File(name));
+        const std::string text = CTempFolder::ReadFile(File(name));
         return Bytes(text.begin(), text.end());
     }
     // Block writes the device received: in the fill form, or in the data form.
@@ -48,7 +48,7 @@ protected:
         return count;
     }
 
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     std::unique_ptr<SimProcess> sim;
 };
 

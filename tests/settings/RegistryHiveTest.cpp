@@ -1,7 +1,7 @@
 #include "settings/RegistryHive.h"
 #include "settings/AppRegistry.h"
 #include "settings/SettingsError.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,19 +82,19 @@ TEST(RegistryHiveTest, TextThatCannotStandOnOneLineIsKeptAsBytes) {
 }
 
 TEST(RegistryHiveTest, ChangingOneValueKeepsEveryOther) {
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     const std::string before =
         std::string("REGEDIT4\n\n") + kKey + "\"Multi\"=hex(7):61,00,00\n\"Bin\"=hex:01\n\n";
-    CTempSettings::Write(temp.Hive(), before);
+    CTempFolder::WriteFile(temp.Hive(), before);
     CAppRegistry().WriteInteger("LastData", "Multi", 3);
     CAppRegistry().EnsureInteger("LastData", "New", 4);
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), std::string("REGEDIT4\n\n") + kKey +
-                                                    "\"Multi\"=dword:00000003\n\"Bin\"=hex:01\n"
-                                                    "\"New\"=dword:00000004\n\n");
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), std::string("REGEDIT4\n\n") + kKey +
+                                                      "\"Multi\"=dword:00000003\n\"Bin\"=hex:01\n"
+                                                      "\"New\"=dword:00000004\n\n");
 }
 
 TEST(RegistryHiveTest, ConcurrentWritersLoseNothing) {
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     const int perProcess = 40;
     pid_t children[2];
     for (int p = 0; p < 2; ++p) {

@@ -1,0 +1,9 @@
+#include "tests/support/TempFolder.h"
+
+#include "base/ProgramFolder.h"
+
+CTempFolder::CTempFolder(SettingsLayout) : CTempFolder() {
+    environment.Set("XDG_CONFIG_HOME", ConfigHome());
+    Folder(ProgramDir());
+    SetProgramFolder(ProgramDir());
+}
