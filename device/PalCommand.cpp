@@ -363,6 +363,8 @@ int CPalCmd::Resynchronise(CChannel& channel) {
             continue;
         }
         const std::uint8_t request[] = {1, barrier.command, static_cast<std::uint8_t>(1 + barrier.command)};
+        // What is waiting came before this request and cannot be its reply.
+        channel.Purge();
         channel.Write(request, 3);
         owedShapes |= barrier.shape;
         if (AwaitBarrierReply(channel, barrier.command, barrier.shape, barrier.timeoutSeconds)) {

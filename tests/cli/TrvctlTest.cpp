@@ -176,7 +176,7 @@ TEST_F(Trvctl, LateBlockRepliesAreNeverTakenForTheNextBlock) {
         image[i] = static_cast<std::uint8_t>(i * 7 + i / 128);
     const std::filesystem::path device = temp.Root() / "device";
     SimProcess::writeStateText(device, {"imagesize=8192", "slots=1"});
-    CTempSettings::Write(device / "slot1.bin", std::string(image.begin(), image.end()));
+    CTempFolder::WriteFile(device / "slot1.bin", std::string(image.begin(), image.end()));
     sim = std::make_unique<SimProcess>(device, std::vector<std::string>{"--fault", "ReadBlock#10:late=5300",
                                                                         "--fault", "ReadBlock#11:late=200"});
     MapPorts({{1, sim->ptyPath()}});

@@ -509,6 +509,8 @@ TEST(TransactTest, FrameLongerThanTheReplyBufferIsInconsistent) {
     int count = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
         fake.replies.push_back(oversize);
+        // The ping that brings the link back in step before the next attempt.
+        fake.replies.push_back(Ok());
     }
     EXPECT_EQ(cmd.ReadBlock(1, image, 0, count), CPalCmd::InconsistentReply);
     EXPECT_EQ(std::count(image.begin(), image.end(), 0), 0x20000);
