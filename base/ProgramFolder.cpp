@@ -9,19 +9,14 @@ std::optional<std::filesystem::path>& FolderOverride() {
     return folder;
 }
 
-std::filesystem::path Executable() {
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec);
-}
-
 } // namespace
 
 std::filesystem::path ProgramFolder() {
-    return FolderOverride() ? *FolderOverride() : Executable().parent_path();
+    return FolderOverride() ? *FolderOverride() : ExecutablePath().parent_path();
 }
 
 std::filesystem::path ProgramFile() {
-    const std::filesystem::path exe = Executable();
+    const std::filesystem::path exe = ExecutablePath();
     return FolderOverride() ? *FolderOverride() / exe.filename() : exe;
 }
 

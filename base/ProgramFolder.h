@@ -10,3 +10,6 @@ std::filesystem::path ProgramFile();
 
 // Points ProgramFolder() at another folder, for tests and tools that bring their own installation.
 void SetProgramFolder(const std::filesystem::path& folder);
+
+// The running executable's full path as the system gives it; empty when it cannot tell.
+std::filesystem::path ExecutablePath();

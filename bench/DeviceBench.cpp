@@ -2,7 +2,7 @@
 // whole timeout for a reply that never comes costs in CPU, and a clean 128 KiB download from a paced
 // trvsim against the time its bytes need on the wire.
 #include "device/PalCommand.h"
-#include "tests/device/PtyPeer.h"
+#include "tests/support/PtyPeer.h"
 #include "tests/support/SimProcess.h"
 
 #include <benchmark/benchmark.h>

@@ -58,9 +58,9 @@ TEST(RegistryHiveTest, OtherTypesCommentsAndLineEndingsAreRead) {
     const std::string key = "SOFTWARE\\BRUMANTIS\\TRV2004\\LastData";
     EXPECT_EQ(hive.Find(key, "")->AsString(), "default");
     EXPECT_EQ(hive.Find(key, "quote")->AsString(), "say \"hi\" in C:\\x");
-    EXPECT_EQ(hive.Find(key, "Multi")->type, 7u);
+    EXPECT_EQ(hive.Find(key, "Multi")->type, RegType{7});
     EXPECT_EQ(hive.Find(key, "Multi")->data, (std::vector<uint8_t>{0x61, 0, 0x62, 0, 0}));
-    EXPECT_EQ(hive.Find(key, "Bin")->type, REG_BINARY);
+    EXPECT_EQ(hive.Find(key, "Bin")->type, RegType::Binary);
     EXPECT_EQ(hive.Find(key, "Path")->AsString(), "%HOME%");
     EXPECT_EQ(hive.Find(key, "TOP")->AsInteger(), -1);
     EXPECT_TRUE(hive.HasKey("\\SOFTWARE\\BRUMANTIS\\"));

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Fails when a header below app/ and cli/ uses a name that the Windows headers define as a macro (REG_SZ,
+# ERROR_*, MAX_PATH, MessageBox, ...), or min and max, which <windows.h> defines unless NOMINMAX is set: such a
+# header would not build, or would quietly mean something else, once a Windows source includes it after
+# <windows.h>. The macros are those of MinGW-w64's <windows.h>; comments do not count.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo '#include <windows.h>' | x86_64-w64-mingw32-g++ -x c++ -E -dM - | awk '{ sub(/\(.*/, "", $2); print $2 }' |
+    sort -u >"$work/macros"
+printf '%s\n' min max >>"$work/macros"
+sort -u -o "$work/macros" "$work/macros"
+
+status=0
+for header in $(git ls-files -- 'base/*.h' 'settings/*.h' 'device/*.h' 'files/*.h' 'language/*.h' \
+    'firmware/*.h' 'slots/*.h'); do
+    clashes=$(g++ -fpreprocessed -dD -E -P -x c++ "$header" 2>/dev/null | grep -v '^#' |
+        grep -oE '\b[A-Za-z_][A-Za-z0-9_]*\b' | sort -u | comm -12 - "$work/macros" | tr '\n' ' ')
+    if [[ -n $clashes ]]; then
+        echo "$header: names that <windows.h> defines as macros: $clashes" >&2
+        status=1
+    fi
+done
+exit $status
