@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then the core tests again under the sanitizers, and the
-# Windows uninstaller under Wine.
+# Installs what is missing, builds, and runs every test; checks the Debian package; then the core tests again
+# under the sanitizers, and the Windows uninstaller under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -11,6 +11,7 @@ scripts/setup.sh -DTRV_WERROR=ON
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 scripts/check-windows-names.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
+tests/package/check.sh
 
 TRV_BUILD_DIR=build-asan scripts/setup.sh -DTRV_WERROR=ON -DTRV_SANITIZE=ON -DTRV_BUILD_GUI=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core

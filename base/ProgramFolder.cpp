@@ -9,6 +9,11 @@ std::optional<std::filesystem::path>& FolderOverride() {
     return folder;
 }
 
+std::optional<std::string>& FileNameOverride() {
+    static std::optional<std::string> name;
+    return name;
+}
+
 } // namespace
 
 std::filesystem::path ProgramFolder() {
@@ -16,8 +21,14 @@ std::filesystem::path ProgramFolder() {
 }
 
 std::filesystem::path ProgramFile() {
+    if (FileNameOverride())
+        return ProgramFolder() / *FileNameOverride();
     const std::filesystem::path exe = ExecutablePath();
     return FolderOverride() ? *FolderOverride() / exe.filename() : exe;
+}
+
+void SetProgramFileName(const std::string& name) {
+    FileNameOverride() = name;
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {

@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "base/StringTable.h"
+#include "cli/BackupManifest.h"
 #include "cli/CliProgress.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
@@ -72,6 +73,12 @@ int CCliCommands::Run() {
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
     }
+    if (!args.trace.empty()) {
+        trace = std::make_unique<CFrameTrace>(args.trace);
+        if (!trace->Good())
+            return Fail(CliExit::FileError, "Unable to write to " + args.trace);
+        cmd.SetTrace(trace.get());
+    }
     cmd.SetPortMap(settings.PortMap);
     families.LoadFamilies();
 
@@ -92,6 +99,10 @@ int CCliCommands::Run() {
         return Erase();
     if (name == "language")
         return Language();
+    if (name == "backup")
+        return Backup();
+    if (name == "verify")
+        return Verify();
     return Firmware();
 }
 
@@ -355,6 +366,108 @@ int CCliCommands::Write() {
     return CliExit::Success;
 }
 
+// ---- Backup and verify
+
+int CCliCommands::Backup() {
+    const std::filesystem::path folder = args.operands[0];
+    std::error_code error;
+    // An earlier backup stops the run before the device is read; the files are also written without
+    // replacing, should one appear meanwhile.
+    for (const std::string& name : {std::string(BackupManifest::FileName), BackupFileName("ori"),
+                                    BackupFileName("mod1"), BackupFileName("mod2"), BackupFileName("mod3")})
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, error)))
+            return Fail(CliExit::FileError,
+                        (folder / name).string() + " exists: an earlier backup is never overwritten");
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return Fail(CliExit::FileError,
+                    "Unable to create folder " + folder.string() + ": " + error.message());
+
+    if (int status = Connect(); status != 0)
+        return status;
+    Identity id;
+    if (int status = ReadDeviceIdentity(id); status != 0)
+        return status;
+    std::array<bool, 4> present{};
+    std::array<std::string, 3> descriptions;
+    if (const int result = cmd.ReadSlotStatus(present, descriptions); result != 0)
+        return DeviceFailure(result);
+    std::string familyName;
+    families.FindFamilyName(id.family, familyName);
+
+    BackupManifest manifest;
+    manifest.date = UtcNow();
+    manifest.port = portName;
+    manifest.hardware = id.hardware;
+    manifest.firmware = id.firmware;
+    manifest.family = std::to_string(id.family) + "  " + FamilyText(familyName, id.family);
+    manifest.description = Utf8FromLatin1(id.description);
+    CJsonValue slots = CJsonValue::Array();
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        if (!present[i])
+            continue;
+        CSlotDownload download(cmd);
+        if (int status = ReadSlot(download, static_cast<int>(i) + 1, LoadStr(1106) + " " + SlotNames[i]);
+            status != 0)
+            return status;
+        const std::vector<std::uint8_t>& image = download.Image();
+        BackupManifest::Slot slot{SlotNames[i], BackupFileName(SlotNames[i]),
+                                  i > 0 ? TrimBlanks(Utf8FromLatin1(descriptions[i - 1])) : std::string(),
+                                  Sha256Hex(image), image.size()};
+        if (const std::string message =
+                WriteThroughTemp(folder / slot.file, std::string(image.begin(), image.end()), false);
+            !message.empty())
+            return Fail(CliExit::FileError, message);
+        slots.Push(CJsonValue::Object()
+                       .Set("slot", slot.slot)
+                       .Set("file", (folder / slot.file).string())
+                       .Set("size", static_cast<int>(slot.size))
+                       .Set("sha256", slot.sha256)
+                       .Set("description", slot.description));
+        manifest.entries.push_back(std::move(slot));
+    }
+    const std::filesystem::path manifestFile = folder / BackupManifest::FileName;
+    if (const std::string message = WriteThroughTemp(manifestFile, manifest.Text(), false); !message.empty())
+        return Fail(CliExit::FileError, message);
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("manifest", manifestFile.string()).Set("slots", std::move(slots));
+    output.Success(object, manifest.Text());
+    return CliExit::Success;
+}
+
+int CCliCommands::Verify() {
+    const int slot = SlotCode(args.operands[0], false);
+    if (slot == 0)
+        return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
+    const std::string& file = args.operands[1];
+    std::vector<std::uint8_t> image;
+    if (const std::string error = LoadImageFile(file, image); !error.empty())
+        return Fail(CliExit::FileError, error);
+    if (int status = Connect(); status != 0)
+        return status;
+    CSlotDownload download(cmd);
+    if (int status = ReadSlot(download, slot, LoadStr(1108)); status != 0)
+        return status;
+    const std::vector<std::uint8_t>& slotImage = download.Image();
+    const std::size_t common = std::min(image.size(), slotImage.size());
+    const auto differs =
+        std::mismatch(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(common), slotImage.begin());
+    const auto offset = static_cast<std::size_t>(differs.first - image.begin());
+    if (offset < common || image.size() != slotImage.size()) {
+        std::string message =
+            "verify: slot " + args.operands[0] + " differs from " + file + " at offset " + Hex(offset);
+        if (offset == common)
+            message += " (the slot holds " + std::to_string(slotImage.size()) + " bytes, the file " +
+                       std::to_string(image.size()) + ")";
+        return Fail(CliExit::DeviceError, message);
+    }
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("slot", args.operands[0]).Set("file", file).Set("size", static_cast<int>(image.size()));
+    output.Success(object, "verified: slot " + args.operands[0] + " and " + file + " are identical (" +
+                               std::to_string(image.size()) + " bytes)\n");
+    return CliExit::Success;
+}
+
 // ---- Delete, erase, device language
 
 int CCliCommands::Delete() {
@@ -511,6 +624,23 @@ int CCliCommands::Ports() {
             port.Set("detail", probe.detail);
         }
         text << "COM" << number << "  " << path << "  " << state << (hint.empty() ? "" : ": " + hint) << '\n';
+        const PortOrigin origin = DescribePortOrigin(path);
+        const std::string indent(std::to_string(number).size() + 5, ' ');
+        if (!origin.byId.empty()) {
+            port.Set("byId", origin.byId);
+            text << indent << origin.byId << '\n';
+        }
+        if (!origin.vendorId.empty()) {
+            port.Set("usb", CJsonValue::Object()
+                                .Set("vendorId", origin.vendorId)
+                                .Set("productId", origin.productId)
+                                .Set("manufacturer", origin.manufacturer)
+                                .Set("product", origin.product)
+                                .Set("serial", origin.serial));
+            text << indent << "USB " << origin.vendorId << ':' << origin.productId << ' '
+                 << origin.manufacturer << ' ' << origin.product
+                 << (origin.serial.empty() ? "" : ", serial " + origin.serial) << '\n';
+        }
         ports.Push(std::move(port));
     }
     const int adapters = CountFtdiAdapters();

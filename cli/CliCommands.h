@@ -8,6 +8,7 @@
 
 #include <array>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ private:
     int Language();
     int Firmware();
     int Ports();
+    int Backup();
+    int Verify();
 
     // Opens the channel that --port names, or finds the device; 0 or the exit status after the report.
     int Connect();
@@ -63,6 +66,7 @@ private:
     std::istream& answers;
     std::string commandName;
     CPlatformData settings;
+    std::unique_ptr<CFrameTrace> trace;
     CPalCmd cmd;
     CPalFamTable families;
     std::string portName;

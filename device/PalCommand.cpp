@@ -189,6 +189,7 @@ CPalCmd::~CPalCmd() {
 void CPalCmd::SetPortMap(std::map<int, std::string> portMap) {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
+    portPaths = portMap;
     serial->SetPortMap(std::move(portMap));
 }
 
@@ -199,6 +200,10 @@ int CPalCmd::OpenComPort(int port) {
     const int result = serial->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
     if (result == 0) {
         portNumber = port;
+    }
+    if (trace) {
+        trace->PortOpened("COM" + std::to_string(port), portPaths.contains(port) ? portPaths[port] : "",
+                          result);
     }
     return result;
 }
@@ -214,7 +219,11 @@ int CPalCmd::OpenUsb() {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
     ResetLinkState();
-    return usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
+    const int result = usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
+    if (trace) {
+        trace->PortOpened("USB", "", result);
+    }
+    return result;
 }
 
 void CPalCmd::CloseUsb() {
@@ -330,6 +339,9 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
     }
     channel.Purge();
     channel.Write(requestBuffer.data(), sendLength);
+    if (trace) {
+        trace->Sent({requestBuffer.data(), static_cast<std::size_t>(sendLength)});
+    }
     requestLock.unlock();
     lastCommand = command;
 
@@ -337,6 +349,12 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
     int result = ReceiveReply(channel, command, timeoutSeconds, received);
     if (result == 0) {
         result = CheckReply(received);
+    }
+    if (trace) {
+        if (received > 0) {
+            trace->Received({replyBuffer.data(), static_cast<std::size_t>(received)});
+        }
+        trace->Result(result);
     }
     NoteFailure(result);
     return result;
@@ -366,6 +384,9 @@ int CPalCmd::Resynchronise(CChannel& channel) {
         // What is waiting came before this request and cannot be its reply.
         channel.Purge();
         channel.Write(request, 3);
+        if (trace) {
+            trace->Sent(request);
+        }
         owedShapes |= barrier.shape;
         if (AwaitBarrierReply(channel, barrier.command, barrier.shape, barrier.timeoutSeconds)) {
             ResetLinkState();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/FrameTrace.h"
 #include "device/Serial.h"
 #include "device/USB.h"
 
@@ -39,6 +40,9 @@ public:
 
     // Port number -> device path of the COM ports.
     void SetPortMap(std::map<int, std::string> portMap);
+
+    // Every port opened and every exchange go to `trace` while it is set (nullptr ends it).
+    void SetTrace(CFrameTrace* frameTrace) { trace = frameTrace; }
 
     int OpenComPort(int port);
     void CloseComPort();
@@ -130,4 +134,6 @@ private:
     std::unique_ptr<CSerial> serial;
     bool usbSelected = false;
     std::unique_ptr<CUSB> usb;
+    CFrameTrace* trace = nullptr;
+    std::map<int, std::string> portPaths; // for the trace
 };

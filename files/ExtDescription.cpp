@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/DataFolder.h"
+#include "base/ProgramFolder.h"
 #include "files/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -45,4 +47,15 @@ std::string SaveExtDescription(const fs::path& descFolder, const std::string& fi
     for (std::string line; std::getline(lines, line);)
         data += line + "\r\n";
     return WriteThroughTemp(file, data, true);
+}
+
+fs::path ExtDescFolder() {
+    return DataFolder("FileDesc");
+}
+
+std::string LoadExtDescription(const std::string& fileName) {
+    const fs::path own = ExtDescFile(ExtDescFolder(), fileName);
+    std::error_code ignored;
+    return LoadExtDescription(
+        own.empty() || fs::exists(own, ignored) ? ExtDescFolder() : ProgramFolder() / "FileDesc", fileName);
 }

@@ -40,11 +40,6 @@ std::array<QIcon, ImgExtDescription + 1> LoadImageList() {
     return images;
 }
 
-// Extended descriptions lie beside the program.
-fs::path DescFolder() {
-    return ProgramFolder() / "FileDesc";
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -497,7 +492,7 @@ void TOpenFileDlg::FileListViewSelectItem() {
         if (GetFileDescription)
             GetFileDescription(name, description);
         ui->FileDesc->setText(Q(description));
-        ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(DescFolder(), name)));
+        ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(name)));
     } else {
         ui->FileName->clear();
         ui->FileDesc->clear();
@@ -603,7 +598,7 @@ void TOpenFileDlg::done(int result) {
 }
 
 void TOpenFileDlg::ExtFileDescEnter() {
-    ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(DescFolder(), S(ui->FileName->text()))));
+    ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(S(ui->FileName->text()))));
     KeyPreview = false;
 }
 
@@ -613,7 +608,7 @@ void TOpenFileDlg::ExtFileDescExit() {
 
 void TOpenFileDlg::SaveExtDescButtonClick() {
     const std::string message =
-        SaveExtDescription(DescFolder(), S(ui->FileName->text()), S(ui->ExtFileDesc->toPlainText()));
+        SaveExtDescription(ExtDescFolder(), S(ui->FileName->text()), S(ui->ExtFileDesc->toPlainText()));
     if (!message.empty())
         MessageByText(message, 3, 0);
 }

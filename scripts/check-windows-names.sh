@@ -13,14 +13,15 @@ echo '#include <windows.h>' | x86_64-w64-mingw32-g++ -x c++ -E -dM - | awk '{ su
 printf '%s\n' min max >>"$work/macros"
 sort -u -o "$work/macros" "$work/macros"
 
-status=0
-for header in $(git ls-files -- 'base/*.h' 'settings/*.h' 'device/*.h' 'files/*.h' 'language/*.h' \
-    'firmware/*.h' 'slots/*.h'); do
-    clashes=$(g++ -fpreprocessed -dD -E -P -x c++ "$header" 2>/dev/null | grep -v '^#' |
-        grep -oE '\b[A-Za-z_][A-Za-z0-9_]*\b' | sort -u | comm -12 - "$work/macros" | tr '\n' ' ')
-    if [[ -n $clashes ]]; then
-        echo "$header: names that <windows.h> defines as macros: $clashes" >&2
-        status=1
-    fi
+names() { g++ -fpreprocessed -dD -E -P -x c++ - 2>/dev/null | grep -v '^#' | grep -oE '\b[A-Za-z_][A-Za-z0-9_]*\b' |
+    sort -u | comm -12 - "$work/macros" | tr '\n' ' '; }
+headers=$(git ls-files -- 'base/*.h' 'settings/*.h' 'device/*.h' 'files/*.h' 'language/*.h' 'firmware/*.h' \
+    'slots/*.h')
+# All headers at once; one at a time only to name the culprits.
+# shellcheck disable=SC2086
+[[ -z $(cat $headers | names) ]] && exit 0
+for header in $headers; do
+    clashes=$(names <"$header")
+    [[ -n $clashes ]] && echo "$header: names that <windows.h> defines as macros: $clashes" >&2
 done
-exit $status
+exit 1

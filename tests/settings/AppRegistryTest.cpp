@@ -102,7 +102,7 @@ TEST_F(AppRegistryTest, UnwritableStoreIsReportedAndKept) {
 TEST(AppRegistryFolderTest, FolderThatCannotBeCreatedIsNamed) {
     CTempFolder temp{CTempFolder::Settings};
     CTempFolder::WriteFile(temp.Root() / "plain-file", "");
-    ::setenv("XDG_CONFIG_HOME", (temp.Root() / "plain-file").c_str(), 1);
+    temp.SetEnv("XDG_CONFIG_HOME", temp.Root() / "plain-file");
     CAppRegistry registry;
     EXPECT_THAT(
         ErrorOf([&] { registry.EnsureInteger("LastData", "SelOriIdx", 0); }),
@@ -113,13 +113,11 @@ TEST(AppRegistryFolderTest, FolderThatCannotBeCreatedIsNamed) {
 
 TEST(AppRegistryFolderTest, ConfigHomeDefaultsToDotConfig) {
     CTempFolder temp{CTempFolder::Settings};
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", temp.Root().c_str(), 1);
+    temp.SetEnv("HOME", temp.Root());
     for (const char* configHome : {"", "relative/ignored"}) {
-        ::setenv("XDG_CONFIG_HOME", configHome, 1);
+        temp.SetEnv("XDG_CONFIG_HOME", configHome);
         EXPECT_EQ(CAppRegistry().File(), temp.Root() / ".config" / "BRUMANTIS" / "HKEY_LOCAL_MACHINE.reg");
     }
-    ::setenv("HOME", oldHome.c_str(), 1);
 }
 
 } // namespace

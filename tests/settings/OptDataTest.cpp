@@ -7,12 +7,10 @@ namespace {
 
 TEST(OptDataTest, FirstRunStoresHomeFolderAndFlags) {
     CTempFolder temp{CTempFolder::Settings};
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", "/home/workshop", 1);
+    temp.SetEnv("HOME", "/home/workshop");
     COptData data;
     data.EnsureDefaults();
     data.Load();
-    ::setenv("HOME", oldHome.c_str(), 1);
     EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), "REGEDIT4\n\n"
                                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Path]\n"
                                                   "\"Originali\"=\"/home/workshop\"\n"

@@ -4,6 +4,7 @@
 
 CTempFolder::CTempFolder(SettingsLayout) : CTempFolder() {
     environment.Set("XDG_CONFIG_HOME", ConfigHome());
+    environment.Set("XDG_DATA_HOME", DataHome());
     Folder(ProgramDir());
     SetProgramFolder(ProgramDir());
 }

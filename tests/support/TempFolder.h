@@ -15,9 +15,10 @@
 // points into it are put back as they were. Relative names are taken from the folder, absolute ones as they
 // are.
 //
-// Laid out for the settings (CTempFolder::Settings), it is the settings root (XDG_CONFIG_HOME = config/) and
-// the program folder (program/), so that no test reads or writes the user's settings or tables. Laid out as a
-// home (CTempFolder::Home), it is HOME with its XDG_CONFIG_HOME and XDG_DATA_HOME.
+// Laid out for the settings (CTempFolder::Settings), it is the settings root (XDG_CONFIG_HOME = config/), the
+// user's data folder (XDG_DATA_HOME = data/) and the program folder (program/), so that no test reads or
+// writes the user's settings or tables. Laid out as a home (CTempFolder::Home), it is HOME with its
+// XDG_CONFIG_HOME and XDG_DATA_HOME.
 class CTempFolder {
 public:
     struct SettingsLayout {};
@@ -68,6 +69,7 @@ public:
     void SetEnv(const std::string& name, const std::string& value) { environment.Set(name, value); }
 
     std::filesystem::path ConfigHome() const { return Path("config"); }
+    std::filesystem::path DataHome() const { return Path("data"); }
     std::filesystem::path ProgramDir() const { return Path("program"); }
     std::filesystem::path Hive(const std::string& rootKey = "HKEY_LOCAL_MACHINE") const {
         return ConfigHome() / "BRUMANTIS" / (rootKey + ".reg");

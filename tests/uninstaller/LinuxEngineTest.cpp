@@ -157,6 +157,17 @@ TEST_F(LinuxEngine, CompletionNamesWhatStays) {
     EXPECT_FALSE(tree.Exists("inst/uninstaller.dat"));
 }
 
+TEST_F(LinuxEngine, CompletionNamesTheUsersDataFolderAndKeepsIt) {
+    tree.Write("home/.local/share/BRUMANTIS/TRV2004/TABELLE/SysTab.INI", "[CO]\r\ncar.mod=stage one\r\n");
+    WriteScript("TRV2004|", Texts());
+    CScriptedPrompt prompt({{EAnswer::Ok}, {EAnswer::Ok}});
+    Run(prompt);
+    EXPECT_THAT(prompt.Texts(),
+                ElementsAre(Confirm, std::string(Done) + "\n\n" +
+                                         tree.Path("home/.local/share/BRUMANTIS/TRV2004").string()));
+    EXPECT_TRUE(tree.Exists("home/.local/share/BRUMANTIS/TRV2004/TABELLE/SysTab.INI"));
+}
+
 class RunningProgram : public LinuxEngine {
 protected:
     void SetUp() override {
