@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "base/DataFolder.h"
-#include "base/ProgramFolder.h"
 #include "files/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -54,8 +53,8 @@ fs::path ExtDescFolder() {
 }
 
 std::string LoadExtDescription(const std::string& fileName) {
-    const fs::path own = ExtDescFile(ExtDescFolder(), fileName);
-    std::error_code ignored;
-    return LoadExtDescription(
-        own.empty() || fs::exists(own, ignored) ? ExtDescFolder() : ProgramFolder() / "FileDesc", fileName);
+    const fs::path name = ExtDescFile({}, fileName);
+    if (name.empty())
+        return {};
+    return LoadExtDescription(DataFileToRead("FileDesc", name.string()).parent_path(), fileName);
 }

@@ -11,6 +11,7 @@ report=$(lintian --fail-on error "$package" 2>&1) || { echo "$report"; echo "lin
 echo "lintian: ${report:-no tags}"
 appstreamcli validate --no-net resources/desktop/example.brumantis.TRV2004.metainfo.xml
 desktop-file-validate resources/desktop/example.brumantis.TRV2004.desktop
+bash -n resources/completion/trvctl
 
 work=$(mktemp -d)
 sim=""
