@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/About.h"
+#include "app/CommandKeys.h"
 #include "app/Globals.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
@@ -105,6 +106,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(ui->Logo->minimumSize()));
     ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.svg")).pixmap(ui->Stamp->size()));
     ConnectCommands();
+    new TCommandKeys(this);
     ui->Logo->installEventFilter(this);
     ui->WWW->installEventFilter(this);
     QSizePolicy keepPlace = ui->RbUplOri->sizePolicy();
