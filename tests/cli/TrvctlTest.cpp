@@ -1,3 +1,4 @@
+#include "device/Serial.h"
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
@@ -370,6 +371,17 @@ TEST_F(Trvctl, NoDeviceIsALinkError) {
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("261: Errore durante l'apertura della porta seriale COM1 ("));
     EXPECT_THAT(r.err, HasSubstr("No such file or directory"));
+}
+
+TEST_F(Trvctl, ASearchNamesThePortsThatAnotherProgramHolds) {
+    Start();
+    auto other = CSerial::Create();
+    other->SetPortMap({{1, sim->ptyPath()}});
+    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    const TrvctlResult r = RunTrvctl({"status"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Dispositivo non collegato"));
+    EXPECT_THAT(r.err, HasSubstr("Porta occupata da un altro programma: COM1 (" + sim->ptyPath() + ")"));
 }
 
 TEST_F(Trvctl, AnInterruptedReadLeavesNoFile) {
