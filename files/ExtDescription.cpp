@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "base/DataFolder.h"
-#include "files/FileSystem.h"
+#include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "files/FileSystem.h"
+#include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
 
