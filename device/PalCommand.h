@@ -48,8 +48,11 @@ public:
     void CloseComPort();
     int OpenUsb();
     void CloseUsb();
-    // Probes COM1..COM255 with a ping, then falls back to the USB adapter.
+    // Pings COM1..COM255 all at once and selects the lowest-numbered port that answers; without one, the USB
+    // adapter (see CDeviceSearch, which a window runs in steps).
     int FindDevice();
+    // The ports that another program held during the last search, for the message that no device was found.
+    const std::vector<int>& GetBusyPorts() const { return busyPorts; }
     std::string GetPortName() const;
     // The line speed at which both the COM port and the USB adapter are opened.
     int GetBaudRate() const;
@@ -94,7 +97,13 @@ public:
     std::recursive_mutex& RequestLock() { return requestLock; }
     std::recursive_mutex& ReplyLock() { return replyLock; }
 
+    // The result of a whole reply frame to `request`: LinkChecksumError, the code of an error reply, LineBusy
+    // when the request came back, or 0.
+    static int FrameResult(std::span<const std::uint8_t> reply, std::span<const std::uint8_t> request);
+
 private:
+    friend class CDeviceSearch;
+
     // Builds a request under requestLock, exchanges it and, on success, decodes the reply under replyLock.
     template <typename Build, typename Decode> int Exchange(int timeoutSeconds, Build build, Decode decode);
     // Starts a request frame; its parameters are then written from offset 2.
@@ -110,8 +119,21 @@ private:
     int CheckReply(int received);
     CChannel& SelectedChannel();
 
+    // Replies carry nothing that names their request, so after an exchange that brought no valid reply its
+    // reply may still come and be taken for the answer to a later request. Before the next request the
+    // link is brought back in step: a request is sent whose reply none of the replies still owed can be
+    // mistaken for, and everything before its reply is discarded (the device answers in order).
+    void NoteFailure(int result);
+    int Resynchronise(CChannel& channel);
+    bool AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigned int shape, int timeoutSeconds);
+    void ResetLinkState();
+
     int portNumber = 0;
     int blockSize = -1;
+    bool outOfStep = false;
+    // Shapes of the replies that requests sent while out of step may still bring.
+    unsigned int owedShapes = 0;
+    std::uint8_t lastCommand = 0;
     int languageClass = '0';
     char deviceErrorText[257] = {};
     std::array<std::uint8_t, BufferSize> requestBuffer{};
@@ -121,6 +143,7 @@ private:
     std::unique_ptr<CSerial> serial;
     bool usbSelected = false;
     std::unique_ptr<CUSB> usb;
+    std::vector<int> busyPorts;
     CFrameTrace* trace = nullptr;
     std::map<int, std::string> portPaths; // for the trace
 };
