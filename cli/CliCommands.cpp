@@ -113,7 +113,7 @@ int CCliCommands::Connect() {
     if (port.empty()) {
         const int result = cmd.FindDevice();
         if (result != 0)
-            return Fail(CliExit::DeviceError, LoadStr(1104), result);
+            return Fail(CliExit::DeviceError, NoDeviceText(cmd.GetBusyPorts(), settings.PortMap), result);
         portName = cmd.GetPortName();
         return 0;
     }

@@ -1,3 +1,4 @@
+#include "device/Serial.h"
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
@@ -285,6 +286,41 @@ TEST_F(Trvctl, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
     EXPECT_TRUE(sim->slotPresent(2));
 }
 
+// Odd inputs are refused before the device is touched: no request at all reaches it.
+TEST_F(Trvctl, InputsThatAreNoImageAreRefusedBeforeTheDevice) {
+    Start();
+    WriteFile("empty.bin", Bytes{});
+    std::filesystem::create_directory(File("folder.bin"));
+    ASSERT_EQ(mkfifo(File("fifo.bin").c_str(), 0600), 0);
+    // A sparse file: its size is what counts, nothing of it is read.
+    WriteFile("huge.bin", Bytes{});
+    std::filesystem::resize_file(File("huge.bin"), 3ULL << 30);
+    const struct {
+        std::string path;
+        const char* why;
+    } inputs[] = {
+        {File("empty.bin").string(), "empty"},
+        {File("folder.bin").string(), "Is a directory"},
+        {File("fifo.bin").string(), "not a regular file"},
+        {"/dev/null", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {File("huge.bin").string(), "larger than"},
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.path);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"write", "mod1", input.path, "--description", "x", "--yes"},
+              std::vector<std::string>{"firmware", input.path, "--yes"}}) {
+            const TrvctlResult r = RunTrvctl(args);
+            EXPECT_EQ(r.status, 3) << r.err;
+            EXPECT_THAT(r.err, HasSubstr(input.path));
+            EXPECT_THAT(r.err, HasSubstr(input.why));
+        }
+    }
+    EXPECT_TRUE(sim->requests().empty());
+    EXPECT_TRUE(sim->slotPresent(2));
+}
+
 TEST_F(Trvctl, ReadIntoAFolderThatCannotTakeTheFileAsksNothingOfTheDevice) {
     Start();
     WriteFile("plain", Bytes{1});
@@ -378,6 +414,17 @@ TEST_F(Trvctl, NoDeviceIsALinkError) {
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("261: Errore durante l'apertura della porta seriale COM1 ("));
     EXPECT_THAT(r.err, HasSubstr("No such file or directory"));
+}
+
+TEST_F(Trvctl, ASearchNamesThePortsThatAnotherProgramHolds) {
+    Start();
+    auto other = CSerial::Create();
+    other->SetPortMap({{1, sim->ptyPath()}});
+    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    const TrvctlResult r = RunTrvctl({"status"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Dispositivo non collegato"));
+    EXPECT_THAT(r.err, HasSubstr("Porta occupata da un altro programma: COM1 (" + sim->ptyPath() + ")"));
 }
 
 TEST_F(Trvctl, AnInterruptedReadLeavesNoFile) {
