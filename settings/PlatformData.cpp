@@ -46,6 +46,7 @@ void CPlatformData::EnsureDefaults() {
 }
 
 void CPlatformData::Load() {
+    const CAppRegistry::CReadOnce once(registry);
     Exchange(TExchangePass::Load);
     LoadPortMap();
 }
