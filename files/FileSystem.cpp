@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <random>
 
+#include "base/StringTable.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -13,7 +15,7 @@ std::string Quoted(const fs::path& path) {
 }
 
 std::string CannotCreate(const fs::path& path, const std::error_code& error) {
-    return "Cannot create file " + Quoted(path) + ". " + error.message();
+    return LoadStr(IdCannotCreateFile) + " " + Quoted(path) + ". " + error.message();
 }
 
 // A hidden name of our own beside Target; "x" makes the open fail rather than reuse an entry that exists.

@@ -18,6 +18,7 @@
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
 #include "base/ProgramFolder.h"
+#include "base/StringTable.h"
 #include "files/ExtDescription.h"
 #include "files/FileFilter.h"
 #include "files/FileKinds.h"
@@ -98,6 +99,9 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
       FileModel(new QStandardItemModel(0, 4, this)), StatusPanel0(new QLabel(this)),
       StatusPanel1(new QLabel(this)) {
     ui->setupUi(this);
+    // The dialog never gets smaller than its controls with their texts, in whatever language.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    ui->FilterComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     ui->UpOneLevelBtn->setIcon(ImageList.at(ImgUpOneLevel));
     ui->CreateFolderBtn->setIcon(ImageList.at(ImgNewFolder));
@@ -127,7 +131,7 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
 
     StatusPanel0->setMinimumWidth(100);
     StatusPanel1->setMinimumWidth(50);
-    StatusPanel1->setText("0 files");
+    StatusPanel1->setText(QStringLiteral("0 ") + Q(LoadStr(IdFileCount)));
     ui->StatusBar->addWidget(StatusPanel0, 1);
     ui->StatusBar->addWidget(StatusPanel1);
 
@@ -157,6 +161,10 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     connect(ui->OkBtn, &QPushButton::clicked, this, &TOpenFileDlg::OkBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TOpenFileDlg::CancelBtnClick);
     connect(ui->SaveExtDescButton, &QPushButton::clicked, this, &TOpenFileDlg::SaveExtDescButtonClick);
+    // A description needs the name of its file.
+    connect(ui->FileName, &QLineEdit::textChanged, this, [this](const QString& name) {
+        ui->SaveExtDescButton->setEnabled(!ExtDescFile(DescFolder(), S(name)).empty());
+    });
 
     // The form sees keys before its controls, as long as KeyPreview is on.
     qApp->installEventFilter(this);
@@ -219,6 +227,7 @@ void TOpenFileDlg::Setup(const std::string& title, const std::string& initialFol
         filterIndex >= 0 && filterIndex < int(FilterMasks.size()) ? filterIndex : -1);
 
     ui->FileName->setText(Q(path));
+    ui->SaveExtDescButton->setEnabled(!ExtDescFile(DescFolder(), path).empty());
     ui->FileDesc->clear();
 
     ModeLetter = modeLetter;
@@ -292,7 +301,7 @@ void TOpenFileDlg::RefreshList(bool force) {
             ui->FileListView->selectionModel()->clearSelection();
         FirstFillDone = true;
     }
-    StatusPanel1->setText(QString::number(Entries.size()) + " files");
+    StatusPanel1->setText(QString::number(Entries.size()) + QLatin1Char(' ') + Q(LoadStr(IdFileCount)));
     LastListedFolder = Folder;
     LastListedMask = mask;
     ui->ListBtn->setChecked(!IsDetailsView());
@@ -375,8 +384,16 @@ bool TOpenFileDlg::IsDetailsView() const {
 }
 
 int TOpenFileDlg::SelectedRow() const {
-    const QModelIndexList rows = ui->FileListView->selectionModel()->selectedRows();
-    return rows.size() == 1 ? rows.front().row() : -1;
+    // A row counts as chosen when its name is: the list view shows and selects the name column alone.
+    int row = -1;
+    int count = 0;
+    for (const QModelIndex& index : ui->FileListView->selectionModel()->selectedIndexes()) {
+        if (index.column() == ColName) {
+            row = index.row();
+            ++count;
+        }
+    }
+    return count == 1 ? row : -1;
 }
 
 bool TOpenFileDlg::IsNameEditor(const QWidget* widget) const {
@@ -487,11 +504,11 @@ void TOpenFileDlg::FileListViewColumnClick(int column) {
 }
 
 void TOpenFileDlg::FileListViewSelectItem() {
-    const QModelIndexList rows = ui->FileListView->selectionModel()->selectedRows();
-    ui->ExtDescBtn->setEnabled(rows.size() == 1);
+    const int row = SelectedRow();
+    ui->ExtDescBtn->setEnabled(row >= 0);
     std::error_code error;
-    if (rows.size() == 1 && fs::is_regular_file(Folder / Entries[rows.front().row()].Name, error)) {
-        const std::string& name = Entries[rows.front().row()].Name;
+    if (row >= 0 && fs::is_regular_file(Folder / Entries[row].Name, error)) {
+        const std::string& name = Entries[row].Name;
         ui->FileName->setText(Q(name));
         std::string description;
         if (GetFileDescription)
@@ -674,6 +691,9 @@ bool TOpenFileDlg::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == ui->NewFolder && NewFolderKeyPress(key))
+        return true;
+    // Esc in the extended description stays there instead of cancelling the dialog.
+    if (watched == ui->ExtFileDesc && key->key() == Qt::Key_Escape)
         return true;
     if (KeyPreview && !IsNameEditor(widget) && FormKeyDown(key))
         return true;

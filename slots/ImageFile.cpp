@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/StringTable.h"
+
 std::string LoadImageFile(const std::string& path, std::vector<std::uint8_t>& image) {
     std::ifstream file(path, std::ios::binary);
     if (file) {
@@ -15,5 +17,5 @@ std::string LoadImageFile(const std::string& path, std::vector<std::uint8_t>& im
     }
     const int error = errno;
     image.clear();
-    return "Cannot read file \"" + path + "\". " + std::strerror(error);
+    return LoadStr(IdCannotReadFile) + " \"" + path + "\". " + std::strerror(error);
 }
