@@ -205,10 +205,8 @@ void TOpenFileDlg::Setup(const std::string& title, const std::string& initialFol
 
     setWindowTitle(Q(title));
 
-    if (place.Top < 0) {
-        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        move(screen->availableGeometry().center() - rect().center());
-    } else {
+    // A negative top means centred, which FormShow does once the texts and the panel have given the size.
+    if (place.Top >= 0) {
         move(place.Left, place.Top);
         resize(place.Right - place.Left, place.Bottom - place.Top);
     }
@@ -256,6 +254,11 @@ void TOpenFileDlg::FormShow() {
     else if (ListTypeRef && *ListTypeRef == 0)
         ui->FileListStack->setCurrentWidget(ui->FileListView);
     ui->PanelExt->setVisible(ui->ExtDescBtn->isChecked());
+    if (PlaceRef && PlaceRef->Top < 0) {
+        layout()->activate();
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        move(screen->availableGeometry().center() - rect().center());
+    }
     RefreshList(false);
     if (OpenMode) {
         QAbstractItemView* view = qobject_cast<QAbstractItemView*>(ui->FileListStack->currentWidget());

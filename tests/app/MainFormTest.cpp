@@ -552,7 +552,7 @@ TEST_F(UploadWindow, FailureAfterTheSlotWasOpenedShowsItErased) {
         bool interrupt;
         std::string box;
     } cases[] = {
-        {"block refused", {"--fault", "WriteBlock#2:error=6"}, false, Str(956)},
+        {"verification refused", {"--fault", "CloseSlotWrite:error=10"}, false, Str(960)},
         {"interrupted", {"--fault", "WriteBlock:delay=20"}, true, Str(1007)},
         {"region refused", {"--fault", "OpenSlotWrite:blocksize=100"}, false, Str(712)},
     };
@@ -564,7 +564,11 @@ TEST_F(UploadWindow, FailureAfterTheSlotWasOpenedShowsItErased) {
         Start(args);
         LinkAndInspect();
         ASSERT_TRUE(Enabled("RbDwlMod1"));
-        ChooseFile(Bytes(1024, 0x5A));
+        Bytes image(1024);
+        for (std::size_t i = 0; i < image.size(); ++i) {
+            image[i] = static_cast<std::uint8_t>(i % 251); // no run of equal bytes: every block is sent
+        }
+        ChooseFile(image);
         Get<QRadioButton>("RbUplMod1")->setChecked(true);
         Get<QLineEdit>("DescMod1")->setText("New image");
         if (c.interrupt) {

@@ -164,10 +164,14 @@ protected:
 
 TEST_F(WindowManager, BoxesDuringAndAtTheEndOfAnUploadAreOnTopOfTheProgressWindow) {
     Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128", "--fault",
-           "WriteBlock#3:error=6"});
+           "CloseSlotWrite#1:error=10"});
     ScriptedFileDialog files;
     const auto file = settings.Root() / "upload.bin";
-    std::ofstream(file, std::ios::binary) << std::string(1024, '\x5A');
+    std::string image(1024, '\0');
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        image[i] = char(i % 251); // no run of equal bytes: every block is sent
+    }
+    std::ofstream(file, std::ios::binary) << image;
     const auto upload = [&] {
         files.SetNextFileName(file.string());
         Click("SelUploadFileBtn");
@@ -175,9 +179,9 @@ TEST_F(WindowManager, BoxesDuringAndAtTheEndOfAnUploadAreOnTopOfTheProgressWindo
         Get<QLineEdit>("DescMod1")->setText(QStringLiteral("stage"));
         Click("UploadButton");
     };
-    upload(); // the device refuses the third block
+    upload(); // the device refuses the first verification
     upload();
-    ExpectOnTop(watcher->seen, {LoadStr(1243), LoadStr(956), LoadStr(1243), LoadStr(411)});
+    ExpectOnTop(watcher->seen, {LoadStr(1243), LoadStr(960), LoadStr(1243), LoadStr(411)});
     EXPECT_TRUE(watcher->seen[1].progressShown);
     EXPECT_TRUE(watcher->seen[3].progressShown);
     EXPECT_TRUE(sim->slotPresent(2));

@@ -291,7 +291,8 @@ TEST_F(OpenFileDlgTest, TheListViewChoosesOpensDeletesAndCopies) {
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_FALSE(fs::exists(tree / "b.ori"));
 
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(indexOf("sub")).center());
+    click("sub");
+    QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(dlg->CurrentFolder(), tree / "sub");
     click("inner.ori");
     QTest::keyClick(view, Qt::Key_Return);
