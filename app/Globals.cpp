@@ -1,5 +1,7 @@
 #include "app/Globals.h"
 
+#include "base/MessageBoxes.h"
+#include "device/FrameTrace.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
 #include "files/FileKinds.h"
@@ -8,6 +10,8 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
+
+#include <cstdlib>
 
 CAppGlobals* AppGlobals = nullptr;
 
@@ -24,6 +28,13 @@ CAppGlobals::CAppGlobals() {
 
     Cmd = std::make_unique<CPalCmd>();
     Cmd->SetPortMap(PlatformData->PortMap);
+    if (const char* trace = std::getenv("TRV2004_TRACE"); trace && *trace) {
+        Trace = std::make_unique<CFrameTrace>(trace);
+        if (Trace->Good())
+            Cmd->SetTrace(Trace.get());
+        else
+            MessageByText(std::string("TRV2004_TRACE: unable to write to ") + trace, 3, 0);
+    }
     FamTable = std::make_unique<CPalFamTable>();
     FamTable->LoadFamilies();
 
@@ -41,6 +52,7 @@ CAppGlobals::~CAppGlobals() {
     LastData.reset();
     OptData.reset();
     Cmd.reset();
+    Trace.reset();
     FamTable.reset();
     SelFile.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class CFrameTrace;
 class CLastData;
 class COptData;
 class CPalCmd;
@@ -21,6 +22,8 @@ public:
     int StoreFileDescription();
 
     int AccessCode = 0;
+    // The link trace that TRV2004_TRACE names, for support; none without it.
+    std::unique_ptr<CFrameTrace> Trace;
     std::unique_ptr<CPalCmd> Cmd;
     std::unique_ptr<CPalFamTable> FamTable;
     std::unique_ptr<CSelFile> SelFile;

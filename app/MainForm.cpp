@@ -32,10 +32,13 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
+#include "slots/DeviceErase.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
 #include "slots/SlotControls.h"
+#include "slots/SlotDownload.h"
+#include "slots/SlotUpload.h"
 #include "slots/UploadPlan.h"
 #include "ui_MainForm.h"
 
@@ -296,7 +299,7 @@ void TMainForm::LinkButtonClick() {
         return;
     }
     ui->LabelCom->setText(QString::fromStdString(cmd.GetPortName()));
-    ui->LabelBaud->setText(QStringLiteral("57600"));
+    ui->LabelBaud->setText(QString::number(cmd.GetBaudRate()));
     ShowLed(ImgLedGreen);
 
     std::string hardware, firmware, description;
@@ -341,7 +344,7 @@ void TMainForm::LinkButtonClick() {
 
     SetGroupEnabled(GroupUpdateFirmware, true);
     SetGroupEnabled(GroupReadStatus, true);
-    SetGroupEnabled(GroupEraseTrv, FirmwareVariant == '0');
+    SetGroupEnabled(GroupEraseTrv, EraseAllowed(FirmwareVariant));
 }
 
 void TMainForm::UpdateFirmwareButtonClick() {
@@ -419,34 +422,27 @@ void TMainForm::DownloadButtonClick() {
         MessageById(709, 2, 0);
         return;
     }
-    CPalCmd& cmd = *AppGlobals->Cmd;
-    int imageSize = 0;
-    int result = cmd.OpenSlotRead(AppGlobals->AccessCode, imageSize);
-    if (result != 0) {
-        ShowDeviceError(result);
-        return;
+    CSlotDownload download(*AppGlobals->Cmd);
+    download.TransferBegins = [this] { BeginTransfer(1106); };
+    download.Hooks = TransferMonitor();
+    const int result = download.Read(slot, AppGlobals->AccessCode);
+    if (TransferRunning) {
+        EndTransfer();
+        // Gone before the save dialog opens: a window that stays on top would cover the dialog and its
+        // questions.
+        HideProgressDlg();
     }
-    std::vector<std::uint8_t> image;
-    try {
-        image.resize(static_cast<std::size_t>(imageSize));
-    } catch (const std::bad_alloc&) {
+    if (result == CSlotDownload::OutOfMemory) {
         MessageById(813, 0, 0);
-        return;
-    }
-    BeginTransfer(1106);
-    result = DownloadSlot(cmd, slot, image, *this);
-    EndTransfer();
-    // Gone before the save dialog opens: a window that stays on top would cover the dialog and its questions.
-    HideProgressDlg();
-    if (result != 0) {
+    } else if (result != 0) {
         ShowTransferError(result);
     } else {
-        SaveDownload(slot, image);
+        SaveDownload(slot, download);
     }
     CloseIfRequested();
 }
 
-void TMainForm::SaveDownload(int slot, const std::vector<std::uint8_t>& image) {
+void TMainForm::SaveDownload(int slot, const CSlotDownload& download) {
     const bool original = slot == 1;
     CSelFile& selFile = *AppGlobals->SelFile;
     CLastData& last = *AppGlobals->LastData;
@@ -457,8 +453,7 @@ void TMainForm::SaveDownload(int slot, const std::vector<std::uint8_t>& image) {
     if (choice != FileDialogConfirmed) {
         return;
     }
-    const std::string error =
-        WriteThroughTemp(selFile.SelectedPath, std::string(image.begin(), image.end()), true);
+    const std::string error = download.Save(selFile.SelectedPath);
     if (!error.empty()) {
         MessageByText(error, 3, 0);
         return;
@@ -517,42 +512,40 @@ void TMainForm::UploadButtonClick() {
         return;
     }
 
-    CPalCmd& cmd = *AppGlobals->Cmd;
-    ShowProgressDlg();
-    PostProgressText(1505);
-    int regionLength = 0, regionOffset = 0;
-    int result = RunExchange([&] {
-        return cmd.OpenSlotWrite(slot, std::string_view(field.data(), field.size()), AppGlobals->AccessCode,
-                                 regionLength, regionOffset);
-    });
-    if (result != 0) {
-        ShowDeviceError(result);
-        HideProgressDlg();
-        return;
+    CSlotUpload upload(*AppGlobals->Cmd);
+    UploadStage reached = UploadStage::Opening;
+    upload.StageBegins = [this, &reached](UploadStage stage) {
+        reached = stage;
+        switch (stage) {
+        case UploadStage::Opening:
+            ShowProgressDlg();
+            PostProgressText(1505);
+            break;
+        case UploadStage::Sending:
+            BeginTransfer(1107);
+            break;
+        case UploadStage::Closing:
+            PostProgressText(1108);
+            break;
+        }
+    };
+    upload.Hooks = TransferMonitor();
+    const int result = upload.Write(slot, field, AppGlobals->AccessCode, UploadImage);
+    if (TransferRunning) {
+        EndTransfer();
     }
-    const int blockSize = cmd.GetBlockSize();
-    const int refused = CheckUploadRegion(UploadImage.size(), regionOffset, regionLength, blockSize);
-    if (refused != 0) {
-        MessageById(refused, 3, 0);
-        HideProgressDlg();
-        ShowSlotAfterFailedUpload(slot);
-        return;
-    }
-    const std::vector<std::uint8_t> region(UploadImage.begin() + regionOffset,
-                                           UploadImage.begin() + regionOffset + regionLength);
-    const std::uint16_t checksum = RegionChecksum(region);
-
-    BeginTransfer(1107);
-    result = UploadRegion(cmd, slot, region, blockSize, *this);
-    if (result == 0) {
-        PostProgressText(1108);
-        result = RunExchange([&] { return cmd.CloseSlotWrite(slot, checksum); });
-    }
-    EndTransfer();
-    if (result != 0) {
+    // Once the device has opened the slot, it has erased it.
+    const bool opened = result == CSlotUpload::RegionRefused || reached != UploadStage::Opening;
+    if (result == CSlotUpload::RegionRefused) {
+        MessageById(upload.RefusalId(), 3, 0);
+    } else if (result != 0) {
         ShowTransferError(result);
+    }
+    if (result != 0) {
         HideProgressDlg();
-        ShowSlotAfterFailedUpload(slot);
+        if (opened) {
+            ShowSlotAfterFailedUpload(slot);
+        }
     } else {
         MessageById(411, 0, 0);
         for (QRadioButton* radio : {ui->RbUplOri, ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3}) {
@@ -622,17 +615,7 @@ void TMainForm::EraseTrvButtonClick() {
     ui->StatusBar->showMessage(QString::fromStdString(LoadStr(1513)));
     CPalCmd& cmd = *AppGlobals->Cmd;
     const int accessCode = AppGlobals->AccessCode;
-    const int result = RunExchange([&cmd, accessCode] {
-        int step = cmd.BeginProgramming(accessCode);
-        std::array<std::uint8_t, 3> seed{};
-        if (step == 0) {
-            step = cmd.RequestSeed(seed);
-        }
-        if (step == 0) {
-            step = cmd.SendKey(CPalCmd::ComputeKey(seed, accessCode));
-        }
-        return step;
-    });
+    const int result = RunExchange([&cmd, accessCode] { return EraseDevice(cmd, accessCode); });
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -702,13 +685,12 @@ void TMainForm::ShowTransferError(int result) {
     ShowDeviceError(result);
 }
 
-void TMainForm::BlockDone(int done, int total) {
-    ShowProgress(done, total);
-    QCoreApplication::processEvents();
-}
-
-bool TMainForm::TransferAborted() const {
-    return AbortRequested;
+TransferHooks TMainForm::TransferMonitor() {
+    return {[this](int done, int total) {
+                ShowProgress(done, total);
+                QCoreApplication::processEvents();
+            },
+            [this] { return AbortRequested; }, RunExchange};
 }
 
 void TMainForm::ShowProgressDlg() {

@@ -16,6 +16,7 @@
 class QAction;
 class QRadioButton;
 class QToolButton;
+class CSlotDownload;
 class TAboutBox;
 class TProgressDlg;
 
@@ -25,7 +26,7 @@ class TMainForm;
 
 // The main window: the device commands, the slot display and the control groups that follow the device's
 // state. Handlers read their controls, call core and show the outcome.
-class TMainForm : public QMainWindow, private ITransferMonitor {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -96,7 +97,7 @@ private:
     void ShowLed(ImageListIndex led);
     void ShowDeviceError(int result);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
-    void SaveDownload(int slot, const std::vector<std::uint8_t>& image);
+    void SaveDownload(int slot, const CSlotDownload& download);
     // The slot display and the choices that follow from what the slots hold.
     void ShowSlotStatus(const std::array<bool, 4>& present, const std::array<std::string, 3>& descriptions);
     void ShowSlotAfterFailedUpload(int slot);
@@ -108,8 +109,8 @@ private:
     void SetTransferRunning(bool running);
     void ShowTransferError(int result);
     void CloseIfRequested();
-    void BlockDone(int done, int total) override;
-    bool TransferAborted() const override;
+    // Progress shown and events let through after each block; "Interrompere" and closing stop the transfer.
+    TransferHooks TransferMonitor();
     void ShowProgressDlg();
     void HideProgressDlg();
     void PostProgressText(int stringId);

@@ -5,10 +5,11 @@
 
 // Window messages posted between the main window and the progress window. They keep the numbers of the
 // original window messages, which lie inside Qt's range of user events.
-constexpr int WM_USER = 1024;
-inline const QEvent::Type WM_PROGRESS_TEXT = QEvent::Type(WM_USER + 28); // lParam: string-table id
-inline const QEvent::Type WM_PROGRESS_POS = QEvent::Type(WM_USER + 29);  // wParam: bytes done, lParam: in all
-inline const QEvent::Type WM_ABORT_COMM = QEvent::Type(WM_USER + 30);    // the user asks to stop the transfer
+// WM_USER by its value: the Windows headers define that name as a macro.
+constexpr int WmUser = 1024;
+inline const QEvent::Type WM_PROGRESS_TEXT = QEvent::Type(WmUser + 28); // lParam: string-table id
+inline const QEvent::Type WM_PROGRESS_POS = QEvent::Type(WmUser + 29);  // wParam: bytes done, lParam: in all
+inline const QEvent::Type WM_ABORT_COMM = QEvent::Type(WmUser + 30);    // the user asks to stop the transfer
 
 class CWindowMessage : public QEvent {
 public:

@@ -9,20 +9,26 @@ std::optional<std::filesystem::path>& FolderOverride() {
     return folder;
 }
 
-std::filesystem::path Executable() {
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec);
+std::optional<std::string>& FileNameOverride() {
+    static std::optional<std::string> name;
+    return name;
 }
 
 } // namespace
 
 std::filesystem::path ProgramFolder() {
-    return FolderOverride() ? *FolderOverride() : Executable().parent_path();
+    return FolderOverride() ? *FolderOverride() : ExecutablePath().parent_path();
 }
 
 std::filesystem::path ProgramFile() {
-    const std::filesystem::path exe = Executable();
+    if (FileNameOverride())
+        return ProgramFolder() / *FileNameOverride();
+    const std::filesystem::path exe = ExecutablePath();
     return FolderOverride() ? *FolderOverride() / exe.filename() : exe;
+}
+
+void SetProgramFileName(const std::string& name) {
+    FileNameOverride() = name;
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {

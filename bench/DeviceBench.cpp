@@ -1,7 +1,7 @@
 // Device link figures: ping round trips against an instant peer on a pseudo-terminal, and what waiting a
 // whole timeout for a reply that never comes costs in CPU.
 #include "device/PalCommand.h"
-#include "tests/device/PtyPeer.h"
+#include "tests/support/PtyPeer.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -2,6 +2,7 @@
 // time its bytes need on the wire (10 bits a byte, both directions, one after the other).
 #include "tests/sim/SimClient.h"
 #include "tests/support/SimProcess.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -13,30 +14,21 @@ namespace {
 constexpr int Baud = 57600;
 constexpr int ImageSize = 131072;
 
-struct StateDir {
-    StateDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trvsimbench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~StateDir() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 void download(benchmark::State& state, bool everyBlockData, bool paced) {
-    StateDir dir;
+    CTempFolder dir;
     if (everyBlockData) {
         // Noise has no run of a whole block, so every block comes as a data reply: 1024 exchanges.
-        trvtest::SimProcess::writeStateText(dir.path, {"imagesize=131072", "blocksize=128", "slots=1"});
+        trvtest::SimProcess::writeStateText(dir.Root(), {"imagesize=131072", "blocksize=128", "slots=1"});
         std::mt19937 noise(2004);
         std::string image(ImageSize, '\0');
         for (auto& byte : image)
             byte = static_cast<char>(noise());
-        std::ofstream(dir.path / "slot1.bin", std::ios::binary) << image;
+        std::ofstream(dir.Root() / "slot1.bin", std::ios::binary) << image;
     }
     std::vector<std::string> args;
     if (paced)
         args = {"--baud", std::to_string(Baud)};
-    trvtest::SimProcess sim(dir.path / (everyBlockData ? "" : "default"), args);
+    trvtest::SimProcess sim(dir.Root() / (everyBlockData ? "" : "default"), args);
     trvtest::SimClient client(sim.ptyPath());
     double wire = 0;
     double taken = 0;

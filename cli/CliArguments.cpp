@@ -38,10 +38,23 @@ constexpr CliCommandInfo Commands[] = {
      "blocks) into the device. A coded device takes only a newer firmware of its own family; an uncoded one\n"
      "is coded for the family that FILE names. Asks for confirmation unless --yes. Ctrl+C does not stop the\n"
      "transfer: a device cut off halfway would have no working firmware.\n"},
+    {"backup", 1, 1, false, "backup DIR",
+     "Reads every slot that holds an image into folder DIR (made when missing): ori.ori, mod1.mod, "
+     "mod2.mod,\n"
+     "mod3.mod, then manifest.txt with the date (UTC), the port, the device's identity and one line per "
+     "slot:\n"
+     "slot, file, size, SHA-256 and description. Never overwrites an earlier backup: a DIR that already "
+     "holds\n"
+     "the manifest or a slot file is refused before the device is read.\n"},
+    {"verify", 2, 2, false, "verify SLOT FILE",
+     "Reads slot SLOT (ori, mod1, mod2 or mod3) and compares it with FILE byte for byte; names the first\n"
+     "offset that differs (or where the shorter one ends) and then ends with status 1.\n"},
     {"ports", 0, 0, false, "ports",
      "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
      "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"
-     "USB channel. Needs no device.\n"},
+     "USB channel. Below a port: its stable name under /dev/serial/by-id (use it in the port map, it\n"
+     "stays whichever socket the adapter is in) and, for a USB adapter, its vendor and product ids,\n"
+     "maker, product name and serial number. Needs no device.\n"},
 };
 
 bool IsOption(const std::string& word) {
@@ -62,32 +75,55 @@ const CliCommandInfo* FindCliCommand(std::string_view name) {
 }
 
 std::string CliUsageText() {
-    std::string text = "Usage: trvctl [--port PORT] [--yes] [--json] COMMAND [ARGUMENTS]\n"
-                       "Drives a TREVALION device from scripts, with the settings and rules of TRV2004.\n"
-                       "\n"
-                       "Commands:\n";
-    for (const CliCommandInfo& command : Commands)
-        text += "  " + std::string(command.synopsis) + "\n";
-    text +=
+    std::string text =
+        "Usage: trvctl [--port PORT] [--trace FILE] [--yes] [--json] COMMAND [ARGUMENTS]\n"
+        "Drives a Trevalion device from a terminal or a script, with the settings and rules of\n"
+        "TRV2004. trvctl COMMAND --help shows one command.\n"
         "\n"
-        "Options:\n"
-        "  --port PORT  COMn (a port of the port map), a device path such as /dev/ttyUSB0, or usb;\n"
-        "               without it the device is looked for on every mapped port, then on USB\n"
-        "  --yes        answer yes to every confirmation\n"
-        "  --json       print one JSON object on standard output\n"
-        "  -h, --help   show this text; trvctl COMMAND --help shows a command's\n"
+        "Commands:\n";
+    for (const CliCommandInfo& command : Commands) {
+        text += "  " + std::string(command.synopsis) + "\n";
+        std::string_view help = command.help;
+        while (!help.empty()) {
+            const std::size_t end = help.find('\n');
+            text += "      " + std::string(help.substr(0, end)) + "\n";
+            help.remove_prefix(end == std::string_view::npos ? help.size() : end + 1);
+        }
+    }
+    text +=
         "\n"
         "Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).\n"
         "Messages of the device and of the link start with their result code.\n"
         "\n"
-        "Exit status: 0 success, 1 a device or link error, 2 wrong usage, 3 a file that cannot be read or\n"
-        "written, 4 declined at a confirmation.\n";
+        "Exit status:\n"
+        "  0  success\n"
+        "  1  a device or link error\n"
+        "  2  wrong usage\n"
+        "  3  a file that cannot be read or written (or that the device cannot take)\n"
+        "  4  declined at a confirmation\n"
+        "\n"
+        "Options:\n"
+        "  --port PORT  COMn (a port of the port map), a device path such as /dev/ttyUSB0, or usb;\n"
+        "               without it the device is looked for on every mapped port, then on USB\n"
+        "  --trace FILE append a trace of the link to FILE for support: the port opened, every frame sent\n"
+        "               (>) and received (<) in hex with the time, and each result code (=); the access\n"
+        "               code and the key are masked (**)\n"
+        "  --yes        answer yes to every confirmation\n"
+        "  --json       print one JSON object on standard output\n"
+        "  -h, --help   show this text; trvctl COMMAND --help shows a command's\n"
+        "\n"
+        "Environment:\n"
+        "  XDG_CONFIG_HOME  the folder of TRV2004's settings (default ~/.config): the port map, the\n"
+        "                   access code and the language class\n"
+        "  LC_ALL, LC_MESSAGES, LANG\n"
+        "                   the language of the program's messages, as for TRV2004, until one is chosen in\n"
+        "                   its window\n";
     return text;
 }
 
 std::string CliCommandHelp(const CliCommandInfo& command) {
-    return "Usage: trvctl [--port PORT] [--yes] [--json] " + std::string(command.synopsis) + "\n" +
-           command.help;
+    return "Usage: trvctl [--port PORT] [--trace FILE] [--yes] [--json] " + std::string(command.synopsis) +
+           "\n" + command.help;
 }
 
 bool CCliArguments::Parse(std::span<const std::string> words, std::string& error) {
@@ -123,6 +159,10 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
             if (!takeValue())
                 return false;
             port = value;
+        } else if (name == "--trace") {
+            if (!takeValue())
+                return false;
+            trace = value;
         } else if (name == "--description") {
             if (!takeValue())
                 return false;

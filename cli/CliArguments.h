@@ -30,6 +30,7 @@ public:
     bool Parse(std::span<const std::string> words, std::string& error);
 
     std::string port;
+    std::string trace;
     bool yes = false;
     bool json = false;
     bool help = false;

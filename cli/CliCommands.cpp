@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "base/StringTable.h"
+#include "cli/BackupManifest.h"
 #include "cli/CliProgress.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
@@ -8,11 +9,13 @@
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
+#include "slots/DeviceErase.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
 #include "slots/SlotControls.h"
-#include "slots/SlotTransfer.h"
+#include "slots/SlotDownload.h"
+#include "slots/SlotUpload.h"
 #include "slots/UploadPlan.h"
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -48,6 +52,15 @@ std::string Hex(std::size_t value) {
     return text;
 }
 
+// The hooks of a transfer whose progress bar a stage hook opens and closes.
+TransferHooks BarHooks(std::optional<CCliProgress>& bar) {
+    return {[&bar](int done, int total) {
+                if (bar)
+                    bar->BlockDone(done, total);
+            },
+            [&bar] { return bar && bar->TransferAborted(); }};
+}
+
 } // namespace
 
 CCliCommands::CCliCommands(const CCliArguments& arguments, CCliOutput& out, std::istream& in)
@@ -59,6 +72,12 @@ int CCliCommands::Run() {
         settings.Load();
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
+    }
+    if (!args.trace.empty()) {
+        trace = std::make_unique<CFrameTrace>(args.trace);
+        if (!trace->Good())
+            return Fail(CliExit::FileError, "Unable to write to " + args.trace);
+        cmd.SetTrace(trace.get());
     }
     cmd.SetPortMap(settings.PortMap);
     families.LoadFamilies();
@@ -80,6 +99,10 @@ int CCliCommands::Run() {
         return Erase();
     if (name == "language")
         return Language();
+    if (name == "backup")
+        return Backup();
+    if (name == "verify")
+        return Verify();
     return Firmware();
 }
 
@@ -241,23 +264,15 @@ int CCliCommands::Read() {
     const std::string& file = args.operands[1];
     if (int status = Connect(); status != 0)
         return status;
-    int imageSize = 0;
-    int result = cmd.OpenSlotRead(settings.AccessCode, imageSize);
-    if (result != 0)
-        return DeviceFailure(result);
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(imageSize));
-    {
-        CCliProgress progress(LoadStr(1106));
-        result = DownloadSlot(cmd, slot, image, progress);
-    }
-    if (result != 0)
-        return DeviceFailure(result);
-    const std::string error = WriteThroughTemp(file, std::string(image.begin(), image.end()), true);
-    if (!error.empty())
+    CSlotDownload download(cmd);
+    if (int status = ReadSlot(download, slot, LoadStr(1106)); status != 0)
+        return status;
+    if (const std::string error = download.Save(file); !error.empty())
         return Fail(CliExit::FileError, error);
+    const std::size_t size = download.Image().size();
     CJsonValue object = CCliOutput::SuccessObject(commandName);
-    object.Set("slot", args.operands[0]).Set("file", file).Set("size", imageSize);
-    output.Success(object, file + ": " + std::to_string(imageSize) + " bytes\n");
+    object.Set("slot", args.operands[0]).Set("file", file).Set("size", static_cast<int>(size));
+    output.Success(object, file + ": " + std::to_string(size) + " bytes\n");
     return CliExit::Success;
 }
 
@@ -300,48 +315,41 @@ int CCliCommands::Write() {
     if (!Confirm(LoadStr(UploadConfirmationId(slot, present[static_cast<std::size_t>(slot - 1)]))))
         return Declined();
 
-    int regionLength = 0, regionOffset = 0;
-    result = cmd.OpenSlotWrite(slot, std::string_view(field.data(), field.size()), settings.AccessCode,
-                               regionLength, regionOffset);
-    if (result != 0)
-        return DeviceFailure(result);
-    const int blockSize = cmd.GetBlockSize();
-    if (int refused = CheckUploadRegion(image.size(), regionOffset, regionLength, blockSize); refused != 0)
-        return Fail(CliExit::FileError, file + ": " + LoadStr(refused));
-    const std::span<const std::uint8_t> region(image.data() + regionOffset,
-                                               static_cast<std::size_t>(regionLength));
+    CSlotUpload upload(cmd);
     {
-        CCliProgress progress(LoadStr(1107));
-        result = UploadRegion(cmd, slot, region, blockSize, progress);
+        std::optional<CCliProgress> bar;
+        upload.StageBegins = [&](UploadStage stage) {
+            if (stage == UploadStage::Sending)
+                bar.emplace(LoadStr(1107));
+            else
+                bar.reset();
+        };
+        upload.Hooks = BarHooks(bar);
+        result = upload.Write(slot, field, settings.AccessCode, image);
     }
-    if (result == 0)
-        result = cmd.CloseSlotWrite(slot, RegionChecksum(region));
+    if (result == CSlotUpload::RegionRefused)
+        return Fail(CliExit::FileError, file + ": " + LoadStr(upload.RefusalId()));
     if (result != 0)
         return DeviceFailure(result);
+    const int regionOffset = upload.RegionOffset();
+    const std::vector<std::uint8_t>& region = upload.Region();
 
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("slot", args.operands[0])
         .Set("file", file)
         .Set("regionOffset", regionOffset)
-        .Set("regionLength", regionLength);
+        .Set("regionLength", static_cast<int>(region.size()));
     std::string text = LoadStr(411) + "\n";
     if (args.verify) {
-        int imageSize = 0;
-        result = cmd.OpenSlotRead(settings.AccessCode, imageSize);
-        if (result != 0)
-            return DeviceFailure(result);
-        std::vector<std::uint8_t> readBack(static_cast<std::size_t>(imageSize));
-        {
-            CCliProgress progress(LoadStr(1108));
-            result = DownloadSlot(cmd, slot, readBack, progress);
-        }
-        if (result != 0)
-            return DeviceFailure(result);
-        const auto end = static_cast<std::size_t>(regionOffset + regionLength);
-        if (readBack.size() < end)
-            return Fail(CliExit::DeviceError, "verify: the slot holds " + std::to_string(readBack.size()) +
+        CSlotDownload readBack(cmd);
+        if (int status = ReadSlot(readBack, slot, LoadStr(1108)); status != 0)
+            return status;
+        const std::vector<std::uint8_t>& slotImage = readBack.Image();
+        const std::size_t end = static_cast<std::size_t>(regionOffset) + region.size();
+        if (slotImage.size() < end)
+            return Fail(CliExit::DeviceError, "verify: the slot holds " + std::to_string(slotImage.size()) +
                                                   " bytes, fewer than the part written");
-        const auto differs = std::mismatch(region.begin(), region.end(), readBack.begin() + regionOffset);
+        const auto differs = std::mismatch(region.begin(), region.end(), slotImage.begin() + regionOffset);
         if (differs.first != region.end()) {
             const auto offset = static_cast<std::size_t>(regionOffset) +
                                 static_cast<std::size_t>(differs.first - region.begin());
@@ -352,6 +360,108 @@ int CCliCommands::Write() {
         text += "verified\n";
     }
     output.Success(object, text);
+    return CliExit::Success;
+}
+
+// ---- Backup and verify
+
+int CCliCommands::Backup() {
+    const std::filesystem::path folder = args.operands[0];
+    std::error_code error;
+    // An earlier backup stops the run before the device is read; the files are also written without
+    // replacing, should one appear meanwhile.
+    for (const std::string& name : {std::string(BackupManifest::FileName), BackupFileName("ori"),
+                                    BackupFileName("mod1"), BackupFileName("mod2"), BackupFileName("mod3")})
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, error)))
+            return Fail(CliExit::FileError,
+                        (folder / name).string() + " exists: an earlier backup is never overwritten");
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return Fail(CliExit::FileError,
+                    "Unable to create folder " + folder.string() + ": " + error.message());
+
+    if (int status = Connect(); status != 0)
+        return status;
+    Identity id;
+    if (int status = ReadDeviceIdentity(id); status != 0)
+        return status;
+    std::array<bool, 4> present{};
+    std::array<std::string, 3> descriptions;
+    if (const int result = cmd.ReadSlotStatus(present, descriptions); result != 0)
+        return DeviceFailure(result);
+    std::string familyName;
+    families.FindFamilyName(id.family, familyName);
+
+    BackupManifest manifest;
+    manifest.date = UtcNow();
+    manifest.port = portName;
+    manifest.hardware = id.hardware;
+    manifest.firmware = id.firmware;
+    manifest.family = std::to_string(id.family) + "  " + FamilyText(familyName, id.family);
+    manifest.description = Utf8FromLatin1(id.description);
+    CJsonValue slots = CJsonValue::Array();
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        if (!present[i])
+            continue;
+        CSlotDownload download(cmd);
+        if (int status = ReadSlot(download, static_cast<int>(i) + 1, LoadStr(1106) + " " + SlotNames[i]);
+            status != 0)
+            return status;
+        const std::vector<std::uint8_t>& image = download.Image();
+        BackupManifest::Slot slot{SlotNames[i], BackupFileName(SlotNames[i]),
+                                  i > 0 ? TrimBlanks(Utf8FromLatin1(descriptions[i - 1])) : std::string(),
+                                  Sha256Hex(image), image.size()};
+        if (const std::string message =
+                WriteThroughTemp(folder / slot.file, std::string(image.begin(), image.end()), false);
+            !message.empty())
+            return Fail(CliExit::FileError, message);
+        slots.Push(CJsonValue::Object()
+                       .Set("slot", slot.slot)
+                       .Set("file", (folder / slot.file).string())
+                       .Set("size", static_cast<int>(slot.size))
+                       .Set("sha256", slot.sha256)
+                       .Set("description", slot.description));
+        manifest.entries.push_back(std::move(slot));
+    }
+    const std::filesystem::path manifestFile = folder / BackupManifest::FileName;
+    if (const std::string message = WriteThroughTemp(manifestFile, manifest.Text(), false); !message.empty())
+        return Fail(CliExit::FileError, message);
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("manifest", manifestFile.string()).Set("slots", std::move(slots));
+    output.Success(object, manifest.Text());
+    return CliExit::Success;
+}
+
+int CCliCommands::Verify() {
+    const int slot = SlotCode(args.operands[0], false);
+    if (slot == 0)
+        return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
+    const std::string& file = args.operands[1];
+    std::vector<std::uint8_t> image;
+    if (const std::string error = LoadImageFile(file, image); !error.empty())
+        return Fail(CliExit::FileError, error);
+    if (int status = Connect(); status != 0)
+        return status;
+    CSlotDownload download(cmd);
+    if (int status = ReadSlot(download, slot, LoadStr(1108)); status != 0)
+        return status;
+    const std::vector<std::uint8_t>& slotImage = download.Image();
+    const std::size_t common = std::min(image.size(), slotImage.size());
+    const auto differs =
+        std::mismatch(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(common), slotImage.begin());
+    const auto offset = static_cast<std::size_t>(differs.first - image.begin());
+    if (offset < common || image.size() != slotImage.size()) {
+        std::string message =
+            "verify: slot " + args.operands[0] + " differs from " + file + " at offset " + Hex(offset);
+        if (offset == common)
+            message += " (the slot holds " + std::to_string(slotImage.size()) + " bytes, the file " +
+                       std::to_string(image.size()) + ")";
+        return Fail(CliExit::DeviceError, message);
+    }
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    object.Set("slot", args.operands[0]).Set("file", file).Set("size", static_cast<int>(image.size()));
+    output.Success(object, "verified: slot " + args.operands[0] + " and " + file + " are identical (" +
+                               std::to_string(image.size()) + " bytes)\n");
     return CliExit::Success;
 }
 
@@ -380,18 +490,12 @@ int CCliCommands::Erase() {
     Identity id;
     if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
-    if (FirmwareVariantOf(id.firmware) != '0')
+    if (!EraseAllowed(FirmwareVariantOf(id.firmware)))
         return Fail(CliExit::DeviceError,
                     "firmware " + id.firmware + ": only the standard device can be erased");
     if (!Confirm(LoadStr(724)))
         return Declined();
-    int result = cmd.BeginProgramming(settings.AccessCode);
-    std::array<std::uint8_t, 3> seed{};
-    if (result == 0)
-        result = cmd.RequestSeed(seed);
-    if (result == 0)
-        result = cmd.SendKey(CPalCmd::ComputeKey(seed, settings.AccessCode));
-    if (result != 0)
+    if (const int result = EraseDevice(cmd, settings.AccessCode); result != 0)
         return DeviceFailure(result);
     output.Success(CCliOutput::SuccessObject(commandName), LoadStr(1507) + "\n");
     return CliExit::Success;
@@ -517,6 +621,23 @@ int CCliCommands::Ports() {
             port.Set("detail", probe.detail);
         }
         text << "COM" << number << "  " << path << "  " << state << (hint.empty() ? "" : ": " + hint) << '\n';
+        const PortOrigin origin = DescribePortOrigin(path);
+        const std::string indent(std::to_string(number).size() + 5, ' ');
+        if (!origin.byId.empty()) {
+            port.Set("byId", origin.byId);
+            text << indent << origin.byId << '\n';
+        }
+        if (!origin.vendorId.empty()) {
+            port.Set("usb", CJsonValue::Object()
+                                .Set("vendorId", origin.vendorId)
+                                .Set("productId", origin.productId)
+                                .Set("manufacturer", origin.manufacturer)
+                                .Set("product", origin.product)
+                                .Set("serial", origin.serial));
+            text << indent << "USB " << origin.vendorId << ':' << origin.productId << ' '
+                 << origin.manufacturer << ' ' << origin.product
+                 << (origin.serial.empty() ? "" : ", serial " + origin.serial) << '\n';
+        }
         ports.Push(std::move(port));
     }
     const int adapters = CountFtdiAdapters();
@@ -538,6 +659,19 @@ bool CCliCommands::Confirm(const std::string& question) {
         return false;
     answer = Lower(TrimBlanks(answer));
     return answer == "s" || answer == "si" || answer == "sì" || answer == "y" || answer == "yes";
+}
+
+int CCliCommands::ReadSlot(CSlotDownload& download, int slot, const std::string& label) {
+    int result = 0;
+    {
+        std::optional<CCliProgress> bar;
+        download.TransferBegins = [&] { bar.emplace(label); };
+        download.Hooks = BarHooks(bar);
+        result = download.Read(slot, settings.AccessCode);
+    }
+    if (result == CSlotDownload::OutOfMemory)
+        return Fail(CliExit::DeviceError, LoadStr(813));
+    return result != 0 ? DeviceFailure(result) : 0;
 }
 
 int CCliCommands::DeviceFailure(int code) {

@@ -8,9 +8,12 @@
 
 #include <array>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+class CSlotDownload;
 
 // The commands of trvctl on top of CPalCmd, with the installation's settings and the window's rules.
 // Every command returns the program's exit status.
@@ -36,10 +39,14 @@ private:
     int Language();
     int Firmware();
     int Ports();
+    int Backup();
+    int Verify();
 
     // Opens the channel that --port names, or finds the device; 0 or the exit status after the report.
     int Connect();
     int ReadDeviceIdentity(Identity& identity);
+    // Reads a slot with a progress bar named `label`: 0 or the exit status after the report.
+    int ReadSlot(CSlotDownload& download, int slot, const std::string& label);
     // The device's languages of the installation's class: 0 or the exit status after the report.
     int ReadLanguages(int& current, std::vector<std::string>& names, std::vector<int>& indexes);
     // The languages as a JSON member and as lines of text, the current one marked.
@@ -59,6 +66,7 @@ private:
     std::istream& answers;
     std::string commandName;
     CPlatformData settings;
+    std::unique_ptr<CFrameTrace> trace;
     CPalCmd cmd;
     CPalFamTable families;
     std::string portName;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "slots/SlotTransfer.h"
-
 #include <string>
 #include <utility>
 
@@ -9,15 +7,15 @@
 // the window's "Interrompere": while the object lives, SIGINT asks the transfer to stop before its next
 // block instead of ending the program, so a download leaves no file behind. A transfer that must not be cut
 // short (firmware) ignores Ctrl+C instead.
-class CCliProgress final : public ITransferMonitor {
+class CCliProgress final {
 public:
     explicit CCliProgress(std::string label, bool interruptible = true);
-    ~CCliProgress() override;
+    ~CCliProgress();
     CCliProgress(const CCliProgress&) = delete;
     CCliProgress& operator=(const CCliProgress&) = delete;
 
-    void BlockDone(int done, int total) override;
-    bool TransferAborted() const override;
+    void BlockDone(int done, int total);
+    bool TransferAborted() const;
     void ShowPercent(int percent);
 
 private:

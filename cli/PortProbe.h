@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // What stands in the way of opening a port's device path.
@@ -16,3 +17,17 @@ PortProbeResult ProbePort(const std::string& path);
 
 // The number of FTDI adapters attached, or a negative status when they cannot be listed.
 int CountFtdiAdapters();
+
+// Where a port's device comes from: the stable name under /dev/serial/by-id that leads to the same device,
+// and for a USB adapter the identity of its USB device as sysfs tells it. Empty texts where there is none.
+struct PortOrigin {
+    std::string byId;
+    std::string vendorId, productId; // four hex digits
+    std::string manufacturer, product, serial;
+};
+
+// `byIdFolder` and `sysClassTty` stand for /dev/serial/by-id and /sys/class/tty, so that tests bring their
+// own.
+PortOrigin DescribePortOrigin(const std::string& path,
+                              const std::filesystem::path& byIdFolder = "/dev/serial/by-id",
+                              const std::filesystem::path& sysClassTty = "/sys/class/tty");

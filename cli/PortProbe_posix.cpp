@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -46,4 +47,46 @@ int CountFtdiAdapters() {
     ftdi.freeList(&list);
     ftdi.freeContext(context);
     return count;
+}
+
+namespace {
+
+// The first line of a sysfs attribute, empty when it cannot be read.
+std::string Attribute(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+} // namespace
+
+PortOrigin DescribePortOrigin(const std::string& path, const std::filesystem::path& byIdFolder,
+                              const std::filesystem::path& sysClassTty) {
+    namespace fs = std::filesystem;
+    PortOrigin origin;
+    std::error_code error;
+    const fs::path device = fs::canonical(path, error);
+    if (error)
+        return origin;
+    for (const fs::directory_entry& entry : fs::directory_iterator(byIdFolder, error)) {
+        std::error_code ignored;
+        if (fs::canonical(entry.path(), ignored) == device &&
+            (origin.byId.empty() || entry.path().string() < origin.byId))
+            origin.byId = entry.path().string();
+    }
+    // The tty's device is an interface of the USB device, which holds the identity a few folders up.
+    fs::path folder = fs::canonical(sysClassTty / device.filename() / "device", error);
+    for (int level = 0; !error && level < 6 && folder.has_relative_path();
+         ++level, folder = folder.parent_path()) {
+        if (!fs::exists(folder / "idVendor", error))
+            continue;
+        origin.vendorId = Attribute(folder / "idVendor");
+        origin.productId = Attribute(folder / "idProduct");
+        origin.manufacturer = Attribute(folder / "manufacturer");
+        origin.product = Attribute(folder / "product");
+        origin.serial = Attribute(folder / "serial");
+        break;
+    }
+    return origin;
 }

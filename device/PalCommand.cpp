@@ -122,6 +122,7 @@ CPalCmd::~CPalCmd() {
 void CPalCmd::SetPortMap(std::map<int, std::string> portMap) {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
+    portPaths = portMap;
     serial->SetPortMap(std::move(portMap));
 }
 
@@ -131,6 +132,10 @@ int CPalCmd::OpenComPort(int port) {
     const int result = serial->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
     if (result == 0) {
         portNumber = port;
+    }
+    if (trace) {
+        trace->PortOpened("COM" + std::to_string(port), portPaths.contains(port) ? portPaths[port] : "",
+                          result);
     }
     return result;
 }
@@ -144,7 +149,11 @@ void CPalCmd::CloseComPort() {
 int CPalCmd::OpenUsb() {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
-    return usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
+    const int result = usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
+    if (trace) {
+        trace->PortOpened("USB", "", result);
+    }
+    return result;
 }
 
 void CPalCmd::CloseUsb() {
@@ -178,6 +187,10 @@ int CPalCmd::FindDevice() {
 
 std::string CPalCmd::GetPortName() const {
     return usbSelected ? "USB" : "COM" + std::to_string(portNumber);
+}
+
+int CPalCmd::GetBaudRate() const {
+    return BaudRate;
 }
 
 int CPalCmd::GetBlockSize() const {
@@ -237,11 +250,23 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
     CChannel& channel = SelectedChannel();
     channel.Purge();
     channel.Write(requestBuffer.data(), sendLength);
+    if (trace) {
+        trace->Sent({requestBuffer.data(), static_cast<std::size_t>(sendLength)});
+    }
     requestLock.unlock();
 
     int received = 0;
-    const int result = ReceiveReply(channel, command, timeoutSeconds, received);
-    return result != 0 ? result : CheckReply(received);
+    int result = ReceiveReply(channel, command, timeoutSeconds, received);
+    if (result == 0) {
+        result = CheckReply(received);
+    }
+    if (trace) {
+        if (received > 0) {
+            trace->Received({replyBuffer.data(), static_cast<std::size_t>(received)});
+        }
+        trace->Result(result);
+    }
+    return result;
 }
 
 int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received) {

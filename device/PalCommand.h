@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/FrameTrace.h"
 #include "device/Serial.h"
 #include "device/USB.h"
 
@@ -40,6 +41,9 @@ public:
     // Port number -> device path of the COM ports.
     void SetPortMap(std::map<int, std::string> portMap);
 
+    // Every port opened and every exchange go to `trace` while it is set (nullptr ends it).
+    void SetTrace(CFrameTrace* frameTrace) { trace = frameTrace; }
+
     int OpenComPort(int port);
     void CloseComPort();
     int OpenUsb();
@@ -47,6 +51,8 @@ public:
     // Probes COM1..COM255 with a ping, then falls back to the USB adapter.
     int FindDevice();
     std::string GetPortName() const;
+    // The line speed at which both the COM port and the USB adapter are opened.
+    int GetBaudRate() const;
     int GetBlockSize() const;
     // The text of the last error reply; empty when the last exchange brought none.
     std::string GetDeviceErrorText() const;
@@ -115,4 +121,6 @@ private:
     std::unique_ptr<CSerial> serial;
     bool usbSelected = false;
     std::unique_ptr<CUSB> usb;
+    CFrameTrace* trace = nullptr;
+    std::map<int, std::string> portPaths; // for the trace
 };

@@ -7,7 +7,7 @@
 #include <string>
 
 // The byte channel over a COM port. Port n is the device path that the port map gives for n; a number
-// without a path does not exist. One source per platform implements it (serial_posix.cpp).
+// without a path does not exist. One source per platform implements it (Serial_posix.cpp).
 class CSerial : public CChannel {
 public:
     // Failure of any step of setting the line up.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/DataFolder.h"
 #include "base/StringTable.h"
 #include "files/FileSystem.h"
 
@@ -107,4 +108,15 @@ std::string SaveExtDescription(const fs::path& descFolder, const std::string& fi
     for (std::string line; std::getline(lines, line);)
         data += line + "\r\n";
     return WriteThroughTemp(file, data, true);
+}
+
+fs::path ExtDescFolder() {
+    return DataFolder("FileDesc");
+}
+
+std::string LoadExtDescription(const std::string& fileName) {
+    const fs::path name = ExtDescFile({}, fileName);
+    if (name.empty())
+        return {};
+    return LoadExtDescription(DataFileToRead("FileDesc", name.string()).parent_path(), fileName);
 }

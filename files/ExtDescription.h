@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <string>
 
-// Extended descriptions: one text file per file name in the folder DescFolder ("FileDesc" beside the
-// program), its lines ended by carriage return and line feed. Only the name part of FileName keys it, so a
-// typed name with folders or ".." never reaches outside DescFolder; a name without such a part has no
-// description.
+// Extended descriptions: one text file per file name in the folder DescFolder (the data folder "FileDesc"),
+// its lines ended by carriage return and line feed. Only the name part of FileName keys it, so a typed name
+// with folders or ".." never reaches outside DescFolder; a name without such a part has no description.
 
 // The description file of FileName, or an empty path when FileName has no usable name part.
 std::filesystem::path ExtDescFile(const std::filesystem::path& descFolder, const std::string& fileName);
@@ -18,3 +17,9 @@ std::string LoadExtDescription(const std::filesystem::path& descFolder, const st
 // no line. The folder is not created. Returns the message for the user, empty on success.
 std::string SaveExtDescription(const std::filesystem::path& descFolder, const std::string& fileName,
                                const std::string& text);
+
+// The data folder "FileDesc", in which descriptions are saved.
+std::filesystem::path ExtDescFolder();
+
+// The description of FileName from ExtDescFolder(), else from the one shipped beside the program.
+std::string LoadExtDescription(const std::string& fileName);

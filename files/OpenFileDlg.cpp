@@ -41,11 +41,6 @@ std::array<QIcon, ImgExtDescription + 1> LoadImageList() {
     return images;
 }
 
-// Extended descriptions lie beside the program.
-fs::path DescFolder() {
-    return ProgramFolder() / "FileDesc";
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -163,7 +158,7 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     connect(ui->SaveExtDescButton, &QPushButton::clicked, this, &TOpenFileDlg::SaveExtDescButtonClick);
     // A description needs the name of its file.
     connect(ui->FileName, &QLineEdit::textChanged, this, [this](const QString& name) {
-        ui->SaveExtDescButton->setEnabled(!ExtDescFile(DescFolder(), S(name)).empty());
+        ui->SaveExtDescButton->setEnabled(!ExtDescFile({}, S(name)).empty());
     });
 
     // The form sees keys before its controls, as long as KeyPreview is on.
@@ -225,7 +220,7 @@ void TOpenFileDlg::Setup(const std::string& title, const std::string& initialFol
         filterIndex >= 0 && filterIndex < int(FilterMasks.size()) ? filterIndex : -1);
 
     ui->FileName->setText(Q(path));
-    ui->SaveExtDescButton->setEnabled(!ExtDescFile(DescFolder(), path).empty());
+    ui->SaveExtDescButton->setEnabled(!ExtDescFile({}, path).empty());
     ui->FileDesc->clear();
 
     ModeLetter = modeLetter;
@@ -517,7 +512,7 @@ void TOpenFileDlg::FileListViewSelectItem() {
         if (GetFileDescription)
             GetFileDescription(name, description);
         ui->FileDesc->setText(Q(description));
-        ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(DescFolder(), name)));
+        ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(name)));
     } else {
         ui->FileName->clear();
         ui->FileDesc->clear();
@@ -623,7 +618,7 @@ void TOpenFileDlg::done(int result) {
 }
 
 void TOpenFileDlg::ExtFileDescEnter() {
-    ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(DescFolder(), S(ui->FileName->text()))));
+    ui->ExtFileDesc->setPlainText(Q(LoadExtDescription(S(ui->FileName->text()))));
     KeyPreview = false;
 }
 
@@ -633,7 +628,7 @@ void TOpenFileDlg::ExtFileDescExit() {
 
 void TOpenFileDlg::SaveExtDescButtonClick() {
     const std::string message =
-        SaveExtDescription(DescFolder(), S(ui->FileName->text()), S(ui->ExtFileDesc->toPlainText()));
+        SaveExtDescription(ExtDescFolder(), S(ui->FileName->text()), S(ui->ExtFileDesc->toPlainText()));
     if (!message.empty())
         MessageByText(message, 3, 0);
 }

@@ -1,5 +1,6 @@
 #include "files/SysTab.h"
 
+#include "base/DataFolder.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramFolder.h"
 #include "files/FileKinds.h"
@@ -34,11 +35,15 @@ bool OpenSystemTables(const std::string& folderName) {
     std::string relative = folderName;
     std::replace(relative.begin(), relative.end(), '\\', '/');
     relative.erase(0, relative.find_first_not_of('/'));
-    const std::filesystem::path folder = ProgramFolder() / relative;
+    const std::filesystem::path folder = DataFolder(relative);
     // A folder that cannot be created shows only when the first description cannot be written.
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / "SysTab.INI";
+    // A user without a table of their own starts from the one shipped beside the program, whose lines stay.
+    const std::filesystem::path shipped = ProgramFolder() / relative / "SysTab.INI";
+    if (!std::filesystem::exists(file, ec) && shipped != file && std::filesystem::exists(shipped, ec))
+        std::filesystem::copy_file(shipped, file, ec);
     Store().emplace(file);
     return std::filesystem::exists(file, ec);
 }

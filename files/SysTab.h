@@ -6,8 +6,9 @@
 // description of each saved file is kept under a section chosen by the file's extension. One store per
 // process; every call reads or writes the file itself.
 
-// Opens the store in the program's folder joined with `folderName` ("\TABELLE"), creating the folder when
-// it can. The result tells whether the file existed before.
+// Opens the store in the data folder `folderName` ("\TABELLE"): beside the program, or the user's own when
+// the program folder is read-only, which starts as a copy of the shipped table. Creates the folder when it
+// can. The result tells whether the file existed before.
 bool OpenSystemTables(const std::string& folderName);
 
 // False, with nothing written, for an empty section or key (or one with a line break, which would become

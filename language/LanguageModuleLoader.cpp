@@ -1,58 +1,27 @@
 #include "language/LanguageModuleLoader.h"
 
 #include "base/QtMessageDisplay.h"
-#include "base/StringTable.h"
-#include "language/LanguageModule.h"
 #include "language/LanguageStore.h"
+#include "language/LanguageTranslator.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTranslator>
 
-namespace {
-
-// The string table's entries sit in the context "StringTable", with the Italian text as source and the id as
-// disambiguation (ids 101 and 102 share a text).
-std::string TranslatedString(const QTranslator* module, int id, const std::string& italian) {
-    if (!module)
-        return italian;
-    const QString text = module->translate("StringTable", italian.c_str(), std::to_string(id).c_str());
-    return text.isEmpty() ? italian : text.toStdString();
-}
-
-QTranslator* LoadFirstModule(std::string& code) {
-    for (const std::filesystem::path& path : LanguageModuleCandidates()) {
-        // QTranslator would go on to shortened names (TRV2004.qm, TRV2004) when the file is missing.
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error))
-            continue;
-        auto module = new QTranslator(QCoreApplication::instance());
-        if (module->load(QString::fromStdString(path.string()))) {
-            code = LanguageModuleCode(path);
-            return module;
-        }
-        delete module;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 std::string LoadLanguageModule() {
     static QPointer<QTranslator> installed;
+    std::string code;
+    QTranslator* module = LoadFirstLanguageModule(code);
+    // The string table lets go of the old module before it is deleted.
+    TranslateStringTable(module);
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
     }
-    std::string code;
-    installed = LoadFirstModule(code);
-    if (installed) {
-        QCoreApplication::installTranslator(installed);
-        SetStringTranslator([module = QPointer<QTranslator>(installed)](int id, const std::string& italian) {
-            return TranslatedString(module, id, italian);
-        });
-    } else {
-        SetStringTranslator({});
+    installed = module;
+    if (module) {
+        module->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(module);
     }
     // Message boxes speak the stored language; without one, the language of the texts shown.
     std::string stored;

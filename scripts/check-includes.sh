@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a folder at its own layer or above it. Layers, lowest first:
-#   base < settings < device < files, language, firmware, slots < app, cli
-# (device sits above settings because its family table is a CSystemTable.)
+#   base < settings < device < files, language, firmware < slots < app, cli
+# (device sits above settings because its family table is a CSystemTable; the slot flows write files.)
 # sim/ and uninstaller/ are programs of their own and include only themselves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A rank=([base]=0 [settings]=1 [device]=2 [files]=3 [language]=3 [firmware]=3 [slots]=3 [app]=4 [cli]=4)
+declare -A rank=([base]=0 [settings]=1 [device]=2 [files]=3 [language]=3 [firmware]=3 [slots]=4 [app]=5 [cli]=5)
 status=0
 while IFS=: read -r file line text; do
     from=${file%%/*}

@@ -165,7 +165,7 @@ std::optional<CRegValue> ParseData(std::string_view data, CLineReader& reader) {
         return CRegValue::FromInteger(static_cast<int32_t>(*number));
     }
     if (StartsWithText(data, "hex:")) {
-        value.type = REG_BINARY;
+        value.type = RegType::Binary;
         data.remove_prefix(4);
     } else if (StartsWithText(data, "hex(")) {
         const size_t close = data.find("):");
@@ -173,7 +173,7 @@ std::optional<CRegValue> ParseData(std::string_view data, CLineReader& reader) {
             close == std::string_view::npos ? std::nullopt : ParseHex(data.substr(4, close - 4), 8);
         if (!type)
             return std::nullopt;
-        value.type = *type;
+        value.type = static_cast<RegType>(*type);
         data.remove_prefix(close + 2);
     } else {
         return std::nullopt;
@@ -194,23 +194,23 @@ std::optional<CRegValue> ParseData(std::string_view data, CLineReader& reader) {
 
 bool IsPlainText(const CRegValue& value) {
     const auto& d = value.data;
-    return value.type == REG_SZ && !d.empty() && d.back() == 0 &&
+    return value.type == RegType::String && !d.empty() && d.back() == 0 &&
            std::none_of(d.begin(), d.end() - 1, [](uint8_t b) { return b == 0 || b == '\r' || b == '\n'; });
 }
 
 std::string FormatData(const CRegValue& value) {
     if (IsPlainText(value))
         return Quote(*value.AsString());
-    if (value.type == REG_DWORD && value.data.size() == 4) {
+    if (value.type == RegType::Dword && value.data.size() == 4) {
         char text[16];
         std::snprintf(text, sizeof text, "dword:%08x", static_cast<uint32_t>(*value.AsInteger()));
         return text;
     }
     char prefix[24];
-    if (value.type == REG_BINARY)
+    if (value.type == RegType::Binary)
         std::snprintf(prefix, sizeof prefix, "hex:");
     else
-        std::snprintf(prefix, sizeof prefix, "hex(%x):", value.type);
+        std::snprintf(prefix, sizeof prefix, "hex(%x):", static_cast<uint32_t>(value.type));
     std::string out = prefix;
     size_t column = out.size();
     for (size_t i = 0; i < value.data.size(); ++i) {
@@ -241,7 +241,7 @@ std::filesystem::path ConfigHome() {
 
 CRegValue CRegValue::FromString(const std::string& text) {
     CRegValue value;
-    value.type = REG_SZ;
+    value.type = RegType::String;
     value.data.assign(text.begin(), text.end());
     value.data.push_back(0);
     return value;
@@ -250,21 +250,21 @@ CRegValue CRegValue::FromString(const std::string& text) {
 CRegValue CRegValue::FromInteger(int32_t number) {
     const auto bits = static_cast<uint32_t>(number);
     CRegValue value;
-    value.type = REG_DWORD;
+    value.type = RegType::Dword;
     value.data = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
                   static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
     return value;
 }
 
 std::optional<std::string> CRegValue::AsString() const {
-    if (type != REG_SZ && type != REG_EXPAND_SZ)
+    if (type != RegType::String && type != RegType::ExpandString)
         return std::nullopt;
     const auto end = std::find(data.begin(), data.end(), uint8_t{0});
     return std::string(data.begin(), end);
 }
 
 std::optional<int32_t> CRegValue::AsInteger() const {
-    if (type != REG_DWORD || data.size() != 4)
+    if (type != RegType::Dword || data.size() != 4)
         return std::nullopt;
     const uint32_t bits = data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
     return static_cast<int32_t>(bits);

@@ -7,20 +7,21 @@
 #include <string>
 #include <vector>
 
-// Registry value types, with the numbers they carry in hive files.
-enum : uint32_t { REG_SZ = 1, REG_EXPAND_SZ = 2, REG_BINARY = 3, REG_DWORD = 4 };
+// Registry value types, with the numbers they carry in hive files (REG_SZ, REG_EXPAND_SZ, REG_BINARY,
+// REG_DWORD). A hive may hold other numbers: they are kept as they are.
+enum class RegType : uint32_t { String = 1, ExpandString = 2, Binary = 3, Dword = 4 };
 
 // A value as the registry keeps it: a type and its raw bytes (text with its terminating zero, a double word
 // in little-endian order).
 struct CRegValue {
-    uint32_t type = REG_SZ;
+    RegType type = RegType::String;
     std::vector<uint8_t> data;
 
     static CRegValue FromString(const std::string& text);
     static CRegValue FromInteger(int32_t number);
-    // The text of a REG_SZ or REG_EXPAND_SZ value; nullopt for any other type.
+    // The text of a String or ExpandString value; nullopt for any other type.
     std::optional<std::string> AsString() const;
-    // The number of a REG_DWORD value; nullopt for any other type.
+    // The number of a Dword value; nullopt for any other type.
     std::optional<int32_t> AsInteger() const;
 
     bool operator==(const CRegValue&) const = default;

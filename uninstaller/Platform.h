@@ -62,6 +62,10 @@ public:
     virtual bool WriteDwordValue(const std::string& root, const std::string& key, const std::string& name,
                                  std::uint32_t value) = 0;
 
+    // The folder in which the program keeps a user's descriptions when its own folder is read-only. It is the
+    // user's data and is never removed, only named; none where the platform has no such folder.
+    virtual std::optional<std::string> UserDataFolder() { return std::nullopt; }
+
     // False where nothing can be deleted at the next start: pending paths then stay and are listed.
     virtual bool CanRemoveAtRestart() const = 0;
     virtual bool ScheduleRemovalAtRestart(const std::string& path) = 0;

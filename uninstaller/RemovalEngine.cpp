@@ -149,6 +149,8 @@ void CRemovalEngine::ShowCompletion() {
         for (const std::string& path : pending)
             text += "\n" + path;
     }
+    if (const auto data = platform.UserDataFolder(); !text.empty() && data && platform.ProbePath(*data) == 2)
+        text += "\n\n" + *data;
     Ask(text, EButtons::Ok);
 }
 

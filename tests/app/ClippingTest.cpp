@@ -45,7 +45,7 @@
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ protected:
         show();
     }
 
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     CPalFamTable families;
 };
 
@@ -287,7 +287,7 @@ TEST_P(Clipping, FirmwareDialogPages) {
     const auto family = WidestFamily(probe.findChild<QLabel*>("PanelCodFam")->fontMetrics());
     char file[16];
     std::snprintf(file, sizeof file, "f%03d_210.fmw", family.first);
-    CTempSettings::Write(settings.ProgramDir() / "TRV" / file, std::string(1024, '.'));
+    CTempFolder::WriteFile(settings.ProgramDir() / "TRV" / file, std::string(1024, '.'));
 
     auto* dialog = new TPalInitDlg(nullptr, cmd, families, 1234);
     dialog->show();
@@ -304,9 +304,9 @@ TEST_P(Clipping, FirmwareDialogPages) {
 
 TEST_P(Clipping, FileDialogInBothViewsWithThePanel) {
     ScriptedMessageDisplay boxes;
-    CTempSettings::Write(settings.Root() / "files" / "image.ori", "x");
+    CTempFolder::WriteFile(settings.Root() / "files" / "image.ori", "x");
     // An extended description as the Windows program wrote it, in its ANSI code page.
-    CTempSettings::Write(settings.ProgramDir() / "FileDesc" / "image.ori", "Pi\xF9 coppia\r\nM\xFCller\r\n");
+    CTempFolder::WriteFile(settings.ProgramDir() / "FileDesc" / "image.ori", "Pi\xF9 coppia\r\nM\xFCller\r\n");
     TOpenFileDlg dialog;
     dialog.SetupTexts(FixFileName, {}, GetKindInfo, LoadStr(1242), LoadStr(721),
                       {LoadStr(401), LoadStr(402), LoadStr(400), LoadStr(407)}, LoadStr(530));
@@ -328,7 +328,7 @@ TEST_P(Clipping, LanguageDialog) {
     for (int flag = 1; flag < 256; flag <<= 1) {
         const fs::path module = ProgramFile().replace_extension(std::string(".") + LanguageCode(flag));
         if (flag != 1 && !fs::exists(module)) {
-            CTempSettings::Write(module, "");
+            CTempFolder::WriteFile(module, "");
         }
     }
     TSelLangDlg dialog;

@@ -15,8 +15,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 
 #include "app/ImageList.h"
+#include "base/DataFolder.h"
 #include "base/StringTable.h"
 #include "firmware/PalInitDlg.h"
 #include "settings/AppRegistry.h"
@@ -24,7 +26,7 @@
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ protected:
         timer->start();
     }
 
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     ScriptedMessageDisplay boxes;
     ScriptedFileDialog files;
     std::unique_ptr<trvtest::SimProcess> sim;
@@ -398,6 +400,40 @@ TEST_F(MainFormWindow, DownloadSavesTheSlotImage) {
     EXPECT_TRUE(ActionEnabled("Exit"));
 }
 
+// An installation that the user cannot write into, as the Debian package makes it, with a trace asked for.
+TEST_F(MainFormWindow, ReadOnlyInstallationKeepsDescriptionsInTheUsersFolderAndTracesTheLink) {
+    struct ReadOnlyProgramFolder {
+        explicit ReadOnlyProgramFolder(std::filesystem::path folder) : folder(std::move(folder)) {
+            std::filesystem::permissions(this->folder, std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+            // Permissions do not bind root.
+            if (::geteuid() == 0)
+                SetProgramFolderWritable(false);
+        }
+        ~ReadOnlyProgramFolder() {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+            SetProgramFolderWritable(std::nullopt);
+        }
+        std::filesystem::path folder;
+    } readOnly(settings.ProgramDir());
+    const auto trace = settings.Path("trace.txt");
+    settings.SetEnv("TRV2004_TRACE", trace.string());
+
+    Start();
+    LinkAndInspect();
+    Get<QRadioButton>("RbDwlMod1")->setChecked(true);
+    files.SetNextFileName(settings.Path("mod1.bin").string(), "prova");
+    Click("DownloadButton");
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(ReadFile(settings.Path("mod1.bin")), sim->slotImage(2));
+    EXPECT_EQ(CTempFolder::ReadFile(settings.DataHome() / "BRUMANTIS/TRV2004/TABELLE/SysTab.INI"),
+              "[CA]\nmod1.bin=prova\n");
+    EXPECT_FALSE(std::filesystem::exists(settings.ProgramDir() / "TABELLE"));
+    const std::string traced = CTempFolder::ReadFile(trace);
+    EXPECT_NE(traced.find(" open COM1 " + sim->ptyPath() + ": 0\n"), std::string::npos) << traced;
+    EXPECT_NE(traced.find(" > 03 03 ** ** **\n"), std::string::npos) << traced; // OpenSlotRead, code masked
+}
+
 TEST_F(MainFormWindow, DownloadOfOriginalOffersItsOwnSaveDialog) {
     Start({"--set", "slots=1"});
     LinkAndInspect();
@@ -605,8 +641,8 @@ TEST_F(UploadWindow, TheEraseOfTheSlotIsShownWhileTheDeviceErases) {
     timer.start(50);
     boxes.Answer({MessageButton::Yes});
     Click("UploadButton");
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen.back(), Str(1505));
+    // The device answers 600 ms late: the timer fired several times meanwhile, with the erase shown.
+    EXPECT_GE(std::count(seen.begin(), seen.end(), Str(1505)), 3);
     EXPECT_TRUE(sim->slotPresent(2));
 }
 

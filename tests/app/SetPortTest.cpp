@@ -1,5 +1,5 @@
 #include "settings/PlatformData.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -29,13 +29,13 @@ CPlatformData Loaded() {
 }
 
 TEST(SetPort, CreatesTheHiveWithAMapOfOnePort) {
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     SetPort(settings.Hive(), "COM1", "/dev/pts/7");
     EXPECT_EQ(Loaded().PortMap, (std::map<int, std::string>{{1, "/dev/pts/7"}}));
 }
 
 TEST(SetPort, ReplacesTheWholeMapAndKeepsEveryOtherKey) {
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     std::filesystem::create_directories(settings.Hive().parent_path());
     std::ofstream(settings.Hive()) << "REGEDIT4\r\n\r\n"
                                    << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\ports]\r\n"

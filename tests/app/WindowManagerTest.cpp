@@ -24,7 +24,7 @@
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ protected:
         }
     }
 
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     CQtMessageDisplay display;
     std::unique_ptr<trvtest::SimProcess> sim;
     std::unique_ptr<TMainForm> form;

@@ -2,7 +2,7 @@
 #include "device/DeviceErrorText.h"
 #include "language/LanguageStore.h"
 #include "tests/support/ScriptedMessageDisplay.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST(MessageBoxes, MessageByTextShowsTheTextAsGiven) {
 }
 
 TEST(MessageBoxes, BoxesCarryTheLocaleOfTheInterfaceLanguage) {
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     ScriptedMessageDisplay display;
     CurrentLanguage = 0;
     MessageById(411, 0, 0);

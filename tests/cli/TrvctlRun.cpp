@@ -3,29 +3,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace trvtest {
 
-namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
 TrvctlProcess::TrvctlProcess(const std::vector<std::string>& args, const std::string& input) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trvctlrun.XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-    std::ofstream(folder + "/in", std::ios::binary) << input;
+    folder.Write("in", input);
     pid = ::fork();
     if (pid == 0) {
         const auto redirect = [](const std::string& path, int flags, int target) {
@@ -33,9 +17,9 @@ TrvctlProcess::TrvctlProcess(const std::vector<std::string>& args, const std::st
             ::dup2(fd, target);
             ::close(fd);
         };
-        redirect(folder + "/in", O_RDONLY, STDIN_FILENO);
-        redirect(folder + "/out", O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
-        redirect(folder + "/err", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+        redirect(folder.Path("in"), O_RDONLY, STDIN_FILENO);
+        redirect(folder.Path("out"), O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        redirect(folder.Path("err"), O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
         std::vector<char*> argv{const_cast<char*>(TRVCTL_PROGRAM)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -50,8 +34,6 @@ TrvctlProcess::~TrvctlProcess() {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 void TrvctlProcess::Signal(int signal) {
@@ -64,8 +46,8 @@ TrvctlResult TrvctlProcess::Wait() {
     ::waitpid(pid, &status, 0);
     pid = -1;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadAll(folder + "/out");
-    result.err = ReadAll(folder + "/err");
+    result.out = folder.Read("out");
+    result.err = folder.Read("err");
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -30,7 +32,7 @@ public:
 
 private:
     pid_t pid = -1;
-    std::string folder;
+    CTempFolder folder;
 };
 
 } // namespace trvtest

@@ -1,6 +1,7 @@
 #include "tests/cli/TrvctlRun.h"
+#include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 using ::testing::HasSubstr;
@@ -30,14 +33,14 @@ protected:
         std::string hive = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Ports]\n";
         for (const auto& [number, path] : ports)
             hive += "\"COM" + std::to_string(number) + "\"=\"" + path + "\"\n";
-        CTempSettings::Write(temp.Hive(), hive);
+        CTempFolder::WriteFile(temp.Hive(), hive);
     }
     std::filesystem::path File(const std::string& name) const { return temp.Root() / name; }
     void WriteFile(const std::string& name, const Bytes& bytes) const {
-        CTempSettings::Write(File(name), std::string(bytes.begin(), bytes.end()));
+        CTempFolder::WriteFile(File(name), std::string(bytes.begin(), bytes.end()));
     }
     Bytes ReadFile(const std::string& name) const {
-        const std::string text = CTempSettings::Read(File(name));
+        const std::string text = CTempFolder::ReadFile(File(name));
         return Bytes(text.begin(), text.end());
     }
     // Block writes the device received: in the fill form, or in the data form.
@@ -48,7 +51,7 @@ protected:
         return count;
     }
 
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     std::unique_ptr<SimProcess> sim;
 };
 
@@ -59,12 +62,14 @@ TEST_F(Trvctl, HelpAndUsageErrors) {
         const char* out;
         const char* err;
     } cases[] = {
-        {{"--help"}, 0, "Exit status: 0 success", ""},
+        {{"--help"}, 0, "Exit status:\n  0  success", ""},
         {{"-h"}, 0, "read SLOT FILE", ""},
         {{"write", "--help"}, 0, "--verify", ""},
         {{"--help", "firmware"}, 0, "firmware FILE", ""},
         {{}, 2, "", "no command given"},
-        {{"backup"}, 2, "", "unknown command backup"},
+        {{"restore"}, 2, "", "unknown command restore"},
+        {{"backup"}, 2, "", "missing operand for backup"},
+        {{"verify", "mod4", "x.bin"}, 2, "", "unknown slot mod4"},
         {{"--colour", "status"}, 2, "", "unknown option --colour"},
         {{"read", "ori"}, 2, "", "missing operand for read"},
         {{"status", "extra"}, 2, "", "too many operands"},
@@ -129,6 +134,66 @@ TEST_F(Trvctl, ReadWritesTheSlotIntoTheFile) {
     EXPECT_EQ(ReadFile("old.bin"), sim->slotImage(2));
     EXPECT_THAT(r.out, HasSubstr(R"("slot":"mod1",)"));
     EXPECT_THAT(r.out, HasSubstr(R"("size":131072})"));
+}
+
+// The SHA-256 of a file as sha256sum computes it.
+std::string Sha256Sum(const std::filesystem::path& file) {
+    const std::string command = "sha256sum '" + file.string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char digest[65] = {};
+    const std::size_t length = pipe ? std::fread(digest, 1, 64, pipe) : 0;
+    if (pipe)
+        ::pclose(pipe);
+    return std::string(digest, length);
+}
+
+TEST_F(Trvctl, BackupReadsEveryPresentSlotWithAManifestAndNeverOverwrites) {
+    Start({"--set", "slots=1,3", "--set", "slot3.description=STAGE 2", "--set", "imagesize=4096"});
+    const std::filesystem::path folder = File("car/first");
+    TrvctlResult r = RunTrvctl({"backup", folder.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile("car/first/ori.ori"), sim->slotImage(1));
+    EXPECT_EQ(ReadFile("car/first/mod2.mod"), sim->slotImage(3));
+    EXPECT_FALSE(std::filesystem::exists(folder / "mod1.mod"));
+    const std::string manifest = CTempFolder::ReadFile(folder / "manifest.txt");
+    EXPECT_EQ(r.out, manifest);
+    EXPECT_TRUE(
+        std::regex_search(manifest, std::regex(R"(\ndate         \d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\n)")));
+    EXPECT_THAT(manifest, HasSubstr("\nport         COM1\nhardware     H01.00\nfirmware     S01.05\n"));
+    EXPECT_THAT(manifest, HasSubstr("\nori  ori.ori  4096  " + Sha256Sum(folder / "ori.ori") + "\n"));
+    EXPECT_THAT(manifest,
+                HasSubstr("\nmod2  mod2.mod  4096  " + Sha256Sum(folder / "mod2.mod") + "  STAGE 2\n"));
+
+    // A second backup into the same folder is refused before the device is read, and changes nothing.
+    const std::size_t requests = sim->requests().size();
+    r = RunTrvctl({"backup", folder.string()});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_THAT(r.err, HasSubstr("an earlier backup is never overwritten"));
+    EXPECT_EQ(CTempFolder::ReadFile(folder / "manifest.txt"), manifest);
+    EXPECT_EQ(sim->requests().size(), requests);
+}
+
+TEST_F(Trvctl, VerifyNamesTheFirstOffsetThatDiffers) {
+    Start({"--set", "imagesize=4096"});
+    Bytes image = sim->slotImage(2);
+    WriteFile("same.bin", image);
+    TrvctlResult r = RunTrvctl({"verify", "mod1", File("same.bin").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("identical (4096 bytes)"));
+
+    image[0x123] ^= 0x01;
+    WriteFile("changed.bin", image);
+    r = RunTrvctl({"verify", "mod1", File("changed.bin").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("differs from " + File("changed.bin").string() + " at offset 0x123"));
+
+    const Bytes slot = sim->slotImage(2);
+    WriteFile("short.bin", Bytes(slot.begin(), slot.begin() + 100));
+    r = RunTrvctl({"verify", "mod1", File("short.bin").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("at offset 0x64 (the slot holds 4096 bytes, the file 100)"));
+
+    EXPECT_EQ(RunTrvctl({"verify", "mod1", File("missing.bin").string()}).status, 3);
 }
 
 TEST_F(Trvctl, WriteSendsDataFillAndSkipsErasedBlocks) {
@@ -292,6 +357,49 @@ TEST_F(Trvctl, EraseAfterTheSeedKeyExchange) {
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("only the standard device can be erased"));
     EXPECT_TRUE(sim->slotPresent(1));
+}
+
+TEST_F(Trvctl, TheTraceShowsFramesAndResultsButNoSecrets) {
+    Start({"--fault", "DeleteSlot:error=5,Flash guasta"});
+    const std::string trace = File("trace.txt").string();
+    EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "erase"}).status, 0);
+    EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "delete", "mod1"}).status, 1);
+    const std::string text = CTempFolder::ReadFile(trace);
+    const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(std::regex_search(line, stamp, std::regex_constants::match_continuous)) << line;
+    EXPECT_THAT(text, HasSubstr(" open COM1 " + sim->ptyPath() + ": 0\n"));
+    EXPECT_THAT(text, HasSubstr(" > 03 80 ** ** **\n"));    // BeginProgramming: access code and sum
+    EXPECT_THAT(text, HasSubstr(" > 04 32 ** ** ** **\n")); // SendKey: the key and sum
+    EXPECT_THAT(text, HasSubstr(" > 01 31 32\n"));          // RequestSeed, nothing to hide
+    EXPECT_THAT(text, HasSubstr(" > 02 0B 02 0F\n"));       // DeleteSlot mod1, answered with device error 5
+    EXPECT_THAT(text, HasSubstr(" = 5\n"));
+    EXPECT_THAT(text, Not(HasSubstr("04 D2"))); // the access code 1234
+
+    const TrvctlResult r = RunTrvctl({"--trace", File("no/such/folder/t").string(), "status"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_THAT(r.err, HasSubstr("no/such/folder/t"));
+}
+
+TEST_F(Trvctl, MessagesSpeakTheWindowsLanguage) {
+    Start();
+    const std::string program = (std::filesystem::path(TRVCTL_PROGRAM).parent_path() / "TRV2004").string();
+    {
+        const CLocaleEnvironment german("de_DE.UTF-8", nullptr, nullptr);
+        TrvctlResult r = RunTrvctl({"status"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("ori   Vorhanden\n"));
+        // The language chosen in the window wins over the locale.
+        CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" + program +
+                                   "\"=\"ENU\"\n");
+        r = RunTrvctl({"status"});
+        EXPECT_THAT(r.out, HasSubstr("ori   Present\n"));
+    }
+    const CLocaleEnvironment other("sv_SE.UTF-8", nullptr, nullptr);
+    std::filesystem::remove(temp.Hive("HKEY_CURRENT_USER"));
+    EXPECT_THAT(RunTrvctl({"status"}).out, HasSubstr("ori   Presente\n"));
 }
 
 TEST_F(Trvctl, FirmwareChecksTheFileAgainstTheDevice) {

@@ -1,7 +1,7 @@
 #include "device/PalCommand.h"
-#include "FakeFtdi.h"
-#include "FakeSerial.h"
-#include "PtyPeer.h"
+#include "tests/support/FakeFtdi.h"
+#include "tests/support/FakeSerial.h"
+#include "tests/support/PtyPeer.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 
 #include <gmock/gmock.h>

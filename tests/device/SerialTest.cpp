@@ -1,5 +1,5 @@
 #include "device/Serial.h"
-#include "PtyPeer.h"
+#include "tests/support/PtyPeer.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

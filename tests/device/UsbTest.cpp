@@ -1,5 +1,5 @@
 #include "device/USB.h"
-#include "FakeFtdi.h"
+#include "tests/support/FakeFtdi.h"
 
 #include <gtest/gtest.h>
 

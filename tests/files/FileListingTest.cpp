@@ -1,9 +1,10 @@
 #include "files/FileListing.h"
 #include "files/FileFilter.h"
 
-#include <algorithm>
+#include "tests/support/TempFolder.h"
 
-#include "TempTree.h"
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(FileFilter, TheUpperCasedExtensionMustOccurInTheMaskText) {
         EXPECT_EQ(MaskAccepts(c.mask, c.name), c.accepted) << c.mask << " " << c.name;
 }
 
-using FileListing = TempTree;
+class FileListing : public ::testing::Test, protected CTempFolder {};
 
 TEST_F(FileListing, FoldersFirstThenMatchingVisibleFilesWithTheirKinds) {
     Write("b.ori", "12345");
@@ -70,7 +71,7 @@ TEST_F(FileListing, FoldersFirstThenMatchingVisibleFilesWithTheirKinds) {
     Folder(".config");
     std::error_code error;
 
-    const auto all = ReadFileList(Root, "*.*", FakeKinds, "Cartella", error);
+    const auto all = ReadFileList(Root(), "*.*", FakeKinds, "Cartella", error);
     EXPECT_FALSE(error);
     EXPECT_EQ(Names(all), (std::vector<std::string>{".config", "zeta", "A.dat", "b.ori", "c.txt", "noext"}));
 
@@ -94,39 +95,39 @@ TEST_F(FileListing, FoldersFirstThenMatchingVisibleFilesWithTheirKinds) {
     }
     EXPECT_EQ(SizeText(all[3]), "5");
 
-    const auto eproms = ReadFileList(Root, "*.ORI;*.BIN;*.MIX", FakeKinds, "Cartella", error);
+    const auto eproms = ReadFileList(Root(), "*.ORI;*.BIN;*.MIX", FakeKinds, "Cartella", error);
     EXPECT_EQ(Names(eproms), (std::vector<std::string>{".config", "zeta", "b.ori"}));
 }
 
 TEST_F(FileListing, WithoutKindLookupEveryFileIsOfUnknownKind) {
     Write("b.ori");
     std::error_code error;
-    const auto entries = ReadFileList(Root, "*.*", {}, "Cartella", error);
+    const auto entries = ReadFileList(Root(), "*.*", {}, "Cartella", error);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].TypeText, "File .ORI");
     EXPECT_EQ(entries[0].ImageIndex, ImgUnknownKind);
 }
 
 TEST_F(FileListing, ALinkToNothingHasNoSize) {
-    std::filesystem::create_symlink(Root / "gone.ori", Root / "link.ori");
+    std::filesystem::create_symlink(Root() / "gone.ori", Root() / "link.ori");
     std::error_code error;
-    const auto entries = ReadFileList(Root, "*.*", {}, "Cartella", error);
+    const auto entries = ReadFileList(Root(), "*.*", {}, "Cartella", error);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(SizeText(entries[0]), "0");
 }
 
 TEST_F(FileListing, AMissingFolderIsAnError) {
     std::error_code error;
-    EXPECT_TRUE(ReadFileList(Root / "missing", "*.*", {}, "", error).empty());
+    EXPECT_TRUE(ReadFileList(Root() / "missing", "*.*", {}, "", error).empty());
     EXPECT_TRUE(error);
-    EXPECT_TRUE(ReadSubfolders(Root / "missing").empty());
+    EXPECT_TRUE(ReadSubfolders(Root() / "missing").empty());
 }
 
 TEST_F(FileListing, SubfoldersInNameOrder) {
     Folder("b");
     Folder("A");
     Write("c.ori");
-    EXPECT_EQ(ReadSubfolders(Root), (std::vector<std::string>{"A", "b"}));
+    EXPECT_EQ(ReadSubfolders(Root()), (std::vector<std::string>{"A", "b"}));
 }
 
 FileListEntry File(const char* name, std::uintmax_t size, const char* type, std::time_t modified) {

@@ -2,41 +2,42 @@
 #include "base/StringTable.h"
 #include "files/ExtDescription.h"
 
-#include <fstream>
+#include "tests/support/TempFolder.h"
 
-#include "TempTree.h"
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
-using FileOperations = TempTree;
+class FileOperations : public ::testing::Test, protected CTempFolder {};
 
 TEST_F(FileOperations, APastedCopyTakesTheFirstFreeName) {
     const auto source = Write("src/X.ORI", "image");
     Write("dst/X.ORI", "other");
     Write("dst/Copy of X.ORI", "older copy");
 
-    EXPECT_EQ(PasteTargetName(Root / "dst", "X.ORI"), "Copy [2] of X.ORI");
-    EXPECT_EQ(PasteFile(source, Root / "dst"), "");
+    EXPECT_EQ(PasteTargetName(Root() / "dst", "X.ORI"), "Copy [2] of X.ORI");
+    EXPECT_EQ(PasteFile(source, Root() / "dst"), "");
     EXPECT_EQ(Read("dst/Copy [2] of X.ORI"), "image");
-    EXPECT_EQ(PasteFile(source, Root / "dst"), "");
+    EXPECT_EQ(PasteFile(source, Root() / "dst"), "");
     EXPECT_EQ(Read("dst/Copy [3] of X.ORI"), "image");
-    EXPECT_EQ(PasteFile(source, Root / "src"), "");
+    EXPECT_EQ(PasteFile(source, Root() / "src"), "");
     EXPECT_EQ(Read("src/Copy of X.ORI"), "image");
     EXPECT_EQ(Read("dst/X.ORI"), "other");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Root / "dst"), {}), 4);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Root() / "dst"), {}), 4);
 }
 
 TEST_F(FileOperations, PastingAVanishedFileMakesNoTarget) {
     Folder("dst");
-    const auto message = PasteFile(Root / "gone.ori", Root / "dst");
+    const auto message = PasteFile(Root() / "gone.ori", Root() / "dst");
     EXPECT_NE(message.find(LoadStr(IdCannotReadFile) + " \""), std::string::npos);
     EXPECT_NE(message.find("gone.ori"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_empty(Root / "dst"));
+    EXPECT_TRUE(std::filesystem::is_empty(Root() / "dst"));
 }
 
 TEST_F(FileOperations, PastingIntoAFolderThatCannotBeWrittenLeavesNothing) {
     const auto source = Write("a.ori");
-    const auto message = PasteFile(source, Root / "missing");
+    const auto message = PasteFile(source, Root() / "missing");
     EXPECT_NE(message.find(LoadStr(IdCannotCreateFile) + " \""), std::string::npos);
     EXPECT_FALSE(Exists("missing"));
 }
@@ -45,10 +46,10 @@ TEST_F(FileOperations, DeleteRemovesFilesAndEmptyFoldersOnly) {
     Write("a.ori");
     Folder("empty");
     Write("full/x.ori");
-    EXPECT_FALSE(DeleteEntry(Root, "a.ori"));
-    EXPECT_FALSE(DeleteEntry(Root, "empty"));
-    EXPECT_EQ(DeleteEntry(Root, "full"), std::errc::directory_not_empty);
-    EXPECT_EQ(DeleteEntry(Root, "a.ori"), std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(DeleteEntry(Root(), "a.ori"));
+    EXPECT_FALSE(DeleteEntry(Root(), "empty"));
+    EXPECT_EQ(DeleteEntry(Root(), "full"), std::errc::directory_not_empty);
+    EXPECT_EQ(DeleteEntry(Root(), "a.ori"), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(Exists("a.ori"));
     EXPECT_FALSE(Exists("empty"));
     EXPECT_TRUE(Exists("full/x.ori"));
@@ -68,27 +69,27 @@ TEST_F(FileOperations, RenameStaysInTheFolderAndReplacesNothing) {
         {"../a.ori", std::errc::invalid_argument},
     };
     for (const auto& r : refused)
-        EXPECT_EQ(RenameEntry(Root, "a.ori", r.to), r.error) << r.to;
+        EXPECT_EQ(RenameEntry(Root(), "a.ori", r.to), r.error) << r.to;
     EXPECT_EQ(Read("a.ori"), "a");
     EXPECT_EQ(Read("b.ori"), "b");
 
-    EXPECT_FALSE(RenameEntry(Root, "a.ori", "c.mod"));
+    EXPECT_FALSE(RenameEntry(Root(), "a.ori", "c.mod"));
     EXPECT_EQ(Read("c.mod"), "a");
-    EXPECT_FALSE(RenameEntry(Root, "sub", "folder"));
-    EXPECT_TRUE(std::filesystem::is_directory(Root / "folder"));
+    EXPECT_FALSE(RenameEntry(Root(), "sub", "folder"));
+    EXPECT_TRUE(std::filesystem::is_directory(Root() / "folder"));
 }
 
 TEST_F(FileOperations, NewFolderCountsARelativeTextFromTheFolderShown) {
     Folder("shown");
-    EXPECT_FALSE(CreateNewFolder(Root / "shown", "new"));
-    EXPECT_FALSE(CreateNewFolder(Root / "shown", (Root / "absolute").string()));
-    EXPECT_EQ(CreateNewFolder(Root / "shown", "new"), std::errc::file_exists);
-    EXPECT_EQ(CreateNewFolder(Root / "shown", "a/b"), std::errc::no_such_file_or_directory);
-    EXPECT_TRUE(std::filesystem::is_directory(Root / "shown/new"));
-    EXPECT_TRUE(std::filesystem::is_directory(Root / "absolute"));
+    EXPECT_FALSE(CreateNewFolder(Root() / "shown", "new"));
+    EXPECT_FALSE(CreateNewFolder(Root() / "shown", (Root() / "absolute").string()));
+    EXPECT_EQ(CreateNewFolder(Root() / "shown", "new"), std::errc::file_exists);
+    EXPECT_EQ(CreateNewFolder(Root() / "shown", "a/b"), std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(std::filesystem::is_directory(Root() / "shown/new"));
+    EXPECT_TRUE(std::filesystem::is_directory(Root() / "absolute"));
 }
 
-using ExtDescriptions = TempTree;
+class ExtDescriptions : public ::testing::Test, protected CTempFolder {};
 
 TEST_F(ExtDescriptions, LinesAreStoredWithCarriageReturnAndLineFeed) {
     const auto folder = Folder("FileDesc");
@@ -138,7 +139,7 @@ TEST_F(ExtDescriptions, OnlyTheNamePartKeysTheDescription) {
 }
 
 TEST_F(ExtDescriptions, AMissingFolderIsNotCreated) {
-    const auto message = SaveExtDescription(Root / "FileDesc", "car.mod", "text");
+    const auto message = SaveExtDescription(Root() / "FileDesc", "car.mod", "text");
     EXPECT_NE(message.find(LoadStr(IdCannotCreateFile) + " \""), std::string::npos);
     EXPECT_FALSE(Exists("FileDesc"));
 }

@@ -25,7 +25,7 @@
 #include "files/SelFile.h"
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -77,12 +77,12 @@ protected:
         QTest::keyClick(List(), key, modifiers);
     }
     void Touch(const std::string& relative, const std::string& data = "x") {
-        CTempSettings::Write(tree / relative, data);
+        CTempFolder::WriteFile(tree / relative, data);
     }
     std::string Status() { return dlg->findChildren<QLabel*>().back()->text().toStdString(); }
     bool Showing() const { return dlg->isVisible(); }
 
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     ScriptedMessageDisplay display;
     fs::path tree = settings.Root() / "tree";
     int32_t filterIndex = 0;
@@ -284,7 +284,7 @@ TEST_F(OpenFileDlgTest, TheListViewChoosesOpensDeletesAndCopies) {
     EXPECT_TRUE(Child<QToolButton>("ExtDescBtn")->isEnabled());
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(CTempSettings::Read(tree / "Copy of a.ori"), "image");
+    EXPECT_EQ(CTempFolder::ReadFile(tree / "Copy of a.ori"), "image");
 
     click("b.ori");
     display.Answer({MessageButton::Yes});
@@ -308,14 +308,14 @@ TEST_F(OpenFileDlgTest, PastedCopiesTakeCopyOfNames) {
     Select("X.ORI");
     Press(Qt::Key_C, Qt::ControlModifier);
     Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(CTempSettings::Read(tree / "Copy [2] of X.ORI"), "image");
+    EXPECT_EQ(CTempFolder::ReadFile(tree / "Copy [2] of X.ORI"), "image");
     EXPECT_NE(std::find(Listed().begin(), Listed().end(), "Copy [2] of X.ORI"), Listed().end());
 
     Select("other");
     Press(Qt::Key_C, Qt::ControlModifier); // a folder copies nothing: X.ORI stays on the clipboard
     Press(Qt::Key_Return);
     Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(CTempSettings::Read(tree / "other/X.ORI"), "image");
+    EXPECT_EQ(CTempFolder::ReadFile(tree / "other/X.ORI"), "image");
     EXPECT_TRUE(display.Shown().empty());
 }
 
@@ -372,11 +372,11 @@ TEST_F(OpenFileDlgTest, RenameInPlace) {
     EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::invalid_argument).message());
     rename("a.ori", "b.ori");
     EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::file_exists).message());
-    EXPECT_EQ(CTempSettings::Read(tree / "b.ori"), "b");
+    EXPECT_EQ(CTempFolder::ReadFile(tree / "b.ori"), "b");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"a.ori", "b.ori"}));
 
     rename("a.ori", "c.mod");
-    EXPECT_EQ(CTempSettings::Read(tree / "c.mod"), "a");
+    EXPECT_EQ(CTempFolder::ReadFile(tree / "c.mod"), "a");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"c.mod", "b.ori"}));
     EXPECT_EQ(display.Shown().size(), 2u);
 }
@@ -417,7 +417,7 @@ TEST_F(OpenFileDlgTest, TheExtendedDescriptionIsKeptBesideTheProgram) {
     auto* memo = Child<QPlainTextEdit>("ExtFileDesc");
     memo->setPlainText("first\nsecond");
     Child<QPushButton>("SaveExtDescButton")->click();
-    EXPECT_EQ(CTempSettings::Read(settings.ProgramDir() / "FileDesc/car.mod"), "first\r\nsecond\r\n");
+    EXPECT_EQ(CTempFolder::ReadFile(settings.ProgramDir() / "FileDesc/car.mod"), "first\r\nsecond\r\n");
 
     Select("other.mod");
     EXPECT_EQ(memo->toPlainText(), "");

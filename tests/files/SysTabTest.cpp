@@ -1,7 +1,7 @@
 #include "files/SysTab.h"
 #include "settings/SettingsError.h"
 #include "tests/support/ScriptedMessageDisplay.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ protected:
     void SetUp() override { existedBefore = OpenSystemTables("\\TABELLE"); }
     std::filesystem::path Table() const { return temp.ProgramDir() / "TABELLE" / "SysTab.INI"; }
 
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     ScriptedMessageDisplay display;
     bool existedBefore = true;
 };
@@ -50,24 +50,24 @@ TEST_F(SysTabTest, FirstRunCreatesFolderAndTheFirstDescriptionTheFile) {
     EXPECT_TRUE(std::filesystem::is_directory(temp.ProgramDir() / "TABELLE"));
     EXPECT_FALSE(std::filesystem::exists(Table()));
     EXPECT_EQ(StoreShortDescription("/home/w/Eprom/car.mod", "stage one"), 0);
-    EXPECT_EQ(CTempSettings::Read(Table()), "[CO]\ncar.mod=stage one\n");
+    EXPECT_EQ(CTempFolder::ReadFile(Table()), "[CO]\ncar.mod=stage one\n");
     EXPECT_TRUE(OpenSystemTables("\\TABELLE"));
 }
 
 TEST_F(SysTabTest, DescriptionIsWrittenReplacedAndRemoved) {
-    CTempSettings::Write(Table(), "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
-                                  "[co]\r\nother.MOD=kept\r\n\r\n[CA]\r\nx.ori=o\r\n");
+    CTempFolder::WriteFile(Table(), "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
+                                    "[co]\r\nother.MOD=kept\r\n\r\n[CA]\r\nx.ori=o\r\n");
     EXPECT_EQ(StoreShortDescription("C:\\a\\x.MOD", "stage one"), 0);
-    EXPECT_EQ(CTempSettings::Read(Table()),
+    EXPECT_EQ(CTempFolder::ReadFile(Table()),
               "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
               "[co]\r\nother.MOD=kept\r\nx.MOD=stage one\r\n\r\n[CA]\r\nx.ori=o\r\n");
     // Same name in another folder, any letter case: the same line.
     EXPECT_EQ(StoreShortDescription("/elsewhere/X.mod", "stage two\nsecond line"), 0);
-    EXPECT_THAT(CTempSettings::Read(Table()),
+    EXPECT_THAT(CTempFolder::ReadFile(Table()),
                 HasSubstr("[co]\r\nother.MOD=kept\r\nX.mod=stage two second line\r\n"));
     EXPECT_EQ(StoreShortDescription("C:\\a\\x.MOD", ""), 0);
-    EXPECT_EQ(CTempSettings::Read(Table()), "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
-                                            "[co]\r\nother.MOD=kept\r\n\r\n[CA]\r\nx.ori=o\r\n");
+    EXPECT_EQ(CTempFolder::ReadFile(Table()), "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
+                                              "[co]\r\nother.MOD=kept\r\n\r\n[CA]\r\nx.ori=o\r\n");
     EXPECT_TRUE(display.Shown().empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(SysTabTest, ReportWithoutKey) {
 
 TEST_F(SysTabTest, UnwritableOrMalformedTableIsNamedAndKept) {
     const std::string malformed = "[CO]\ncar.mod=kept\n[SD\nx=y\n";
-    CTempSettings::Write(Table(), malformed);
+    CTempFolder::WriteFile(Table(), malformed);
     try {
         StoreShortDescription("/a/b.mod", "new");
         ADD_FAILURE() << "wrote into a malformed table";
@@ -103,10 +103,10 @@ TEST_F(SysTabTest, UnwritableOrMalformedTableIsNamedAndKept) {
         EXPECT_THAT(e.what(), HasSubstr(Table().string() + ", line 3"));
     }
     EXPECT_EQ(StoreShortDescription("/a/car.mod", ""), 1);
-    EXPECT_EQ(CTempSettings::Read(Table()), malformed);
+    EXPECT_EQ(CTempFolder::ReadFile(Table()), malformed);
 
     const std::string stored = "[CO]\ncar.mod=kept\n";
-    CTempSettings::Write(Table(), stored);
+    CTempFolder::WriteFile(Table(), stored);
     std::filesystem::path blocker = Table();
     std::filesystem::create_directory(blocker += ".tmp");
     try {
@@ -115,7 +115,7 @@ TEST_F(SysTabTest, UnwritableOrMalformedTableIsNamedAndKept) {
     } catch (const CSettingsError& e) {
         EXPECT_THAT(e.what(), HasSubstr("Unable to write to " + Table().string()));
     }
-    EXPECT_EQ(CTempSettings::Read(Table()), stored);
+    EXPECT_EQ(CTempFolder::ReadFile(Table()), stored);
 }
 
 } // namespace

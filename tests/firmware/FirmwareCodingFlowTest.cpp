@@ -4,7 +4,7 @@
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,11 +39,11 @@ void CodeFamily14WhenTheDialogShows(QObject* context, QString& outcome) {
 }
 
 TEST(FirmwareCodingFlow, UncodedDeviceIsCodedAndLinksWithItsNewFamily) {
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     ScriptedMessageDisplay messages;
     std::string firmware = "F014_210.FMW";
     firmware.resize(2048, '.');
-    CTempSettings::Write(settings.ProgramDir() / "TRV" / "F014_210.FMW", firmware);
+    CTempFolder::WriteFile(settings.ProgramDir() / "TRV" / "F014_210.FMW", firmware);
     trvtest::SimProcess sim({"--set", "family=0"});
     CAppRegistry registry;
     registry.EnsureString("Ports", "COM1", sim.ptyPath());

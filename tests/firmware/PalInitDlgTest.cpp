@@ -5,7 +5,7 @@
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,7 +34,7 @@ protected:
         for (const auto& file : files) {
             std::string content(file.name);
             content.resize(file.size, '.');
-            CTempSettings::Write(settings.ProgramDir() / "TRV" / file.name, content);
+            CTempFolder::WriteFile(settings.ProgramDir() / "TRV" / file.name, content);
         }
     }
 
@@ -68,7 +68,7 @@ protected:
         emit Families()->activated(index);
     }
 
-    CTempSettings settings;
+    CTempFolder settings{CTempFolder::Settings};
     ScriptedMessageDisplay messages;
     CPalFamTable families;
     CPalCmd cmd;

@@ -4,7 +4,7 @@
 #include "language/LanguageModule.h"
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/LocaleEnvironment.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -25,11 +25,11 @@ protected:
         std::filesystem::copy_file(std::string(TRV_BIN_DIR "/TRV2004.") + built, LanguageModulePath(code));
     }
     void Store(const std::string& code) const {
-        CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"),
-                             "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" +
-                                 ProgramFile().string() + "\"=\"" + code + "\"\n");
+        CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                               "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" +
+                                   ProgramFile().string() + "\"=\"" + code + "\"\n");
     }
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
 };
 
 // What the program shows with a module loaded: string 1104 and the progress window's button.
@@ -76,7 +76,7 @@ TEST_F(LanguageModuleLoaderTest, FirstModuleThatLoadsSuppliesEveryText) {
             const std::string code = module.substr(0, equals);
             const std::string built = equals == std::string::npos ? code : module.substr(equals + 1);
             if (built == "broken")
-                CTempSettings::Write(LanguageModulePath(code), "not a language module");
+                CTempFolder::WriteFile(LanguageModulePath(code), "not a language module");
             else
                 InstallModule(code, built);
         }

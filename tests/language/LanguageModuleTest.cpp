@@ -2,7 +2,7 @@
 #include "base/ProgramFolder.h"
 #include "language/SystemLocale.h"
 #include "tests/support/LocaleEnvironment.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -30,8 +30,8 @@ class LanguageModuleTest : public testing::Test {
 protected:
     // The locales key holding the given lines ("name"="data").
     void StoreLocales(const std::string& lines) const {
-        CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"),
-                             "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" + lines);
+        CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                               "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" + lines);
     }
     std::string ProgramValue(const std::string& code) const {
         return "\"" + ProgramFile().string() + "\"=\"" + code + "\"\n";
@@ -45,7 +45,7 @@ protected:
         }
         return codes;
     }
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
 };
 
 TEST_F(LanguageModuleTest, ModulePathIsTheProgramWithTheCodeAsExtension) {
@@ -84,7 +84,7 @@ TEST_F(LanguageModuleTest, OverrideThenDefaultValueThenLocale) {
 }
 
 TEST_F(LanguageModuleTest, UnreadableHiveStoresNoChoice) {
-    CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"), "not a hive\n");
+    CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"), "not a hive\n");
     CLocaleEnvironment environment("fr_FR", nullptr, nullptr);
     EXPECT_EQ(Codes(LanguageModuleCandidates()), (std::vector<std::string>{"FRA", "FR"}));
 }

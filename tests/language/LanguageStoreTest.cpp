@@ -2,7 +2,7 @@
 #include "base/ProgramFolder.h"
 #include "language/SystemLocale.h"
 #include "tests/support/LocaleEnvironment.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ protected:
     std::string StoredLine(const std::string& code) const {
         return "\"" + ProgramFile().string() + "\"=\"" + code + "\"\n";
     }
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
 };
 
 TEST_F(LanguageStoreTest, FirstStartStoresLanguageOfLocale) {
@@ -88,19 +88,19 @@ TEST_F(LanguageStoreTest, FirstStartStoresLanguageOfLocale) {
         CLocaleEnvironment environment(c.locale, nullptr, nullptr);
         InitInterfaceLanguage();
         EXPECT_EQ(CurrentLanguage, c.flag) << c.locale;
-        EXPECT_EQ(CTempSettings::Read(temp.Hive("HKEY_CURRENT_USER")),
+        EXPECT_EQ(CTempFolder::ReadFile(temp.Hive("HKEY_CURRENT_USER")),
                   "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" + StoredLine(c.code) + "\n")
             << c.locale;
     }
 }
 
 TEST_F(LanguageStoreTest, StoredChoiceIsKeptAndReadInUpperCase) {
-    CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"),
-                         "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" + StoredLine("deu"));
+    CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                           "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" + StoredLine("deu"));
     CLocaleEnvironment environment("it_IT", nullptr, nullptr);
     InitInterfaceLanguage();
     EXPECT_EQ(CurrentLanguage, 128);
-    EXPECT_THAT(CTempSettings::Read(temp.Hive("HKEY_CURRENT_USER")), HasSubstr(StoredLine("deu")));
+    EXPECT_THAT(CTempFolder::ReadFile(temp.Hive("HKEY_CURRENT_USER")), HasSubstr(StoredLine("deu")));
 
     std::string code;
     EXPECT_EQ(ReadLocaleOverride(code), 0);
@@ -114,9 +114,9 @@ TEST_F(LanguageStoreTest, StoredCodes) {
     };
     const Case cases[] = {{"HUN", 16}, {"fra", 8}, {"ITA", 1}, {"ENUX", 0}, {"", 0}, {"XYZ", 0}};
     for (const Case& c : cases) {
-        CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"),
-                             "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" +
-                                 StoredLine(c.stored));
+        CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                               "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" +
+                                   StoredLine(c.stored));
         CurrentLanguage = 99;
         EXPECT_EQ(GetInterfaceLanguage(), c.flag) << c.stored;
         EXPECT_EQ(CurrentLanguage, c.flag);
@@ -140,7 +140,7 @@ TEST_F(LanguageStoreTest, EachProgramFolderHasItsOwnChoice) {
     CurrentLanguage = 0;
     EXPECT_EQ(GetInterfaceLanguage(), 0);
     EXPECT_EQ(SetInterfaceLanguage(32), 0);
-    EXPECT_EQ(CTempSettings::Read(temp.Hive("HKEY_CURRENT_USER")),
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive("HKEY_CURRENT_USER")),
               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" + first.string() +
                   "\"=\"ENU\"\n" + StoredLine("CSY") + "\n");
     SetProgramFolder(temp.ProgramDir());
@@ -149,12 +149,12 @@ TEST_F(LanguageStoreTest, EachProgramFolderHasItsOwnChoice) {
 TEST_F(LanguageStoreTest, FailedWriteKeepsChoiceAndHive) {
     const std::string stored =
         "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n" + StoredLine("ENU") + "\"broken\n";
-    CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"), stored);
+    CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"), stored);
     CurrentLanguage = 2;
     EXPECT_NE(SetInterfaceLanguage(128), 0);
     EXPECT_NE(SetInterfaceLanguage(0), 0);
     EXPECT_EQ(CurrentLanguage, 2);
-    EXPECT_EQ(CTempSettings::Read(temp.Hive("HKEY_CURRENT_USER")), stored);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive("HKEY_CURRENT_USER")), stored);
 }
 
 } // namespace

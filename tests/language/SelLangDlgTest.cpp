@@ -4,7 +4,7 @@
 #include "language/SelectLanguage.h"
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -30,12 +30,12 @@ protected:
     void InstallModules(const std::string& codes) const {
         std::istringstream list(codes);
         for (std::string code; list >> code;)
-            CTempSettings::Write(LanguageModulePath(code), "module");
+            CTempFolder::WriteFile(LanguageModulePath(code), "module");
     }
     void Store(const std::string& code) const {
-        CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"),
-                             "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" +
-                                 ProgramFile().string() + "\"=\"" + code + "\"\n");
+        CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"),
+                               "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" +
+                                   ProgramFile().string() + "\"=\"" + code + "\"\n");
     }
     std::string Stored() const {
         std::string code;
@@ -59,7 +59,7 @@ protected:
     static bool Highlighted(const TSelLangDlg& dialog, LanguageFlag flag) {
         return dialog.Panel(flag)->palette().color(QPalette::Window) == QColor(Qt::yellow);
     }
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     ScriptedMessageDisplay messages;
 };
 
@@ -177,7 +177,7 @@ TEST_F(SelLangDlgTest, FailedStoreClosesWithAbortAndNoMessage) {
     InstallModules("FRA");
     const std::string broken = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"" +
                                ProgramFile().string() + "\"=\"ITA\"\n\"x\n";
-    CTempSettings::Write(temp.Hive("HKEY_CURRENT_USER"), broken);
+    CTempFolder::WriteFile(temp.Hive("HKEY_CURRENT_USER"), broken);
     CurrentLanguage = 1;
     int result = 0;
     QTimer::singleShot(0, [&] {
@@ -190,7 +190,7 @@ TEST_F(SelLangDlgTest, FailedStoreClosesWithAbortAndNoMessage) {
     result = dialog.exec();
     EXPECT_EQ(result, 3);
     EXPECT_EQ(CurrentLanguage, 1);
-    EXPECT_EQ(CTempSettings::Read(temp.Hive("HKEY_CURRENT_USER")), broken);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive("HKEY_CURRENT_USER")), broken);
     EXPECT_TRUE(messages.Shown().empty());
 }
 

@@ -1,6 +1,6 @@
 #include "settings/AppRegistry.h"
 #include "settings/SettingsError.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ template <typename Operation> std::string ErrorOf(Operation operation) {
 
 class AppRegistryTest : public testing::Test {
 protected:
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     CAppRegistry registry;
 };
 
@@ -36,7 +36,7 @@ TEST_F(AppRegistryTest, EnsureCreatesKeyAndNeverOverwrites) {
     registry.EnsureString("Path", "Originali", "");
     registry.EnsureString("Path", "Originali", "/srv");
     EXPECT_EQ(registry.ReadString("Path", "Originali"), "");
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()),
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()),
               std::string("REGEDIT4\n\n") + kKey +
                   "\"SelOriIdx\"=dword:00000000\n\n"
                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Path]\n"
@@ -46,7 +46,7 @@ TEST_F(AppRegistryTest, EnsureCreatesKeyAndNeverOverwrites) {
 TEST_F(AppRegistryTest, MinusOneIsAllBitsSet) {
     registry.EnsureInteger("LastData", "OpenFileTop", 0);
     registry.WriteInteger("LastData", "OpenFileTop", -1);
-    EXPECT_THAT(CTempSettings::Read(temp.Hive()), HasSubstr("\"OpenFileTop\"=dword:ffffffff\n"));
+    EXPECT_THAT(CTempFolder::ReadFile(temp.Hive()), HasSubstr("\"OpenFileTop\"=dword:ffffffff\n"));
     EXPECT_EQ(registry.ReadInteger("LastData", "OpenFileTop"), -1);
 }
 
@@ -63,8 +63,8 @@ TEST_F(AppRegistryTest, MissingValues) {
 }
 
 TEST_F(AppRegistryTest, WrongTypeNamesValueAndFile) {
-    CTempSettings::Write(temp.Hive(), std::string("REGEDIT4\n") + kKey +
-                                          "\"OpenFileTop\"=\"80\"\n\"Text\"=dword:00000001\n");
+    CTempFolder::WriteFile(temp.Hive(), std::string("REGEDIT4\n") + kKey +
+                                            "\"OpenFileTop\"=\"80\"\n\"Text\"=dword:00000001\n");
     EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("LastData", "OpenFileTop"); }),
               "Invalid data type for 'OpenFileTop' (" + temp.Hive().string() + ")");
     EXPECT_EQ(ErrorOf([&] { registry.ReadString("LastData", "Text"); }),
@@ -73,19 +73,19 @@ TEST_F(AppRegistryTest, WrongTypeNamesValueAndFile) {
 
 TEST_F(AppRegistryTest, MalformedHiveIsReportedAndKept) {
     const std::string broken = std::string("REGEDIT4\n") + kKey + "\"SelOriIdx\"=dword:00000003\nnonsense\n";
-    CTempSettings::Write(temp.Hive(), broken);
+    CTempFolder::WriteFile(temp.Hive(), broken);
     const std::string where = temp.Hive().string() + ", line 4";
     EXPECT_THAT(ErrorOf([&] { registry.ReadString("LastData", "X"); }), HasSubstr(where));
     EXPECT_THAT(ErrorOf([&] { registry.ReadInteger("LastData", "SelOriIdx"); }),
                 StartsWith("Failed to get data for 'SelOriIdx': " + where));
     EXPECT_THAT(ErrorOf([&] { registry.EnsureInteger("LastData", "SelModIdx", 1); }), HasSubstr(where));
     EXPECT_THAT(ErrorOf([&] { registry.WriteInteger("LastData", "SelOriIdx", 1); }), HasSubstr(where));
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), broken);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), broken);
 }
 
 TEST_F(AppRegistryTest, UnwritableStoreIsReportedAndKept) {
     const std::string stored = std::string("REGEDIT4\n\n") + kKey + "\"SelOriIdx\"=dword:00000003\n\n";
-    CTempSettings::Write(temp.Hive(), stored);
+    CTempFolder::WriteFile(temp.Hive(), stored);
     // A folder in the way of the temporary file makes every write fail, for root too.
     std::filesystem::path blocker = temp.Hive();
     std::filesystem::create_directory(blocker += ".tmp");
@@ -96,13 +96,13 @@ TEST_F(AppRegistryTest, UnwritableStoreIsReportedAndKept) {
                            temp.Hive().string()));
     // A value already present needs no write.
     EXPECT_NO_THROW(registry.EnsureInteger("LastData", "SelOriIdx", 0));
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), stored);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), stored);
 }
 
 TEST(AppRegistryFolderTest, FolderThatCannotBeCreatedIsNamed) {
-    CTempSettings temp;
-    CTempSettings::Write(temp.Root() / "plain-file", "");
-    ::setenv("XDG_CONFIG_HOME", (temp.Root() / "plain-file").c_str(), 1);
+    CTempFolder temp{CTempFolder::Settings};
+    CTempFolder::WriteFile(temp.Root() / "plain-file", "");
+    temp.SetEnv("XDG_CONFIG_HOME", temp.Root() / "plain-file");
     CAppRegistry registry;
     EXPECT_THAT(
         ErrorOf([&] { registry.EnsureInteger("LastData", "SelOriIdx", 0); }),
@@ -112,14 +112,12 @@ TEST(AppRegistryFolderTest, FolderThatCannotBeCreatedIsNamed) {
 }
 
 TEST(AppRegistryFolderTest, ConfigHomeDefaultsToDotConfig) {
-    CTempSettings temp;
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", temp.Root().c_str(), 1);
+    CTempFolder temp{CTempFolder::Settings};
+    temp.SetEnv("HOME", temp.Root());
     for (const char* configHome : {"", "relative/ignored"}) {
-        ::setenv("XDG_CONFIG_HOME", configHome, 1);
+        temp.SetEnv("XDG_CONFIG_HOME", configHome);
         EXPECT_EQ(CAppRegistry().File(), temp.Root() / ".config" / "BRUMANTIS" / "HKEY_LOCAL_MACHINE.reg");
     }
-    ::setenv("HOME", oldHome.c_str(), 1);
 }
 
 } // namespace

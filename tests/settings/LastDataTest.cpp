@@ -1,6 +1,6 @@
 #include "settings/LastData.h"
 #include "settings/SettingsError.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,12 +46,12 @@ protected:
         data.Load();
         return data;
     }
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
 };
 
 TEST_F(LastDataTest, FirstRunStoresEveryDefaultInOrder) {
     const CLastData data = Started();
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), kFirstRun);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), kFirstRun);
     EXPECT_EQ(data.SelModIdx, 1);
     EXPECT_EQ(data.OpenFileRect, (CRect{-1, -1, -1, -1}));
     EXPECT_TRUE(data.OpenFileExtVisible);
@@ -63,7 +63,7 @@ TEST_F(LastDataTest, ValueDeletedByHandComesBackAlone) {
     std::string stored = kFirstRun;
     Replace(stored, "\"SelModIdx\"=dword:00000001\n", "\"SelModIdx\"=dword:00000004\n");
     Replace(stored, "\"G2DGraphDim\"=dword:00000100\n", "");
-    CTempSettings::Write(temp.Hive(), stored);
+    CTempFolder::WriteFile(temp.Hive(), stored);
 
     const CLastData data = Started();
     EXPECT_EQ(data.SelModIdx, 4);
@@ -73,17 +73,17 @@ TEST_F(LastDataTest, ValueDeletedByHandComesBackAlone) {
     Replace(expected, "\"G2DGraphDim\"=dword:00000100\n", "");
     Replace(expected, "\"HexPercVar\"=dword:00000001\n",
             "\"HexPercVar\"=dword:00000001\n\"G2DGraphDim\"=dword:00000100\n");
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), expected);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), expected);
 }
 
 TEST_F(LastDataTest, AnyNonZeroNumberIsTrueAndSavedAsOne) {
     std::string stored = kFirstRun;
     Replace(stored, "\"OpenFileExtVisible\"=dword:00000001", "\"OpenFileExtVisible\"=dword:00000005");
-    CTempSettings::Write(temp.Hive(), stored);
+    CTempFolder::WriteFile(temp.Hive(), stored);
     CLastData data = Started();
     EXPECT_TRUE(data.OpenFileExtVisible);
     data.Save();
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), kFirstRun);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), kFirstRun);
 }
 
 TEST_F(LastDataTest, DialogRectangleIsStoredAsPlaceAndSize) {
@@ -91,7 +91,7 @@ TEST_F(LastDataTest, DialogRectangleIsStoredAsPlaceAndSize) {
     data.OpenFileRect = CRect{120, 80, 620, 430};
     data.SelOriIdx = 3;
     data.Save();
-    const std::string text = CTempSettings::Read(temp.Hive());
+    const std::string text = CTempFolder::ReadFile(temp.Hive());
     EXPECT_THAT(text, HasSubstr("\"SelOriIdx\"=dword:00000003\n"
                                 "\"SelModIdx\"=dword:00000001\n"
                                 "\"SavModIdx\"=dword:00000000\n"
@@ -108,17 +108,17 @@ TEST_F(LastDataTest, ExtremeRectangleWrapsLikeItsNumbers) {
     std::string stored = kFirstRun;
     Replace(stored, "\"OpenFileTop\"=dword:ffffffff", "\"OpenFileTop\"=dword:7fffffff");
     Replace(stored, "\"OpenFileHeight\"=dword:00000000", "\"OpenFileHeight\"=dword:00000001");
-    CTempSettings::Write(temp.Hive(), stored);
+    CTempFolder::WriteFile(temp.Hive(), stored);
     CLastData data = Started();
     EXPECT_EQ(data.OpenFileRect.Bottom, INT32_MIN);
     data.Save();
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), stored);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), stored);
 }
 
 TEST_F(LastDataTest, WrongTypeFailsLoadNamingValue) {
     std::string stored = kFirstRun;
     Replace(stored, "\"OpenFileTop\"=dword:ffffffff", "\"OpenFileTop\"=\"80\"");
-    CTempSettings::Write(temp.Hive(), stored);
+    CTempFolder::WriteFile(temp.Hive(), stored);
     CLastData data;
     data.EnsureDefaults();
     try {
@@ -127,7 +127,7 @@ TEST_F(LastDataTest, WrongTypeFailsLoadNamingValue) {
     } catch (const CSettingsError& e) {
         EXPECT_THAT(e.what(), HasSubstr("Invalid data type for 'OpenFileTop' (" + temp.Hive().string()));
     }
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), stored);
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), stored);
 }
 
 } // namespace

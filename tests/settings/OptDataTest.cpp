@@ -1,34 +1,32 @@
 #include "settings/OptData.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(OptDataTest, FirstRunStoresHomeFolderAndFlags) {
-    CTempSettings temp;
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", "/home/workshop", 1);
+    CTempFolder temp{CTempFolder::Settings};
+    temp.SetEnv("HOME", "/home/workshop");
     COptData data;
     data.EnsureDefaults();
     data.Load();
-    ::setenv("HOME", oldHome.c_str(), 1);
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), "REGEDIT4\n\n"
-                                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Path]\n"
-                                                "\"Originali\"=\"/home/workshop\"\n"
-                                                "\"Modificati\"=\"/home/workshop\"\n"
-                                                "\"Mappe Singole\"=\"/home/workshop\"\n"
-                                                "\n"
-                                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Flag]\n"
-                                                "\"Reset Counter\"=dword:00000000\n"
-                                                "\"OpenFileAllFiles\"=dword:00000001\n"
-                                                "\n");
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), "REGEDIT4\n\n"
+                                                  "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Path]\n"
+                                                  "\"Originali\"=\"/home/workshop\"\n"
+                                                  "\"Modificati\"=\"/home/workshop\"\n"
+                                                  "\"Mappe Singole\"=\"/home/workshop\"\n"
+                                                  "\n"
+                                                  "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Flag]\n"
+                                                  "\"Reset Counter\"=dword:00000000\n"
+                                                  "\"OpenFileAllFiles\"=dword:00000001\n"
+                                                  "\n");
     EXPECT_EQ(data.ModifiedPath, "/home/workshop");
     EXPECT_TRUE(data.OpenFileAllFiles);
 }
 
 TEST(OptDataTest, EmptyFolderLoadsEmptyAndChangesAreSaved) {
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     COptData data;
     data.EnsureDefaults();
     data.ModifiedPath = "";

@@ -1,6 +1,6 @@
 #include "settings/PlatformData.h"
 #include "settings/SettingsError.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,9 +20,9 @@ CPlatformData Started() {
 }
 
 TEST(PlatformDataTest, FirstRunDefaults) {
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     const CPlatformData data = Started();
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()),
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()),
               "REGEDIT4\n\n" + kDevice +
                   "\"AccessCode\"=dword:000004d2\n"
                   "\"LanguageClass\"=dword:00000000\n"
@@ -43,30 +43,30 @@ TEST(PlatformDataTest, FirstRunDefaults) {
 }
 
 TEST(PlatformDataTest, PortsSubkeyIsTheWholeMap) {
-    CTempSettings temp;
-    CTempSettings::Write(temp.Hive(), "REGEDIT4\n" + kPorts +
-                                          "\"COM1\"=\"/tmp/trvsim-pty\"\n"
-                                          "\"com200\"=\"/dev/serial/by-id/usb-x\"\n"
-                                          "\"COM3\"=\"\"\n"
-                                          "\"COM256\"=\"/dev/ttyS9\"\n"
-                                          "\"Note\"=\"ignored\"\n");
+    CTempFolder temp{CTempFolder::Settings};
+    CTempFolder::WriteFile(temp.Hive(), "REGEDIT4\n" + kPorts +
+                                            "\"COM1\"=\"/tmp/trvsim-pty\"\n"
+                                            "\"com200\"=\"/dev/serial/by-id/usb-x\"\n"
+                                            "\"COM3\"=\"\"\n"
+                                            "\"COM256\"=\"/dev/ttyS9\"\n"
+                                            "\"Note\"=\"ignored\"\n");
     const CPlatformData data = Started();
     EXPECT_EQ(data.PortMap,
               (std::map<int, std::string>{{1, "/tmp/trvsim-pty"}, {200, "/dev/serial/by-id/usb-x"}}));
 }
 
 TEST(PlatformDataTest, StoredValuesAndRanges) {
-    CTempSettings temp;
-    CTempSettings::Write(temp.Hive(),
-                         "REGEDIT4\n" + kDevice +
-                             "\"AccessCode\"=dword:0000ffff\n\"LanguageClass\"=dword:00000002\n");
+    CTempFolder temp{CTempFolder::Settings};
+    CTempFolder::WriteFile(temp.Hive(),
+                           "REGEDIT4\n" + kDevice +
+                               "\"AccessCode\"=dword:0000ffff\n\"LanguageClass\"=dword:00000002\n");
     const CPlatformData data = Started();
     EXPECT_EQ(data.AccessCode, 65535);
     EXPECT_EQ(data.LanguageClass, 2);
 
     for (const char* bad : {"\"AccessCode\"=dword:00010000\n", "\"LanguageClass\"=dword:0000000a\n",
                             "\"AccessCode\"=dword:ffffffff\n"}) {
-        CTempSettings::Write(temp.Hive(), "REGEDIT4\n" + kDevice + bad);
+        CTempFolder::WriteFile(temp.Hive(), "REGEDIT4\n" + kDevice + bad);
         try {
             Started();
             ADD_FAILURE() << bad;

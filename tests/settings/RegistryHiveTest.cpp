@@ -1,7 +1,7 @@
 #include "settings/RegistryHive.h"
 #include "settings/AppRegistry.h"
 #include "settings/SettingsError.h"
-#include "tests/support/TempSettings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,9 +58,9 @@ TEST(RegistryHiveTest, OtherTypesCommentsAndLineEndingsAreRead) {
     const std::string key = "SOFTWARE\\BRUMANTIS\\TRV2004\\LastData";
     EXPECT_EQ(hive.Find(key, "")->AsString(), "default");
     EXPECT_EQ(hive.Find(key, "quote")->AsString(), "say \"hi\" in C:\\x");
-    EXPECT_EQ(hive.Find(key, "Multi")->type, 7u);
+    EXPECT_EQ(hive.Find(key, "Multi")->type, RegType{7});
     EXPECT_EQ(hive.Find(key, "Multi")->data, (std::vector<uint8_t>{0x61, 0, 0x62, 0, 0}));
-    EXPECT_EQ(hive.Find(key, "Bin")->type, REG_BINARY);
+    EXPECT_EQ(hive.Find(key, "Bin")->type, RegType::Binary);
     EXPECT_EQ(hive.Find(key, "Path")->AsString(), "%HOME%");
     EXPECT_EQ(hive.Find(key, "TOP")->AsInteger(), -1);
     EXPECT_TRUE(hive.HasKey("\\SOFTWARE\\BRUMANTIS\\"));
@@ -82,19 +82,19 @@ TEST(RegistryHiveTest, TextThatCannotStandOnOneLineIsKeptAsBytes) {
 }
 
 TEST(RegistryHiveTest, ChangingOneValueKeepsEveryOther) {
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     const std::string before =
         std::string("REGEDIT4\n\n") + kKey + "\"Multi\"=hex(7):61,00,00\n\"Bin\"=hex:01\n\n";
-    CTempSettings::Write(temp.Hive(), before);
+    CTempFolder::WriteFile(temp.Hive(), before);
     CAppRegistry().WriteInteger("LastData", "Multi", 3);
     CAppRegistry().EnsureInteger("LastData", "New", 4);
-    EXPECT_EQ(CTempSettings::Read(temp.Hive()), std::string("REGEDIT4\n\n") + kKey +
-                                                    "\"Multi\"=dword:00000003\n\"Bin\"=hex:01\n"
-                                                    "\"New\"=dword:00000004\n\n");
+    EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), std::string("REGEDIT4\n\n") + kKey +
+                                                      "\"Multi\"=dword:00000003\n\"Bin\"=hex:01\n"
+                                                      "\"New\"=dword:00000004\n\n");
 }
 
 TEST(RegistryHiveTest, ConcurrentWritersLoseNothing) {
-    CTempSettings temp;
+    CTempFolder temp{CTempFolder::Settings};
     const int perProcess = 40;
     pid_t children[2];
     for (int p = 0; p < 2; ++p) {

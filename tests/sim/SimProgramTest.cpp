@@ -1,4 +1,5 @@
 #include "tests/sim/TestDevice.h"
+#include "tests/support/TempFolder.h"
 
 #include <array>
 #include <csignal>
@@ -33,15 +34,6 @@ ProgramRun runProgram(const std::string& args) {
     return run;
 }
 
-struct TempDir {
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trvsimtest-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 TEST(SimProgram, HelpExplainsEveryOption) {
     ProgramRun run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
@@ -52,8 +44,8 @@ TEST(SimProgram, HelpExplainsEveryOption) {
 }
 
 TEST(SimProgram, WrongOptionsAndStatesEndWithAMessage) {
-    TempDir dir;
-    SimProcess::writeStateText(dir.path, {"family=1", "imagesize=abc"});
+    CTempFolder dir;
+    SimProcess::writeStateText(dir.Root(), {"family=1", "imagesize=abc"});
     struct Case {
         std::string args;
         std::string message;
@@ -67,7 +59,7 @@ TEST(SimProgram, WrongOptionsAndStatesEndWithAMessage) {
         {"--set family=1000", "family=1000"},
         {"--set imagesize=1000", "not a multiple of the block size"},
         {"--set regionoffset=131072", "upload region"},
-        {"--state " + dir.path.string(), "device.txt:2"},
+        {"--state " + dir.Root().string(), "device.txt:2"},
     };
     for (const auto& c : cases) {
         ProgramRun run = runProgram(c.args);
@@ -78,8 +70,8 @@ TEST(SimProgram, WrongOptionsAndStatesEndWithAMessage) {
 
 TEST(SimProgram, StopsCleanlyOnSignalsAndRemovesItsLink) {
     for (int signal : {SIGTERM, SIGINT}) {
-        TempDir dir;
-        auto link = dir.path / "ttyTRV";
+        CTempFolder dir;
+        auto link = dir.Root() / "ttyTRV";
         SimProcess sim({"--link", link.string()});
         EXPECT_EQ(std::filesystem::read_symlink(link).string(), sim.ptyPath());
         SimClient client(link.string());
@@ -96,8 +88,8 @@ TEST(SimProgram, EndsAfterTheIdleTime) {
 }
 
 TEST(SimProgram, StateOutlivesTheProgram) {
-    TempDir dir;
-    auto state = dir.path / "device";
+    CTempFolder dir;
+    auto state = dir.Root() / "device";
     {
         SimProcess first(state, {"--set", "family=14"});
         SimClient client(first.ptyPath());
@@ -117,10 +109,10 @@ TEST(SimProgram, StateOutlivesTheProgram) {
 }
 
 TEST(SimProgram, PreparedStateFolder) {
-    TempDir dir;
-    SimProcess::writeStateText(dir.path,
+    CTempFolder dir;
+    SimProcess::writeStateText(dir.Root(),
                                {"family=57", "slots=1", "languages=ITALIANO|DEUTSCH:2", "language=1"});
-    SimProcess sim(dir.path, {});
+    SimProcess sim(dir.Root(), {});
     SimClient client(sim.ptyPath());
     Bytes identity = client.transact({0x01, 0x01});
     EXPECT_EQ(std::string(identity.begin() + 14, identity.begin() + 18), "F057");

@@ -1,33 +1,21 @@
 #pragma once
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include "tests/support/ScopedEnvironment.h"
 
-// Sets the locale variables for one test and puts them back afterwards.
+// Sets the locale variables for one test (null: unset) and puts them back afterwards.
 class CLocaleEnvironment {
 public:
     CLocaleEnvironment(const char* all, const char* messages, const char* lang) {
-        const char* values[] = {all, messages, lang};
+        const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        const char* const values[] = {all, messages, lang};
         for (int i = 0; i < 3; ++i) {
-            const char* old = std::getenv(kNames[i]);
-            saved[i] = old ? std::optional<std::string>(old) : std::nullopt;
             if (values[i])
-                ::setenv(kNames[i], values[i], 1);
+                environment.Set(names[i], values[i]);
             else
-                ::unsetenv(kNames[i]);
-        }
-    }
-    ~CLocaleEnvironment() {
-        for (int i = 0; i < 3; ++i) {
-            if (saved[i])
-                ::setenv(kNames[i], saved[i]->c_str(), 1);
-            else
-                ::unsetenv(kNames[i]);
+                environment.Unset(names[i]);
         }
     }
 
 private:
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved[3];
+    CScopedEnvironment environment;
 };

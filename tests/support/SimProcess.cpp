@@ -22,13 +22,6 @@ namespace {
 
 constexpr int StartTimeoutMs = 10000;
 
-std::filesystem::path makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trvsim-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error(std::string("cannot create a temporary folder: ") + std::strerror(errno));
-    return pattern;
-}
-
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -40,20 +33,18 @@ int toInt(const std::string& text) {
 
 } // namespace
 
-SimProcess::SimProcess(const std::vector<std::string>& args) : tempDir_(makeTempDir()) {
-    stateDir_ = tempDir_ / "state";
+SimProcess::SimProcess(const std::vector<std::string>& args) {
+    stateDir_ = tempDir_.Path("state");
     start(args);
 }
 
 SimProcess::SimProcess(const std::filesystem::path& stateDir, const std::vector<std::string>& args)
-    : tempDir_(makeTempDir()), stateDir_(stateDir) {
+    : stateDir_(stateDir) {
     start(args);
 }
 
 SimProcess::~SimProcess() {
     stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(tempDir_, ignored);
 }
 
 std::filesystem::path SimProcess::program() {
@@ -61,7 +52,7 @@ std::filesystem::path SimProcess::program() {
 }
 
 void SimProcess::start(const std::vector<std::string>& args) {
-    tracePath_ = tempDir_ / "trace.txt";
+    tracePath_ = tempDir_.Path("trace.txt");
     std::vector<std::string> argv = {program().string(), "--state", stateDir_.string(), "--trace",
                                      tracePath_.string()};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -65,7 +67,7 @@ private:
     void start(const std::vector<std::string>& args);
     std::vector<std::vector<uint8_t>> traced(char mark) const;
 
-    std::filesystem::path tempDir_;
+    CTempFolder tempDir_;
     std::filesystem::path stateDir_;
     std::filesystem::path tracePath_;
     std::string ptyPath_;

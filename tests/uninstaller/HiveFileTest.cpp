@@ -1,4 +1,4 @@
-#include "TempTree.h"
+#include "tests/support/TempFolder.h"
 
 #include "uninstaller/linux/HiveFile.h"
 
@@ -19,7 +19,7 @@ const std::string Hive = "REGEDIT4\r\n"
                          "@=\"kept\"\r\n";
 
 TEST(HiveFile, ReadsValuesAndImpliedSubkeysWithoutCase) {
-    CTempTree tree;
+    CTempFolder tree{CTempFolder::Home};
     tree.Write("hive.reg", Hive);
     CHiveFile hive(tree.Path("hive.reg"));
     ASSERT_TRUE(hive.Load());
@@ -33,7 +33,7 @@ TEST(HiveFile, ReadsValuesAndImpliedSubkeysWithoutCase) {
 }
 
 TEST(HiveFile, SavesChangesAndKeepsEverythingElse) {
-    CTempTree tree;
+    CTempFolder tree{CTempFolder::Home};
     tree.Write("hive.reg", Hive);
     CHiveFile hive(tree.Path("hive.reg"));
     ASSERT_TRUE(hive.Load());
@@ -56,7 +56,7 @@ TEST(HiveFile, SavesChangesAndKeepsEverythingElse) {
 }
 
 TEST(HiveFile, MissingIsEmptyAndMalformedFails) {
-    CTempTree tree;
+    CTempFolder tree{CTempFolder::Home};
     CHiveFile missing(tree.Path("none.reg"));
     EXPECT_TRUE(missing.Load());
     EXPECT_FALSE(missing.FirstSubkey("HKEY_CURRENT_USER"));

@@ -1,5 +1,5 @@
 #include "ScriptedPrompt.h"
-#include "TempTree.h"
+#include "tests/support/TempFolder.h"
 
 #include "uninstaller/RemovalEngine.h"
 #include "uninstaller/linux/LinuxPlatform.h"
@@ -15,7 +15,7 @@ class Installation : public testing::Test {
 protected:
     void SetUp() override {
         const std::string command = std::string(TRV_CMAKE) + " --install " + TRV_BUILD_TREE + " --prefix " +
-                                    folder + " > " + tree.Path("install.log") + " 2>&1";
+                                    folder + " > " + tree.Path("install.log").string() + " 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << tree.Read("install.log");
         for (const char* installed : {"opt/TRV2004/TRV2004", "opt/TRV2004/uninstaller",
                                       "opt/TRV2004/uninstaller.dat", "opt/TRV2004/TRV", "opt/TRV2004/TABELLE",
@@ -40,7 +40,7 @@ protected:
                   "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\Locales]\n\"/else/where\"=\"ITA\"\n");
     }
 
-    CTempTree tree;
+    CTempFolder tree{CTempFolder::Home};
     const std::string folder = tree.Path("opt/TRV2004");
 };
 

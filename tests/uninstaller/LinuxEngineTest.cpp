@@ -1,5 +1,5 @@
 #include "ScriptedPrompt.h"
-#include "TempTree.h"
+#include "tests/support/TempFolder.h"
 
 #include "uninstaller/RemovalEngine.h"
 #include "uninstaller/linux/LinuxPlatform.h"
@@ -53,13 +53,14 @@ protected:
     // Every file below the tree with its content.
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.root))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.Root()))
             if (entry.is_regular_file())
-                files[entry.path().string()] = tree.Read(entry.path().lexically_relative(tree.root).string());
+                files[entry.path().string()] =
+                    tree.Read(entry.path().lexically_relative(tree.Root()).string());
         return files;
     }
 
-    CTempTree tree;
+    CTempFolder tree{CTempFolder::Home};
 };
 
 const std::string Installed =
@@ -150,9 +151,21 @@ TEST_F(LinuxEngine, CompletionNamesWhatStays) {
     WriteScript("TRV\\|TRV\\a.trv|", Texts());
     CScriptedPrompt prompt({{EAnswer::Ok}, {EAnswer::Ok}});
     Run(prompt);
-    EXPECT_THAT(prompt.Texts(), ElementsAre(Confirm, std::string(Done) + "\n\n" + tree.Path("inst/TRV")));
+    EXPECT_THAT(prompt.Texts(),
+                ElementsAre(Confirm, std::string(Done) + "\n\n" + tree.Path("inst/TRV").string()));
     EXPECT_TRUE(tree.Exists("inst/uninstaller")); // no restart offer here: the uninstaller stays with them
     EXPECT_FALSE(tree.Exists("inst/uninstaller.dat"));
+}
+
+TEST_F(LinuxEngine, CompletionNamesTheUsersDataFolderAndKeepsIt) {
+    tree.Write("home/.local/share/BRUMANTIS/TRV2004/TABELLE/SysTab.INI", "[CO]\r\ncar.mod=stage one\r\n");
+    WriteScript("TRV2004|", Texts());
+    CScriptedPrompt prompt({{EAnswer::Ok}, {EAnswer::Ok}});
+    Run(prompt);
+    EXPECT_THAT(prompt.Texts(),
+                ElementsAre(Confirm, std::string(Done) + "\n\n" +
+                                         tree.Path("home/.local/share/BRUMANTIS/TRV2004").string()));
+    EXPECT_TRUE(tree.Exists("home/.local/share/BRUMANTIS/TRV2004/TABELLE/SysTab.INI"));
 }
 
 class RunningProgram : public LinuxEngine {

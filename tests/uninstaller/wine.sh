@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${TRV_WINE_BUILD_DIR:-build-wine}
-cmake -S tests/uninstaller/wine -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S tests/uninstaller/wine -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/uninstaller/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build"
 

@@ -77,6 +77,10 @@ std::string CLinuxPlatform::RunningProgramPath() {
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
+std::optional<std::string> CLinuxPlatform::UserDataFolder() {
+    return Below(DataHome(), "BRUMANTIS/TRV2004");
+}
+
 std::optional<std::vector<char>> CLinuxPlatform::ReadScript(const std::string& path) {
     const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)

@@ -41,6 +41,9 @@ public:
     bool WriteDwordValue(const std::string& root, const std::string& key, const std::string& name,
                          std::uint32_t value) override;
 
+    // $XDG_DATA_HOME/BRUMANTIS/TRV2004.
+    std::optional<std::string> UserDataFolder() override;
+
     bool CanRemoveAtRestart() const override { return false; }
     bool ScheduleRemovalAtRestart(const std::string&) override { return false; }
     void RestartWindows() override {}

@@ -1,7 +1,7 @@
 // Feeds arbitrary reply bytes, delivered in arbitrary pieces, to every device command.
-#include "../FakeFtdi.h"
-#include "../FakeSerial.h"
 #include "device/PalCommand.h"
+#include "tests/support/FakeFtdi.h"
+#include "tests/support/FakeSerial.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

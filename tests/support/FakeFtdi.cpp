@@ -1,4 +1,4 @@
-#include "FakeFtdi.h"
+#include "tests/support/FakeFtdi.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <mutex>
+#include <span>
+#include <string>
+
+// A trace of the link for support: one line per event, each with its local time to the millisecond: the port
+// opened and the outcome, every frame sent ("> ") and received ("< ") in hex, and the result code of each
+// exchange ("= "). The access code, the key and the checksums of the frames that carry them are written as
+// "**", so a trace can be sent with a problem report.
+class CFrameTrace {
+public:
+    // Appends to `file`; Good() tells whether it could be opened.
+    explicit CFrameTrace(const std::string& file);
+
+    bool Good() const { return out.good(); }
+
+    void PortOpened(const std::string& port, const std::string& path, int result);
+    void Sent(std::span<const std::uint8_t> frame);
+    void Received(std::span<const std::uint8_t> frame);
+    void Result(int code);
+
+    // A request frame in hex with its secret bytes masked.
+    static std::string MaskedRequest(std::span<const std::uint8_t> frame);
+
+private:
+    void Line(const std::string& text);
+
+    std::mutex lock;
+    std::ofstream out;
+};

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/trv2004_VERSION_ARCH.deb from the build in build/ (TRV_BUILD_DIR), which it
+# configures and brings up to date first. Prints the package's path.
+#
+# Layout (FHS; Debian packages do not install into /opt): the program, its language modules and TRV/ in
+# /usr/lib/trv2004/, since the program finds them beside itself; TRV2004, trvctl and trvsim linked into
+# /usr/bin; the udev rule, desktop entry, icon, metainfo, manual pages and bash completion where Debian
+# looks for them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${TRV_BUILD_DIR:-build}
+scripts/setup.sh >/dev/null
+for tool in scdoc help2man dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/packages.txt)" >&2; exit 1; }
+done
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+arch=$(dpkg --print-architecture)
+bin=$build/bin
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/debian/trv2004
+lib=$root/usr/lib/trv2004
+share=$root/usr/share
+doc=$share/doc/trv2004
+
+install -d "$lib/TRV" "$root/usr/bin" "$root/usr/lib/udev/rules.d" "$share/applications" \
+    "$share/icons/hicolor/scalable/apps" "$share/metainfo" "$share/man/man1" "$share/bash-completion/completions" \
+    "$doc"
+for program in TRV2004 trvctl trvsim; do
+    install -m 0755 "$bin/$program" "$lib/"
+    strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/$program"
+    ln -s "../lib/trv2004/$program" "$root/usr/bin/$program"
+    gzip -9n -c "$build/man/$program.1" >"$share/man/man1/$program.1.gz"
+done
+install -m 0644 "$bin"/TRV2004.??? "$lib/"
+install -m 0644 "$bin"/TRV/* "$lib/TRV/"
+install -m 0644 resources/udev/99-trevalion-ftdi.rules "$root/usr/lib/udev/rules.d/"
+install -m 0644 resources/desktop/example.brumantis.TRV2004.desktop "$share/applications/"
+install -m 0644 resources/desktop/example.brumantis.TRV2004.metainfo.xml "$share/metainfo/"
+install -m 0644 resources/pictures/program.svg "$share/icons/hicolor/scalable/apps/example.brumantis.TRV2004.svg"
+install -m 0644 resources/completion/trvctl "$share/bash-completion/completions/"
+install -m 0644 resources/debian/copyright "$doc/"
+gzip -9n -c resources/debian/changelog >"$doc/changelog.gz"
+
+# The shared libraries the programs need, as Debian computes them.
+install -d "$root/DEBIAN"
+printf "Source: trv2004\n\nPackage: trv2004\nArchitecture: any\n" >"$work/debian/control"
+depends=$(cd "$work" && dpkg-shlibdeps -O "${lib#"$work/"}/TRV2004" "${lib#"$work/"}/trvctl" "${lib#"$work/"}/trvsim" |
+    sed -n 's/^shlibs:Depends=//p')
+
+size=$(du -sk --exclude=DEBIAN "$root" | cut -f1)
+sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@SIZE@/$size/" -e "s/@DEPENDS@/$depends/" \
+    resources/debian/control.in >"$root/DEBIAN/control"
+(cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
+chmod 0644 "$root/DEBIAN/md5sums"
+
+package=$build/trv2004_${version}_$arch.deb
+dpkg-deb --root-owner-group -Zxz --build "$root" "$package" >/dev/null
+echo "$package"

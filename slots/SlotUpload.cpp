@@ -1,0 +1,45 @@
+#include "slots/SlotUpload.h"
+
+#include "device/PalCommand.h"
+
+CSlotUpload::CSlotUpload(CPalCmd& cmd) : cmd(cmd) {}
+
+int CSlotUpload::Write(int slot, const DescriptionField& description, int accessCode,
+                       std::span<const std::uint8_t> image) {
+    refusalId = 0;
+    regionOffset = 0;
+    region.clear();
+    Begin(UploadStage::Opening);
+    int regionLength = 0;
+    int result = RunLongExchange(Hooks, [&] {
+        return cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
+                                 regionLength, regionOffset);
+    });
+    if (result != 0) {
+        return result;
+    }
+    const int blockSize = cmd.GetBlockSize();
+    refusalId = CheckUploadRegion(image.size(), regionOffset, regionLength, blockSize);
+    if (refusalId != 0) {
+        return RegionRefused;
+    }
+    // The region travels from a copy of its own, so nothing that the caller does between blocks changes it.
+    const auto wanted =
+        image.subspan(static_cast<std::size_t>(regionOffset), static_cast<std::size_t>(regionLength));
+    region.assign(wanted.begin(), wanted.end());
+    const std::uint16_t checksum = RegionChecksum(region);
+
+    Begin(UploadStage::Sending);
+    result = UploadRegion(cmd, slot, region, blockSize, Hooks);
+    if (result != 0) {
+        return result;
+    }
+    Begin(UploadStage::Closing);
+    return RunLongExchange(Hooks, [&] { return cmd.CloseSlotWrite(slot, checksum); });
+}
+
+void CSlotUpload::Begin(UploadStage stage) const {
+    if (StageBegins) {
+        StageBegins(stage);
+    }
+}
