@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/About.h"
+#include "app/CommandKeys.h"
 #include "app/Globals.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
@@ -21,14 +22,15 @@
 #include "base/MessageDisplay.h"
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
+#include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
-#include "files/FileSystem.h"
 #include "files/SelFile.h"
 #include "files/SysTab.h"
 #include "firmware/PalInitDlg.h"
 #include "language/LanguageStore.h"
 #include "language/SelectLanguage.h"
+#include "settings/DurableFile.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
@@ -43,6 +45,9 @@
 #include "ui_MainForm.h"
 
 namespace {
+
+// How long the device search waits for replies before the window's events have their turn.
+constexpr int SearchStepMilliseconds = 20;
 
 // Client area of the window, below the menu bar.
 constexpr int kClientWidth = 792;
@@ -108,6 +113,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(ui->Logo->minimumSize()));
     ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.svg")).pixmap(ui->Stamp->size()));
     ConnectCommands();
+    new TCommandKeys(this);
     ui->Logo->installEventFilter(this);
     ui->WWW->installEventFilter(this);
     QSizePolicy keepPlace = ui->RbUplOri->sizePolicy();
@@ -288,9 +294,11 @@ void TMainForm::ExitClick() {
 
 void TMainForm::LinkButtonClick() {
     CPalCmd& cmd = *AppGlobals->Cmd;
-    EnableExit(false);
-    int result = cmd.FindDevice();
-    EnableExit(true);
+    int result = FindDevice(cmd);
+    if (CloseRequested) {
+        CloseIfRequested();
+        return;
+    }
     if (result != 0) {
         MessageById(1104, 3, 0);
         ui->LabelCom->setText(QStringLiteral("???"));
@@ -345,6 +353,29 @@ void TMainForm::LinkButtonClick() {
     SetGroupEnabled(GroupUpdateFirmware, true);
     SetGroupEnabled(GroupReadStatus, true);
     SetGroupEnabled(GroupEraseTrv, EraseAllowed(FirmwareVariant));
+}
+
+int TMainForm::FindDevice(CPalCmd& cmd) {
+    // The search runs in steps between the window's events: it repaints, shows which ports are still
+    // being tried, and closing it ends the search.
+    EnableControls(false);
+    QApplication::changeOverrideCursor(Qt::WaitCursor);
+    SetTransferRunning(true);
+    AbortRequested = false;
+    CDeviceSearch search(cmd);
+    while (!search.Step(SearchStepMilliseconds)) {
+        if (AbortRequested) {
+            search.Abort();
+            break;
+        }
+        ui->StatusBar->showMessage(
+            QString::fromStdString(LoadStr(1109) + " " + PortListText(search.PortsWaitedOn())));
+        QCoreApplication::processEvents();
+    }
+    ui->StatusBar->clearMessage();
+    SetTransferRunning(false);
+    EnableControls(true);
+    return search.Result();
 }
 
 void TMainForm::UpdateFirmwareButtonClick() {

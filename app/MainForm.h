@@ -13,6 +13,7 @@
 #include "app/ImageList.h"
 #include "slots/SlotTransfer.h"
 
+class CPalCmd;
 class QAction;
 class QRadioButton;
 class QToolButton;
@@ -96,6 +97,8 @@ private:
     void SetBusyCursor(bool busy);
     void ShowLed(ImageListIndex led);
     void ShowDeviceError(int result);
+    // The device search with the window alive; FindDevice's result, or UserAbort when the window closed.
+    int FindDevice(CPalCmd& cmd);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
     void SaveDownload(int slot, const CSlotDownload& download);
     // The slot display and the choices that follow from what the slots hold.

@@ -2,11 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QLibraryInfo>
 #include <QPushButton>
-#include <QTranslator>
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -44,16 +40,6 @@ QMessageBox::Icon QtIconOf(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
-
-struct LanguageLocale {
-    const char* code;
-    const char* locale; // the suffix of Qt's translation files
-};
-
-constexpr LanguageLocale Locales[] = {
-    {"ITA", "it"}, {"ENU", "en"}, {"PTB", "pt_BR"}, {"CSY", "cs"},
-    {"ESN", "es"}, {"DEU", "de"}, {"FRA", "fr"},    {"HUN", "hu"},
-};
 
 bool IsOrdinaryWindow(const QWidget* widget) {
     const Qt::WindowType type = widget->windowType();
@@ -124,25 +110,4 @@ int CQtMessageDisplay::Show(const MessageBoxRequest& box) {
     messageBox.exec();
     const int pressed = WindowsButtonOf(messageBox.standardButton(messageBox.clickedButton()));
     return pressed ? pressed : box.defaultButton;
-}
-
-bool LoadQtTranslations(const std::string& languageCode) {
-    static QTranslator* installed = nullptr;
-    const auto match = std::find_if(std::begin(Locales), std::end(Locales),
-                                    [&](const LanguageLocale& entry) { return languageCode == entry.code; });
-    if (match == std::end(Locales))
-        return false;
-    auto translator = new QTranslator(qApp);
-    if (!translator->load(QStringLiteral("qtbase_") + QLatin1String(match->locale),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-    }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
-    return true;
 }

@@ -29,7 +29,3 @@ class CQtMessageDisplay : public IMessageDisplay {
 public:
     int Show(const MessageBoxRequest& box) override;
 };
-
-// Installs Qt's own translations for an interface language code ("ITA", "ENU", "DEU", ...) in place of the
-// ones installed before, so the standard buttons speak that language. False when Qt has none for it.
-bool LoadQtTranslations(const std::string& languageCode);

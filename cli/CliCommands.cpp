@@ -5,10 +5,10 @@
 #include "cli/CliProgress.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
-#include "files/FileSystem.h"
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
+#include "settings/DurableFile.h"
 #include "slots/DeviceErase.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
@@ -262,6 +262,9 @@ int CCliCommands::Read() {
     if (slot == 0)
         return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
     const std::string& file = args.operands[1];
+    // A folder that cannot take the file is found out before the slot is transferred, not after.
+    if (const std::error_code error = CheckTargetFolder(file))
+        return Fail(CliExit::FileError, CannotCreateText(file, error));
     if (int status = Connect(); status != 0)
         return status;
     CSlotDownload download(cmd);
@@ -606,8 +609,8 @@ int CCliCommands::Ports() {
     std::ostringstream text;
     for (const auto& [number, path] : settings.PortMap) {
         const PortProbeResult probe = ProbePort(path);
-        const char* states[] = {"missing", "no permission", "held by another process", "usable",
-                                "not usable"};
+        const char* states[] = {"missing", "no permission", "held by another process",
+                                "usable",  "not usable",    "not a serial port"};
         std::string state = states[static_cast<int>(probe.state)];
         CJsonValue port = CJsonValue::Object();
         port.Set("port", "COM" + std::to_string(number)).Set("path", path).Set("state", state);
@@ -616,7 +619,7 @@ int CCliCommands::Ports() {
             hint = "join group " + probe.group + " (sudo usermod -aG " + probe.group +
                    " $USER), then log in again";
             port.Set("group", probe.group).Set("hint", hint);
-        } else if (probe.state == PortState::Unusable) {
+        } else if (probe.state == PortState::Unusable || probe.state == PortState::NotTerminal) {
             hint = probe.detail;
             port.Set("detail", probe.detail);
         }

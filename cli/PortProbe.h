@@ -4,12 +4,13 @@
 #include <string>
 
 // What stands in the way of opening a port's device path.
-enum class PortState { Missing, NoPermission, Busy, Usable, Unusable };
+enum class PortState { Missing, NoPermission, Busy, Usable, Unusable, NotTerminal };
 
 struct PortProbeResult {
     PortState state = PortState::Missing;
     std::string group;  // the group that owns the device, for the hint to join it
-    std::string detail; // the system's text when the path cannot be opened for another reason
+    std::string detail; // the system's text when the path cannot be opened for another reason, or what the
+                        // path is when it is not a terminal
 };
 
 // Opens the path the way the serial channel does and closes it at once; one source per platform.

@@ -11,6 +11,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// What a path that cannot be a serial line is, or nothing for a device node that may be one.
+const char* NotATerminal(const struct stat& info) {
+    if (S_ISREG(info.st_mode))
+        return "a regular file";
+    if (S_ISDIR(info.st_mode))
+        return "a folder";
+    if (S_ISFIFO(info.st_mode))
+        return "a FIFO";
+    if (S_ISSOCK(info.st_mode))
+        return "a socket";
+    if (S_ISBLK(info.st_mode))
+        return "a block device";
+    return nullptr;
+}
+
+} // namespace
+
 PortProbeResult ProbePort(const std::string& path) {
     PortProbeResult result;
     struct stat info {};
@@ -21,6 +40,11 @@ PortProbeResult ProbePort(const std::string& path) {
     }
     if (const group* owner = ::getgrgid(info.st_gid))
         result.group = owner->gr_name;
+    if (const char* what = NotATerminal(info)) {
+        result.state = PortState::NotTerminal;
+        result.detail = what;
+        return result;
+    }
     const int handle = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
         const int error = errno;
@@ -30,9 +54,14 @@ PortProbeResult ProbePort(const std::string& path) {
         result.detail = std::strerror(error);
         return result;
     }
-    // The serial channel holds an advisory lock on the port it uses.
-    result.state =
-        ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? PortState::Busy : PortState::Usable;
+    if (!::isatty(handle)) {
+        result.state = PortState::NotTerminal;
+        result.detail = "a device that is not a terminal";
+    } else {
+        // The serial channel holds an advisory lock on the port it uses.
+        result.state = ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? PortState::Busy
+                                                                                       : PortState::Usable;
+    }
     ::close(handle);
     return result;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The byte channel to the device: a COM port or the USB adapter. It knows nothing of frames; CPalCmd
-// drives it in the order purge, write, then BytesWaiting/Read until the reply is complete.
+// drives it in the order purge, write, then WaitForBytes/ReadAvailable until the reply is complete.
 class CChannel {
 public:
     virtual ~CChannel() = default;
@@ -20,4 +20,11 @@ public:
     // Sleeps until input is waiting or `milliseconds` have passed. False when the whole time passed without
     // input, or when no input can come (the line hung up), so the caller's deadline is then reached.
     virtual bool WaitForInput(int milliseconds) = 0;
+    // As WaitForInput, for a reply of which `count` bytes are still to come: a channel that knows its line's
+    // speed may sleep their line time instead, so that they are taken with one read rather than a wake for
+    // each piece the line delivers.
+    virtual bool WaitForBytes(int count, int milliseconds);
+    // Takes what has arrived, at most `capacity` bytes, without waiting: 0 with `count` set (0 when nothing
+    // has arrived), or a channel error.
+    virtual int ReadAvailable(std::uint8_t* buffer, int capacity, int& count);
 };

@@ -1,13 +1,13 @@
 #include "device/PalCommand.h"
 
 #include "device/DeviceErrorText.h"
+#include "device/DeviceSearch.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -89,10 +89,10 @@ bool ReadTagged(const std::uint8_t* at, const std::uint8_t* end, char letter, in
     return true;
 }
 
-// Waits until input is waiting or the deadline passes; false at the deadline.
-bool WaitUntil(CChannel& channel, Clock::time_point deadline) {
+// Waits until `count` more bytes can have come or the deadline passes; false at the deadline.
+bool WaitUntil(CChannel& channel, int count, Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 && channel.WaitForInput(static_cast<int>(left));
+    return left > 0 && channel.WaitForBytes(count, static_cast<int>(left));
 }
 
 bool IsBlank(std::uint8_t byte) {
@@ -163,26 +163,10 @@ void CPalCmd::CloseUsb() {
 }
 
 int CPalCmd::FindDevice() {
-    std::lock_guard request(requestLock);
-    std::lock_guard reply(replyLock);
-    usbSelected = false;
-    for (int port = 1; port <= 255; ++port) {
-        if (OpenComPort(port) != 0) {
-            continue;
-        }
-        if (Ping() == 0) {
-            return 0;
-        }
-        CloseComPort();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    CDeviceSearch search(*this);
+    while (!search.Step(-1)) {
     }
-    const int result = OpenUsb();
-    if (result == 0) {
-        usbSelected = true;
-    } else {
-        CloseUsb();
-    }
-    return result;
+    return search.Result();
 }
 
 std::string CPalCmd::GetPortName() const {
@@ -271,53 +255,62 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
 
 int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received) {
     auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
-    while (channel.BytesWaiting() < 1) {
-        if (!WaitUntil(channel, deadline)) {
-            return LinkTimeout;
+    int expected = 1;
+    for (;;) {
+        // Nothing is there before a wait: the reply cannot have come yet, or the last read took all there
+        // was.
+        if (!WaitUntil(channel, expected - received, deadline)) {
+            return received == 0 ? LinkTimeout : ReceiveError;
         }
-    }
-    if (channel.Read(&replyBuffer[0], 1) != 0) {
-        return ReceiveError;
-    }
-    received = 1;
-
-    // A data reply is blockSize + 4 bytes long, whatever its first byte says.
-    const int expected =
-        command == CmdReadBlock && replyBuffer[0] == DataReplyMark ? blockSize + 4 : replyBuffer[0] + 2;
-    deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
-    while (received < expected) {
-        const int waiting = channel.BytesWaiting();
-        if (waiting > BufferSize - received) {
-            return InconsistentReply;
-        }
-        if (waiting > 0) {
-            // All waiting bytes are taken, also beyond the expected length: the last one is the checksum.
-            if (channel.Read(&replyBuffer[received], waiting) != 0) {
-                return ReceiveError;
-            }
-            received += waiting;
-        } else if (!WaitUntil(channel, deadline)) {
+        int got = 0;
+        if (channel.ReadAvailable(&replyBuffer[received], BufferSize - received, got) != 0) {
             return ReceiveError;
         }
+        if (got == 0) {
+            continue;
+        }
+        if (received == 0) {
+            // The rest of the reply has its own time, counted from its first byte.
+            deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+            // A data reply is blockSize + 4 bytes long, whatever its first byte says.
+            expected = command == CmdReadBlock && replyBuffer[0] == DataReplyMark ? blockSize + 4
+                                                                                  : replyBuffer[0] + 2;
+        }
+        // All bytes that came are kept, also beyond the expected length: the last one is the checksum.
+        received += got;
+        if (received == BufferSize && channel.BytesWaiting() > 0) {
+            return InconsistentReply;
+        }
+        if (received >= expected) {
+            return 0;
+        }
+    }
+}
+
+int CPalCmd::FrameResult(std::span<const std::uint8_t> reply, std::span<const std::uint8_t> request) {
+    const int received = static_cast<int>(reply.size());
+    if (received < 2 || reply[received - 1] != Sum(reply.data(), received - 1)) {
+        return LinkChecksumError;
+    }
+    if (reply[1] == ErrorStatus) {
+        return received > 3 ? reply[3] : 0;
+    }
+    // A looped-back RS-485 line returns the request itself.
+    if (request.size() >= reply.size() && std::equal(reply.begin(), reply.end(), request.begin())) {
+        return LineBusy;
     }
     return 0;
 }
 
 int CPalCmd::CheckReply(int received) {
-    if (replyBuffer[received - 1] != Sum(replyBuffer.data(), received - 1)) {
-        return LinkChecksumError;
-    }
-    if (replyBuffer[1] == ErrorStatus) {
+    const int result =
+        FrameResult(std::span(replyBuffer.data(), static_cast<size_t>(received)), requestBuffer);
+    if (result != LinkChecksumError && replyBuffer[1] == ErrorStatus) {
         const int textLength = std::max(replyBuffer[0] - 3, 0);
         std::memcpy(deviceErrorText, &replyBuffer[4], static_cast<size_t>(textLength));
         deviceErrorText[textLength] = '\0';
-        return replyBuffer[3];
     }
-    // A looped-back RS-485 line returns the request itself.
-    if (std::equal(replyBuffer.begin(), replyBuffer.begin() + received, requestBuffer.begin())) {
-        return LineBusy;
-    }
-    return 0;
+    return result;
 }
 
 int CPalCmd::Ping() {

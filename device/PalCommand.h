@@ -48,8 +48,11 @@ public:
     void CloseComPort();
     int OpenUsb();
     void CloseUsb();
-    // Probes COM1..COM255 with a ping, then falls back to the USB adapter.
+    // Pings COM1..COM255 all at once and selects the lowest-numbered port that answers; without one, the USB
+    // adapter (see CDeviceSearch, which a window runs in steps).
     int FindDevice();
+    // The ports that another program held during the last search, for the message that no device was found.
+    const std::vector<int>& GetBusyPorts() const { return busyPorts; }
     std::string GetPortName() const;
     // The line speed at which both the COM port and the USB adapter are opened.
     int GetBaudRate() const;
@@ -94,7 +97,13 @@ public:
     std::recursive_mutex& RequestLock() { return requestLock; }
     std::recursive_mutex& ReplyLock() { return replyLock; }
 
+    // The result of a whole reply frame to `request`: LinkChecksumError, the code of an error reply, LineBusy
+    // when the request came back, or 0.
+    static int FrameResult(std::span<const std::uint8_t> reply, std::span<const std::uint8_t> request);
+
 private:
+    friend class CDeviceSearch;
+
     // Builds a request under requestLock, exchanges it and, on success, decodes the reply under replyLock.
     template <typename Build, typename Decode> int Exchange(int timeoutSeconds, Build build, Decode decode);
     // Starts a request frame; its parameters are then written from offset 2.
@@ -121,6 +130,7 @@ private:
     std::unique_ptr<CSerial> serial;
     bool usbSelected = false;
     std::unique_ptr<CUSB> usb;
+    std::vector<int> busyPorts;
     CFrameTrace* trace = nullptr;
     std::map<int, std::string> portPaths; // for the trace
 };

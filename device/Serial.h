@@ -4,7 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 // The byte channel over a COM port. Port n is the device path that the port map gives for n; a number
 // without a path does not exist. One source per platform implements it (Serial_posix.cpp).
@@ -23,4 +25,12 @@ public:
     // or SetupFailed when the line cannot be set up (the port is then closed). Parity 0 is none, 1 odd,
     // 2 even; stop bits 0 is one, 2 is two.
     virtual int Open(int port, int baudRate, int dataBits, int parity, int stopBits) = 0;
+
+    // A channel of the same kind and port map, with no port open: the device search opens every port at once.
+    virtual std::unique_ptr<CSerial> NewChannel() const = 0;
+    // Sleeps until one of `channels`, all made by NewChannel of this one, has input waiting or `milliseconds`
+    // have passed. `ready[i]` tells whether channel i has input, or can get none any more (hung up). False
+    // when the whole time passed with none ready.
+    virtual bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
+                                 std::vector<bool>& ready) = 0;
 };

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <poll.h>
+#include <span>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -19,6 +20,16 @@ using Clock = std::chrono::steady_clock;
 int MillisecondsUntil(Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return static_cast<int>(std::max<long long>(left, 0));
+}
+
+// Polls `entries` for input until one is ready or `milliseconds` have passed; false at the deadline.
+bool PollInput(std::span<pollfd> entries, int milliseconds) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    int ready;
+    while ((ready = poll(entries.data(), entries.size(), MillisecondsUntil(deadline))) < 0 &&
+           errno == EINTR) {
+    }
+    return ready > 0;
 }
 
 bool SpeedFor(int baudRate, speed_t& speed) {
@@ -55,6 +66,9 @@ bool CharacterSizeFor(int dataBits, tcflag_t& size) {
         return false;
     }
 }
+
+// What a UART's receive FIFO may hand over at once, however slowly its bytes came.
+constexpr int FifoBytes = 16;
 
 // A COM port on a POSIX terminal device, opened non-blocking; every wait is a bounded poll().
 class CPosixSerial final : public CSerial {
@@ -105,6 +119,7 @@ public:
             return -1;
         }
         tcflush(handle, TCIOFLUSH);
+        lastRead = readBefore = Clock::time_point();
         return 0;
     }
 
@@ -169,12 +184,73 @@ public:
         if (handle < 0) {
             return false;
         }
-        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
         pollfd entry{handle, POLLIN, 0};
-        int ready;
-        while ((ready = poll(&entry, 1, MillisecondsUntil(deadline))) < 0 && errno == EINTR) {
+        return PollInput(std::span(&entry, 1), milliseconds) && (entry.revents & POLLIN) != 0;
+    }
+
+    bool WaitForBytes(int count, int milliseconds) override {
+        const auto byteTime = std::chrono::microseconds(10'000'000 / std::max(baudRate, 1));
+        const auto lineTime = byteTime * count;
+        // Only when the last piece came no faster than the line (a FIFO's worth aside) is the rest still on
+        // the wire; a peer that is quicker than the line would only be kept waiting.
+        const bool paced = readBefore != Clock::time_point() &&
+                           byteTime * (lastReadCount - FifoBytes) <= lastRead - readBefore;
+        if (handle < 0 || !paced || lineTime < std::chrono::milliseconds(2)) {
+            return WaitForInput(milliseconds);
         }
-        return ready > 0 && (entry.revents & POLLIN) != 0;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(milliseconds)));
+        return true;
+    }
+
+    int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override {
+        count = 0;
+        if (handle < 0) {
+            return EBADF;
+        }
+        // One read takes everything the line has delivered; only a full buffer can leave more behind.
+        while (count < capacity) {
+            const ssize_t got = ::read(handle, buffer + count, static_cast<size_t>(capacity - count));
+            if (got > 0) {
+                count += static_cast<int>(got);
+                if (count < capacity) {
+                    break;
+                }
+            } else if (got == 0 || errno == EAGAIN) {
+                break;
+            } else if (errno != EINTR) {
+                return errno;
+            }
+        }
+        if (count > 0) {
+            readBefore = lastRead;
+            lastRead = Clock::now();
+            lastReadCount = count;
+        }
+        return 0;
+    }
+
+    std::unique_ptr<CSerial> NewChannel() const override {
+        auto channel = std::make_unique<CPosixSerial>();
+        channel->portMap = portMap;
+        return channel;
+    }
+
+    bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
+                         std::vector<bool>& ready) override {
+        std::vector<pollfd> entries;
+        entries.reserve(channels.size());
+        for (CSerial* channel : channels) {
+            entries.push_back({static_cast<CPosixSerial*>(channel)->handle, POLLIN, 0});
+        }
+        ready.assign(channels.size(), false);
+        if (!PollInput(entries, milliseconds)) {
+            return false;
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ready[i] = entries[i].revents != 0;
+        }
+        return true;
     }
 
 private:
@@ -312,6 +388,10 @@ private:
     int stopBits = 0;
     bool rtsFollowsWrites = false;
     bool rs485Changed = false;
+    // When the last two reads that brought bytes took place since the purge, and the count of the last.
+    Clock::time_point readBefore;
+    Clock::time_point lastRead;
+    int lastReadCount = 0;
     serial_rs485 savedRs485{};
 };
 

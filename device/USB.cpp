@@ -13,7 +13,7 @@ constexpr unsigned short TransmitterEmpty = 0x4000;
 
 } // namespace
 
-CUSB::CUSB(const CFtdiFunctions& functions) : ftdi(functions), handle(functions.newContext()) {}
+CUSB::CUSB(const CFtdiFunctions& functions) : ftdi(functions) {}
 
 CUSB::~CUSB() {
     Close();
@@ -24,6 +24,10 @@ CUSB::~CUSB() {
 
 int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
     Close();
+    // The library starts a thread and a device monitor: only a run that reaches for USB pays for them.
+    if (handle == nullptr) {
+        handle = ftdi.newContext();
+    }
     if (handle == nullptr) {
         return OpenFailed;
     }
@@ -161,6 +165,23 @@ void CUSB::WaitUntilSent(int count, Clock::time_point deadline) {
            Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+int CUSB::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
+    count = 0;
+    if (!open) {
+        return OpenFailed;
+    }
+    if (inputCount == 0) {
+        if (const int status = Fetch(); status != 0) {
+            return status;
+        }
+    }
+    count = std::min(inputCount, capacity);
+    std::memcpy(buffer, input.data() + inputStart, static_cast<size_t>(count));
+    inputStart += count;
+    inputCount -= count;
+    return 0;
 }
 
 bool CUSB::WaitForInput(int milliseconds) {

@@ -38,6 +38,7 @@ public:
     int Read(std::uint8_t* buffer, int count) override;
     int Write(const std::uint8_t* buffer, int count) override;
     bool WaitForInput(int milliseconds) override;
+    int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -49,7 +50,8 @@ private:
 
     static constexpr int waitSeconds = 1;
     const CFtdiFunctions& ftdi;
-    ftdi_context* handle;
+    // Made on the first Open.
+    ftdi_context* handle = nullptr;
     bool open = false;
     int baudRate = 0;
     int dataBits = 0;

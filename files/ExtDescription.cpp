@@ -5,7 +5,7 @@
 
 #include "base/DataFolder.h"
 #include "base/StringTable.h"
-#include "files/FileSystem.h"
+#include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
 

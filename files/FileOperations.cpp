@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/StringTable.h"
-#include "files/FileSystem.h"
+#include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
 

@@ -19,10 +19,6 @@ std::optional<CProfileFile>& Store() {
     return store;
 }
 
-bool HasLineBreak(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
-}
-
 // The part of a path after its last folder separator.
 std::string NameOf(const std::string& path) {
     const size_t separator = path.find_last_of("/\\");
@@ -50,8 +46,18 @@ bool OpenSystemTables(const std::string& folderName) {
 
 bool WriteTableValue(const std::string& section, const std::string& key, const std::string& value,
                      bool report) {
-    if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) || !Store())
+    if (section.empty() || key.empty() || !Store())
         return false;
+    if (!CProfileFile::CanBeKey(key)) {
+        // Written as it stands, such a name would read back as another key, a comment or a section.
+        if (report)
+            ReportTableError(
+                "Write", section, key,
+                "a name holding \"=\" or a control character, or beginning with \";\", \"[\" or a "
+                "blank, cannot be kept in " +
+                    Store()->File().string());
+        return false;
+    }
     if (value.empty()) {
         if (report)
             ReportTableError("Write", section, key);
@@ -62,14 +68,22 @@ bool WriteTableValue(const std::string& section, const std::string& key, const s
 }
 
 bool DeleteTableValue(const std::string& section, const std::string& key) {
-    if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) || !Store())
+    if (section.empty() || key.empty() || !Store())
         return false;
+    if (!CProfileFile::CanBeKey(key))
+        return true;
     try {
         Store()->DeleteValue(section, key);
     } catch (const CSettingsError&) {
         return false;
     }
     return true;
+}
+
+std::optional<std::string> ReadTableValue(const std::string& section, const std::string& key) {
+    if (section.empty() || !CProfileFile::CanBeKey(key) || !Store())
+        return std::nullopt;
+    return Store()->ReadValue(section, key);
 }
 
 std::string TableSectionFor(const std::string& path) {
@@ -95,9 +109,12 @@ int StoreShortDescription(const std::string& path, const std::string& descriptio
     return stored ? 0 : 1;
 }
 
-void ReportTableError(const std::string& operation, const std::string& section, const std::string& key) {
+void ReportTableError(const std::string& operation, const std::string& section, const std::string& key,
+                      const std::string& reason) {
     std::string text = operation + " table: error on " + section;
     if (!key.empty())
         text += "/" + key;
+    if (!reason.empty())
+        text += ": " + reason;
     MessageByText(text, 3, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The system table store: the INI file "SysTab.INI" in a folder beside the program, in which the short
@@ -11,14 +12,18 @@
 // can. The result tells whether the file existed before.
 bool OpenSystemTables(const std::string& folderName);
 
-// False, with nothing written, for an empty section or key (or one with a line break, which would become
-// lines of its own) or when the store is not open; false for an empty value, reported when `report` is set.
-// A write that the system refuses throws CSettingsError.
+// False, with nothing written, for an empty section or key or when the store is not open; false for an empty
+// value or a key that cannot stand in the file (CProfileFile::CanBeKey: a name with "=", a line break, or a
+// leading ";" or "["), reported when `report` is set. A write that the system refuses throws CSettingsError.
 bool WriteTableValue(const std::string& section, const std::string& key, const std::string& value,
                      bool report);
 
-// False for an empty section or key, or when the file could not be changed (not reported).
+// False for an empty section or key, or when the file could not be changed (not reported). A key that cannot
+// stand in the file is not there: true, nothing changed.
 bool DeleteTableValue(const std::string& section, const std::string& key);
+
+// The value kept under the key in the section; nullopt when there is none.
+std::optional<std::string> ReadTableValue(const std::string& section, const std::string& key);
 
 // The two-letter section of a path's upper-cased extension; "CA" for any other extension and none.
 std::string TableSectionFor(const std::string& path);
@@ -27,5 +32,7 @@ std::string TableSectionFor(const std::string& path);
 // it. 0 for success, 1 for failure.
 int StoreShortDescription(const std::string& path, const std::string& description);
 
-// An error box "<operation> table: error on <section>[/<key>]" with an OK button.
-void ReportTableError(const std::string& operation, const std::string& section, const std::string& key);
+// An error box "<operation> table: error on <section>[/<key>]" with an OK button; `reason`, when given,
+// follows after ": ".
+void ReportTableError(const std::string& operation, const std::string& section, const std::string& key,
+                      const std::string& reason = {});

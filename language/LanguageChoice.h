@@ -7,9 +7,6 @@
 // What the language dialog decides: which rows it offers, where they go, which one it highlights and what
 // confirming a row does.
 
-// The dialog's rows, top to bottom: ITA, ENU, PTB, CSY, ESN, DEU, FRA. Hungarian has none.
-constexpr std::array<LanguageFlag, 7> kLanguageRows = {1, 2, 4, 32, 64, 128, 8};
-
 // Italian, and every language whose module lies beside the program, as a mask of flags.
 int AvailableLanguageMask();
 

@@ -1,10 +1,11 @@
 #include "language/LanguageModuleLoader.h"
 
-#include "base/QtMessageDisplay.h"
+#include "language/InterfaceLanguages.h"
 #include "language/LanguageStore.h"
 #include "language/LanguageTranslator.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
@@ -28,4 +29,24 @@ std::string LoadLanguageModule() {
     if ((ReadLocaleOverride(stored) != 0 || !LoadQtTranslations(stored)) && !LoadQtTranslations(code))
         LoadQtTranslations("ITA");
     return code;
+}
+
+bool LoadQtTranslations(const std::string& languageCode) {
+    static QTranslator* installed = nullptr;
+    const InterfaceLanguage* language = LanguageOfCode(languageCode);
+    if (!language)
+        return false;
+    auto translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_") + QLatin1String(language->qtSuffix),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
 }

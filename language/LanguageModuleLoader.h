@@ -7,3 +7,7 @@
 // speak it. Called once the application object exists and before the first window or string is made. Returns
 // the code of the module loaded, empty when the program speaks Italian.
 std::string LoadLanguageModule();
+
+// Installs Qt's own translations for an interface language code ("ITA", "ENU", "DEU", ...) in place of the
+// ones installed before, so the standard buttons speak that language. False when Qt has none for it.
+bool LoadQtTranslations(const std::string& languageCode);

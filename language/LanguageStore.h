@@ -1,17 +1,22 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "language/InterfaceLanguages.h"
 
-// The interface language: one bit per language, 0 when none is known.
-using LanguageFlag = uint8_t;
+#include <cstddef>
+#include <optional>
+#include <string>
 
 // The flag of the stored interface language, cached for the process; 0 until it is known.
 extern int CurrentLanguage;
 
-// The stored three-letter code, upper-cased, of this program file (keyed by its full path) under
-// HKEY_CURRENT_USER "Software\Borland\Locales"; empty when missing or longer than three letters.
-// -1 when the key cannot be opened, else 0.
+// The stored interface-language code, upper-cased: the value named by this program file's full path under
+// HKEY_CURRENT_USER "Software\Borland\Locales", with `orKeyDefault` the key's default value when that one
+// cannot be read. A value of more than `longest` characters cannot be read. nullopt when the key cannot be
+// opened; empty when no value can be read. The language store and the module choice at start both read it.
+std::optional<std::string> ReadStoredCode(std::size_t longest, bool orKeyDefault);
+
+// The stored three-letter code, upper-cased, of this program file; empty when missing or longer than three
+// letters. -1 when the key cannot be opened, else 0.
 int ReadLocaleOverride(std::string& code);
 
 // Sets CurrentLanguage from the stored code and returns it; 0, leaving CurrentLanguage alone, when the key

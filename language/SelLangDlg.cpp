@@ -40,8 +40,8 @@ TSelLangDlg::TSelLangDlg(QWidget* owner)
     };
     for (const ClickTarget& target : clickTargets)
         target.widget->installEventFilter(this);
-    panels = {ui->ITAPanel, ui->ENUPanel, ui->PTBPanel, ui->CSYPanel,
-              ui->ESNPanel, ui->DEUPanel, ui->FRAPanel};
+    for (size_t row = 0; row < kLanguageRows.size(); ++row)
+        panels[row] = findChild<QFrame*>(QLatin1String(LanguageCode(kLanguageRows[row])) + "Panel");
 
     const std::pair<QLabel*, const char*> flags[] = {
         {ui->ITAImage, "italy"},    {ui->ENGImage, "united_kingdom"}, {ui->ENUImage, "united_states"},

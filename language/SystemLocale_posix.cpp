@@ -1,5 +1,7 @@
 #include "language/SystemLocale.h"
 
+#include "language/InterfaceLanguages.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -41,48 +43,35 @@ LocaleName MessagesLocaleName() {
 } // namespace
 
 unsigned SystemDefaultLcid() {
-    struct LocaleRow {
-        const char* language;
-        const char* territory;
-        unsigned lcid;
-    };
-    static const LocaleRow locales[] = {
-        {"it", "it", 1040}, {"en", "us", 1033}, {"pt", "br", 1046}, {"cs", "cz", 1029},
-        {"es", "es", 3082}, {"de", "de", 1031}, {"fr", "fr", 1036}, {"hu", "hu", 1038},
-    };
     const LocaleName name = MessagesLocaleName();
-    for (const LocaleRow& row : locales)
-        if (name.language == row.language && (name.territory.empty() || name.territory == row.territory))
-            return row.lcid;
+    for (const InterfaceLanguage& language : InterfaceLanguages)
+        if (name.language == language.posixLanguage &&
+            (name.territory.empty() || name.territory == language.posixTerritory))
+            return language.lcid;
     return kUnknownLcid;
 }
 
 std::string SystemLocaleAbbreviation() {
-    struct AbbreviationRow {
+    struct VariantRow {
         const char* language;
-        const char* territory; // "" for the language's main locale, taken when the locale names no territory
+        const char* territory;
         const char* abbreviation;
     };
-    // The languages of the interface and their main regional variants.
-    static const AbbreviationRow abbreviations[] = {
-        {"it", "", "ITA"},   {"it", "ch", "ITS"}, {"en", "", "ENU"},   {"en", "gb", "ENG"},
-        {"en", "au", "ENA"}, {"en", "ca", "ENC"}, {"en", "nz", "ENZ"}, {"en", "ie", "ENI"},
-        {"pt", "", "PTB"},   {"pt", "pt", "PTG"}, {"cs", "", "CSY"},   {"es", "", "ESN"},
-        {"es", "mx", "ESM"}, {"es", "ar", "ESS"}, {"es", "us", "EST"}, {"de", "", "DEU"},
-        {"de", "at", "DEA"}, {"de", "ch", "DES"}, {"de", "lu", "DEL"}, {"fr", "", "FRA"},
-        {"fr", "be", "FRB"}, {"fr", "ca", "FRC"}, {"fr", "ch", "FRS"}, {"fr", "lu", "FRL"},
-        {"hu", "", "HUN"},
+    // The main regional variants of the interface languages that have an abbreviation of their own.
+    static const VariantRow variants[] = {
+        {"it", "ch", "ITS"}, {"en", "gb", "ENG"}, {"en", "au", "ENA"}, {"en", "ca", "ENC"},
+        {"en", "nz", "ENZ"}, {"en", "ie", "ENI"}, {"pt", "pt", "PTG"}, {"es", "mx", "ESM"},
+        {"es", "ar", "ESS"}, {"es", "us", "EST"}, {"de", "at", "DEA"}, {"de", "ch", "DES"},
+        {"de", "lu", "DEL"}, {"fr", "be", "FRB"}, {"fr", "ca", "FRC"}, {"fr", "ch", "FRS"},
+        {"fr", "lu", "FRL"},
     };
     const LocaleName name = MessagesLocaleName();
-    const AbbreviationRow* main = nullptr;
-    for (const AbbreviationRow& row : abbreviations) {
-        if (name.language != row.language)
-            continue;
-        if (name.territory == row.territory)
+    for (const VariantRow& row : variants)
+        if (name.language == row.language && name.territory == row.territory)
             return row.abbreviation;
-        if (*row.territory == '\0')
-            main = &row;
-    }
-    // A territory without a variant of its own (de_DE, it_IT, es_ES) speaks the language's main locale.
-    return main ? main->abbreviation : "";
+    // Any other territory (de_DE, it_IT, es_ES, or none) speaks the language's main locale.
+    for (const InterfaceLanguage& language : InterfaceLanguages)
+        if (name.language == language.posixLanguage)
+            return language.code;
+    return "";
 }

@@ -26,7 +26,7 @@ std::string_view Trim(std::string_view s) {
 // The file as lines without their ends, and the line end it uses.
 class CProfileLines {
 public:
-    CProfileLines(const std::string& text, const std::filesystem::path& file) {
+    explicit CProfileLines(const std::string& text) {
         size_t start = 0;
         while (start < text.size()) {
             size_t end = text.find('\n', start);
@@ -41,12 +41,6 @@ public:
             lines.push_back(line);
             start = end + 1;
         }
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const std::string_view line = Trim(lines[i]);
-            if (!line.empty() && line.front() == '[' && line.find(']') == std::string_view::npos)
-                throw CSettingsError(file.string() + ", line " + std::to_string(i + 1) +
-                                     ": section line without closing bracket");
-        }
     }
 
     std::string Text() const {
@@ -56,12 +50,13 @@ public:
         return text;
     }
 
-    // The section name of a section line.
+    // The section name of a section line: "[" first, up to the first "]".
     static std::optional<std::string_view> SectionOf(std::string_view line) {
         line = Trim(line);
-        if (line.empty() || line.front() != '[')
+        const size_t close = line.find(']');
+        if (line.empty() || line.front() != '[' || close == std::string_view::npos)
             return std::nullopt;
-        return Trim(line.substr(1, line.find(']') - 1));
+        return Trim(line.substr(1, close - 1));
     }
 
     // The line after the section line, or nullopt.
@@ -96,16 +91,36 @@ public:
 };
 
 CProfileLines ReadLines(const std::filesystem::path& file) {
-    return CProfileLines(ReadTextFile(file).value_or(""), file);
+    return CProfileLines(ReadTextFile(file).value_or(""));
 }
 
 } // namespace
+
+bool CProfileFile::CanBeKey(std::string_view key) {
+    return !key.empty() && key.front() != ';' && key.front() != '[' && Trim(key).size() == key.size() &&
+           std::none_of(key.begin(), key.end(),
+                        [](char c) { return c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+std::optional<std::string> CProfileFile::ReadValue(const std::string& section, const std::string& key) const {
+    const CProfileLines profile = ReadLines(file);
+    const auto begin = profile.FindSection(section);
+    if (!begin)
+        return std::nullopt;
+    const auto line = profile.FindKey(*begin, profile.SectionEnd(*begin), key);
+    if (!line)
+        return std::nullopt;
+    const std::string_view text = profile.lines[*line];
+    return std::string(Trim(text.substr(text.find('=') + 1)));
+}
 
 void CProfileFile::WriteValue(const std::string& section, const std::string& key, const std::string& value) {
     std::string oneLine = value;
     std::replace_if(
         oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const std::string keyLine = key + "=" + oneLine;
+    if (!CanBeKey(key))
+        throw CSettingsError("Unable to write to " + file.string() + ": \"" + key + "\" cannot be a key");
 
     CFileLock lock(file);
     CProfileLines profile = ReadLines(file);

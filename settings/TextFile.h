@@ -11,13 +11,14 @@
 // The file's contents; nullopt when it does not exist.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 
-// Writes a temporary file beside `file`, flushes it to disk and renames it over `file`.
+// Replaces `file` through WriteFileDurably; throws CSettingsError "Unable to write to <file>: ..." on
+// failure.
 void ReplaceTextFile(const std::filesystem::path& file, const std::string& contents);
 
 // Creates the folder and its parents when missing.
 void CreateFolder(const std::filesystem::path& folder);
 
-// Exclusive flock on "<file>.lock" for its lifetime.
+// An exclusive advisory lock on "<file>.lock" for its lifetime; one source per platform.
 class CFileLock {
 public:
     explicit CFileLock(const std::filesystem::path& file);

@@ -1,7 +1,7 @@
 #include "slots/SlotDownload.h"
 
 #include "device/PalCommand.h"
-#include "files/FileSystem.h"
+#include "settings/DurableFile.h"
 
 #include <new>
 
@@ -30,5 +30,6 @@ int CSlotDownload::Read(int slot, int accessCode) {
 }
 
 std::string CSlotDownload::Save(const std::filesystem::path& file) const {
-    return WriteThroughTemp(file, std::string(image.begin(), image.end()), true);
+    return WriteThroughTemp(file, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()),
+                            true);
 }

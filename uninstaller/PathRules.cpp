@@ -10,6 +10,27 @@ bool EndsWithSeparator(std::string_view path) {
     return !path.empty() && (path.back() == '\\' || path.back() == '/');
 }
 
+bool IsSeparator(EPathStyle style, char c) {
+    return c == '/' || (style == EPathStyle::Windows && c == '\\');
+}
+
+bool SameChar(EPathStyle style, char a, char b) {
+    if (style == EPathStyle::Posix)
+        return a == b;
+    if (IsSeparator(style, a) && IsSeparator(style, b))
+        return true;
+    return EqualNoCase(std::string_view(&a, 1), std::string_view(&b, 1));
+}
+
+// A component that names the folder itself or one above it. Windows drops dots and blanks at the end of a
+// name, so there any name of only dots and blanks is one.
+bool Climbs(EPathStyle style, std::string_view component) {
+    if (style == EPathStyle::Posix)
+        return component == "." || component == "..";
+    return component.find_first_not_of(". ") == std::string_view::npos ||
+           component.find(':') != std::string_view::npos;
+}
+
 } // namespace
 
 char Separator(EPathStyle style) {
@@ -38,6 +59,31 @@ std::string DropTrailingSeparator(std::string path) {
     if (EndsWithSeparator(path))
         path.pop_back();
     return path;
+}
+
+bool StaysInside(EPathStyle style, std::string_view folder, std::string_view path, bool allowSame) {
+    while (folder.size() > 1 && IsSeparator(style, folder.back()))
+        folder.remove_suffix(1);
+    if (folder.empty() || path.size() < folder.size() ||
+        !std::equal(folder.begin(), folder.end(), path.begin(),
+                    [style](char a, char b) { return SameChar(style, a, b); }))
+        return false;
+    std::string_view rest = path.substr(folder.size());
+    if (!rest.empty() && !IsSeparator(style, rest.front()) && !IsSeparator(style, folder.back()))
+        return false; // "/opt/trv2" is not inside "/opt/trv"
+    bool below = false;
+    while (!rest.empty()) {
+        const auto end =
+            std::find_if(rest.begin(), rest.end(), [style](char c) { return IsSeparator(style, c); });
+        const std::string_view component = rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
+        if (!component.empty()) {
+            if (Climbs(style, component))
+                return false;
+            below = true;
+        }
+        rest.remove_prefix(component.size() + (end == rest.end() ? 0 : 1));
+    }
+    return below || allowSame;
 }
 
 std::string FolderOf(EPathStyle style, const std::string& path) {

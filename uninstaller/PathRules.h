@@ -16,6 +16,10 @@ std::string NativePath(EPathStyle style, std::string_view text);
 // One separator between path and component, unless the path is empty or already ends with one.
 std::string AppendPathComponent(EPathStyle style, std::string path, std::string_view component);
 std::string DropTrailingSeparator(std::string path);
+// Whether `path` lies inside `folder`: it begins with the folder and what follows climbs nowhere (no "." or
+// ".." component, nor on Windows a component of dots and blanks or one with a drive colon). The folder
+// itself counts only with `allowSame`.
+bool StaysInside(EPathStyle style, std::string_view folder, std::string_view path, bool allowSame);
 // The folder part of a path, without its trailing separator.
 std::string FolderOf(EPathStyle style, const std::string& path);
 // The script lies beside the uninstaller, named like it with the extension "dat".

@@ -59,8 +59,17 @@ void CRemovalEngine::RemoveProgramGroup() {
     if (script.texts.programGroup.empty())
         return;
     if (auto folder = SpecialFolder(ESpecialFolder::Programs, ESpecialFolder::CommonPrograms))
-        platform.DeleteShellItem(
-            AppendPathComponent(style, *folder, NativePath(style, script.texts.programGroup)));
+        DeleteInside(*folder, NativePath(style, script.texts.programGroup));
+}
+
+void CRemovalEngine::DeleteInside(const std::string& folder, const std::string& name) {
+    const std::string path = AppendPathComponent(style, folder, name);
+    // A group or shortcut deletes all it names: it must be something below its folder, never the folder or
+    // anything above it.
+    if (StaysInside(style, folder, path, false))
+        platform.DeleteShellItem(path);
+    else
+        script.Refused.push_back(path);
 }
 
 void CRemovalEngine::RemoveShortcuts() {
@@ -81,8 +90,7 @@ void CRemovalEngine::RemoveShortcuts() {
         if (!folder)
             continue;
         for (const std::string& name : ShortcutNames(shortcuts.list))
-            platform.DeleteShellItem(
-                AppendPathComponent(style, *folder, NativePath(style, name) + ShortcutExtension(style)));
+            DeleteInside(*folder, NativePath(style, name) + ShortcutExtension(style));
     }
 }
 
@@ -151,6 +159,12 @@ void CRemovalEngine::ShowCompletion() {
     }
     if (const auto data = platform.UserDataFolder(); !text.empty() && data && platform.ProbePath(*data) == 2)
         text += "\n\n" + *data;
+    if (!script.Refused.empty()) {
+        text += text.empty() ? "" : "\n\n";
+        text += "Non rimossi: indicati fuori dalla cartella di installazione o dalla loro cartella.";
+        for (const std::string& path : script.Refused)
+            text += "\n" + path;
+    }
     Ask(text, EButtons::Ok);
 }
 

@@ -24,11 +24,14 @@ private:
     bool WaitForRunningPrograms();
     void RemoveProgramGroup();
     void RemoveShortcuts();
+    // Deletes `name` in the special folder `folder`, or lists it as refused when it would reach outside.
+    void DeleteInside(const std::string& folder, const std::string& name);
     void RemoveRegistryEntries();
     bool DeleteKeyTree(const std::string& root, const std::string& key);
     void RemoveFilesAndFolders();
     bool ReleaseSharedFile(const std::string& path);
     bool DeleteOrPostpone(const std::string& path);
+    // The completion text, followed by what stays and what was refused.
     void ShowCompletion();
     void End();
     std::optional<std::string> SpecialFolder(ESpecialFolder own, ESpecialFolder common);

@@ -1,5 +1,6 @@
 #include "uninstaller/UninstallScript.h"
 
+#include "uninstaller/PathRules.h"
 #include "uninstaller/Placeholders.h"
 
 #include <array>
@@ -88,8 +89,13 @@ std::optional<UninstallScript> ParseUninstallScript(const std::vector<char>& byt
     std::string_view list = fileList;
     for (auto bar = list.find('|'); bar != std::string_view::npos; bar = list.find('|')) {
         const std::string path = ChooseEntryField(list.substr(0, bar), platform.PlatformKind());
-        if (auto absolute = ResolveEntryPath(path, platform))
-            script.RemovalList.push_back(std::move(*absolute));
+        if (auto absolute = ResolveEntryPath(path, platform)) {
+            const auto folder = path.find('<') != std::string::npos
+                                    ? ResolvePlaceholder(path, platform)
+                                    : FolderOf(platform.PathStyle(), platform.OwnPath());
+            const bool inside = folder && StaysInside(platform.PathStyle(), *folder, *absolute, true);
+            (inside ? script.RemovalList : script.Refused).push_back(std::move(*absolute));
+        }
         list = list.substr(bar + 1);
     }
     return script;

@@ -26,11 +26,14 @@ struct ScriptTexts {
     std::array<std::string*, 12> InOrder();
 };
 
-// The parsed uninstall script: the two flags, the absolute paths to remove and the texts.
+// The parsed uninstall script: the two flags, the absolute paths to remove and the texts. An entry that would
+// reach outside its folder (the installation folder for relative and absolute entries, the placeholder's
+// folder for the others) is not removed but listed in Refused, to be named to the user.
 struct UninstallScript {
     std::uint32_t allUsers = 0;
     std::uint32_t restart = 0;
     std::vector<std::string> RemovalList;
+    std::vector<std::string> Refused;
     ScriptTexts texts;
 };
 

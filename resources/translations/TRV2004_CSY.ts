@@ -414,6 +414,11 @@
         <translation>Probíhá ověřování ...</translation>
     </message>
     <message>
+        <source>Ricerca del dispositivo su</source>
+        <comment>1109</comment>
+        <translation>Hledání zařízení na</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Potvrzujete změny provedené v datech?</translation>

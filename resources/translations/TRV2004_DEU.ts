@@ -414,6 +414,11 @@
         <translation>Überprüfung läuft ...</translation>
     </message>
     <message>
+        <source>Ricerca del dispositivo su</source>
+        <comment>1109</comment>
+        <translation>Gerätesuche an</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Änderungen an den Daten bestätigen?</translation>

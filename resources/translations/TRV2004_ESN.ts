@@ -414,6 +414,11 @@
         <translation>Verificación en curso ...</translation>
     </message>
     <message>
+        <source>Ricerca del dispositivo su</source>
+        <comment>1109</comment>
+        <translation>Buscando el dispositivo en</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>¿Confirma los cambios realizados en los datos?</translation>

@@ -414,6 +414,11 @@
         <translation>Vérification en cours ...</translation>
     </message>
     <message>
+        <source>Ricerca del dispositivo su</source>
+        <comment>1109</comment>
+        <translation>Recherche de l&apos;appareil sur</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Confirmez-vous les modifications apportées aux données ?</translation>

@@ -414,6 +414,11 @@
         <translation>Verificação em andamento ...</translation>
     </message>
     <message>
+        <source>Ricerca del dispositivo su</source>
+        <comment>1109</comment>
+        <translation>Procurando o dispositivo em</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Confirma as alterações feitas nos dados?</translation>

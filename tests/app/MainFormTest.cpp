@@ -15,11 +15,14 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <pty.h>
+#include <set>
 #include <unistd.h>
 
 #include "app/ImageList.h"
 #include "base/DataFolder.h"
 #include "base/StringTable.h"
+#include "device/Serial.h"
 #include "firmware/PalInitDlg.h"
 #include "settings/AppRegistry.h"
 #include "tests/support/GuiTestApp.h"
@@ -29,6 +32,21 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// Counts the paint events that a widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int& count) : count(count) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return false;
+    }
+
+private:
+    int& count;
+};
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -293,6 +311,85 @@ TEST_F(MainFormWindow, NoDeviceTurnsLedRedAndKeepsGroups) {
     EXPECT_TRUE(Enabled("ReadStatusButton"));
     EXPECT_TRUE(Enabled("UpdateFirmwareButton"));
     EXPECT_EQ(Text("SWVer"), "S01.05");
+}
+
+// A terminal that nobody answers on, mapped as COM1 before the device on COM2: the search waits a whole ping
+// timeout there before it may take COM2.
+class SilentPortWindow : public MainFormWindow {
+protected:
+    void Start() {
+        char name[256];
+        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        sim = std::make_unique<trvtest::SimProcess>();
+        CAppRegistry registry;
+        for (const auto& [port, path] :
+             {std::pair{"COM1", std::string(name)}, std::pair{"COM2", sim->ptyPath()}}) {
+            registry.EnsureString("Ports", port, path);
+            registry.WriteString("Ports", port, path);
+        }
+        form = std::make_unique<TMainForm>();
+        form->show();
+    }
+    ~SilentPortWindow() override {
+        form.reset();
+        close(slave);
+        close(master);
+    }
+    int master = -1;
+    int slave = -1;
+};
+
+TEST_F(SilentPortWindow, WindowStaysAliveWhileTheSearchWaits) {
+    Start();
+    QStatusBar* statusBar = Get<QStatusBar>("StatusBar");
+    int ticks = 0;
+    int paints = 0;
+    bool commandsHeld = true;
+    bool waitCursor = true;
+    std::set<std::string> statusTexts;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const std::string status = statusBar->currentMessage().toStdString();
+        if (!status.starts_with(Str(1109))) {
+            return; // before or after the search
+        }
+        ++ticks;
+        statusTexts.insert(status);
+        commandsHeld = commandsHeld && !Enabled("LinkButton") && !ActionEnabled("Link") &&
+                       !ActionEnabled("Exit") && !Enabled("SelectLanguageBtn");
+        waitCursor = waitCursor && QApplication::overrideCursor() != nullptr &&
+                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        statusBar->repaint();
+    });
+    PaintCounter counter(statusBar, paints);
+    timer.start(20);
+    Click("LinkButton");
+    timer.stop();
+    EXPECT_GT(ticks, 10);
+    EXPECT_GT(paints, 10);
+    EXPECT_TRUE(commandsHeld);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_TRUE(statusTexts.contains(Str(1109) + " COM1")) << "the port still awaited is shown";
+    EXPECT_EQ(Text("LabelCom"), "COM2");
+    EXPECT_TRUE(Enabled("ReadStatusButton"));
+    EXPECT_TRUE(Enabled("LinkButton"));
+    EXPECT_TRUE(ActionEnabled("Exit"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(statusBar->currentMessage().isEmpty());
+}
+
+TEST_F(SilentPortWindow, ClosingDuringTheSearchEndsIt) {
+    Start();
+    DuringTransfer([&] { form->close(); });
+    Click("LinkButton");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The search let go of the ports: the device's is free for another program.
+    auto other = CSerial::Create();
+    other->SetPortMap({{2, sim->ptyPath()}});
+    EXPECT_EQ(other->Open(2, 57600, 8, 0, 0), 0);
 }
 
 TEST_F(MainFormWindow, CurrentLanguageFilteredOutSelectsNothing) {

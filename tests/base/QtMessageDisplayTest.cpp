@@ -66,21 +66,4 @@ TEST(QtMessageDisplay, ShowsTheBoxAndReturnsTheButtonPressed) {
     SetMessageDisplay(nullptr);
 }
 
-TEST(QtMessageDisplay, QtTranslationsFollowTheInterfaceLanguage) {
-    const struct {
-        const char* code;
-        bool loaded;
-        const char* yes;
-    } cases[] = {
-        {"DEU", true, "&Ja"},
-        {"XYZ", false, "&Ja"}, // an unknown language keeps the translation installed before
-        {"ITA", true, "&Sì"},
-        {"FRA", true, "&Oui"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(LoadQtTranslations(c.code), c.loaded) << c.code;
-        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), c.yes) << c.code;
-    }
-}
-
 } // namespace

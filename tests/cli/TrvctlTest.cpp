@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 using ::testing::HasSubstr;
@@ -227,6 +228,17 @@ TEST_F(Trvctl, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
         EXPECT_THAT(r.err, HasSubstr(nowhere));
     }
     EXPECT_TRUE(sim->slotPresent(2));
+}
+
+TEST_F(Trvctl, ReadIntoAFolderThatCannotTakeTheFileAsksNothingOfTheDevice) {
+    Start();
+    WriteFile("plain", Bytes{1});
+    for (const std::string target : {"no-folder/x.bin", "plain/x.bin", ""}) {
+        const TrvctlResult r = RunTrvctl({"read", "ori", File(target).string()});
+        EXPECT_EQ(r.status, 3) << target;
+        EXPECT_THAT(r.err, HasSubstr("Cannot create file \"" + File(target).string() + "\"."));
+    }
+    EXPECT_TRUE(sim->requests().empty());
 }
 
 TEST_F(Trvctl, WriteRefusals) {
@@ -447,11 +459,17 @@ TEST_F(Trvctl, CtrlCDoesNotCutAFirmwareTransferShort) {
 TEST_F(Trvctl, PortsTellWhatStandsInTheWay) {
     Start();
     const std::string missing = (temp.Root() / "ttyMissing").string();
-    MapPorts({{1, sim->ptyPath()}, {7, missing}});
+    const std::string fifo = (temp.Root() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile("plain", Bytes{1});
+    MapPorts({{1, sim->ptyPath()}, {2, File("plain").string()}, {3, "/dev/null"}, {4, fifo}, {7, missing}});
     TrvctlResult r = RunTrvctl({"ports"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(r.out,
-                HasSubstr("COM1  " + sim->ptyPath() + "  usable\nCOM7  " + missing + "  missing\nUSB  "));
+                HasSubstr("COM1  " + sim->ptyPath() + "  usable\nCOM2  " + File("plain").string() +
+                          "  not a serial port: a regular file\nCOM3  /dev/null  not a serial port: a "
+                          "device that is not a terminal\nCOM4  " +
+                          fifo + "  not a serial port: a FIFO\nCOM7  " + missing + "  missing\nUSB  "));
     r = RunTrvctl({"ports", "--json"});
     EXPECT_THAT(r.out, HasSubstr(R"({"port":"COM7","path":")" + missing + R"(","state":"missing"})"));
     EXPECT_THAT(r.out, HasSubstr(R"("ftdiAdapters":)"));

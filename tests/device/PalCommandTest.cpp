@@ -1,9 +1,11 @@
 #include "device/PalCommand.h"
+#include "device/DeviceSearch.h"
 #include "tests/support/FakeFtdi.h"
 #include "tests/support/FakeSerial.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -470,6 +472,113 @@ TEST(FindDeviceTest, ProbesTheMappedPortsThenFallsBackToUsbAndBack) {
     FakeAdapter().attached = 0;
     EXPECT_EQ(cmd.FindDevice(), CUSB::NotFound);
     EXPECT_FALSE(FakeAdapter().isOpen);
+}
+
+// Two ports with a device behind each: the search gives the port that a search of one port at a time gives.
+TEST(FindDeviceTest, TheLowestPortThatAnswersWinsWhicheverAnswersFirst) {
+    const Bytes ok = Ok();
+    const struct {
+        const char* name;
+        CPtyPeer::Responder lower;
+        const char* found;
+    } cases[] = {
+        {"lower answers after the higher one, within its timeout", CPtyPeer::ReplyAfter(700, ok), "COM2"},
+        {"lower's first byte just in time, the rest within its own second",
+         [ok](CPtyPeer& peer, const Bytes&) {
+             peer.SleepMs(850);
+             peer.Send({ok[0]});
+             peer.SleepMs(700);
+             peer.Send(Bytes(ok.begin() + 1, ok.end()));
+         },
+         "COM2"},
+        {"lower silent", CPtyPeer::Silent(), "COM5"},
+        {"lower answers too late", CPtyPeer::ReplyAfter(1300, ok), "COM5"},
+        {"lower echoes the request", CPtyPeer::Echo(), "COM5"},
+        {"lower's checksum wrong", CPtyPeer::Reply({0x01, 0x00, 0x02}), "COM5"},
+        {"lower answers with an error", CPtyPeer::Reply(ErrorFrame(3)), "COM5"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ResetFakeAdapter();
+        CPtyPeer lower;
+        CPtyPeer higher;
+        lower.Then(test.lower);
+        higher.Then(CPtyPeer::Reply(ok));
+        CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
+        cmd.SetPortMap({{2, lower.Path()}, {5, higher.Path()}});
+        EXPECT_EQ(cmd.FindDevice(), 0);
+        EXPECT_EQ(cmd.GetPortName(), test.found);
+        // The port found stays open for the next command; the other one is free again.
+        const std::string other = std::string(test.found) == "COM2" ? higher.Path() : lower.Path();
+        auto probe = CSerial::Create();
+        probe->SetPortMap({{1, other}});
+        EXPECT_EQ(probe->Open(1, 57600, 8, 0, 0), 0);
+        (std::string(test.found) == "COM2" ? lower : higher).Then(CPtyPeer::Reply(Ok({0x44})));
+        EXPECT_EQ(cmd.Ping(), 0);
+    }
+}
+
+TEST(FindDeviceTest, SilentPortsAreWaitedOnTogetherThenUsbIsTried) {
+    ResetFakeAdapter().attached = 0;
+    std::vector<std::unique_ptr<CPtyPeer>> silent;
+    std::map<int, std::string> portMap;
+    for (int port = 1; port <= 8; ++port) {
+        silent.push_back(std::make_unique<CPtyPeer>());
+        portMap[port * 3] = silent.back()->Path();
+    }
+    CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
+    cmd.SetPortMap(portMap);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(cmd.FindDevice(), CUSB::NotFound);
+    // One ping timeout for all of them, where one port after the other would take eight.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    for (const auto& peer : silent) {
+        EXPECT_EQ(peer->Requests(), std::vector<Bytes>{Bytes({0x01, 0x0A, 0x0B})});
+    }
+    EXPECT_FALSE(FakeAdapter().isOpen);
+    EXPECT_TRUE(cmd.GetBusyPorts().empty());
+}
+
+TEST(FindDeviceTest, PortsHeldByAnotherProgramAreRemembered) {
+    ResetFakeAdapter().attached = 0;
+    CPtyPeer held;
+    CPtyPeer silent;
+    auto other = CSerial::Create();
+    other->SetPortMap({{1, held.Path()}});
+    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
+    cmd.SetPortMap({{2, silent.Path()}, {4, held.Path()}, {6, "/nonexistent/ttyTRV"}});
+    EXPECT_EQ(cmd.FindDevice(), CUSB::NotFound);
+    EXPECT_EQ(cmd.GetBusyPorts(), std::vector<int>{4});
+    EXPECT_TRUE(held.Requests().empty());
+}
+
+TEST(FindDeviceTest, SearchInStepsTellsWhatItWaitsOnAndCanBeStopped) {
+    ResetFakeAdapter();
+    CPtyPeer first;
+    CPtyPeer second;
+    CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
+    cmd.SetPortMap({{1, first.Path()}, {3, second.Path()}});
+    {
+        CDeviceSearch search(cmd);
+        EXPECT_FALSE(search.Step(20));
+        EXPECT_EQ(search.PortsWaitedOn(), (std::vector<int>{1, 3}));
+        search.Abort();
+        EXPECT_TRUE(search.Ended());
+        EXPECT_EQ(search.Result(), CPalCmd::UserAbort);
+    }
+    EXPECT_FALSE(FakeAdapter().isOpen);
+    // Nothing is left open or locked: another search finds the device behind the same ports.
+    second.Then(CPtyPeer::Reply(Ok()));
+    std::thread other([&] { EXPECT_EQ(cmd.FindDevice(), 0); });
+    other.join();
+    EXPECT_EQ(cmd.GetPortName(), "COM3");
+}
+
+TEST(PortListTextTest, RunsOfPortsAreShortened) {
+    EXPECT_EQ(PortListText({}), "");
+    EXPECT_EQ(PortListText({7}), "COM7");
+    EXPECT_EQ(PortListText({1, 2, 3, 7, 9, 10}), "COM1-COM3, COM7, COM9-COM10");
 }
 
 TEST(TransactTest, FrameLongerThanTheReplyBufferIsInconsistent) {

@@ -36,6 +36,20 @@ TEST(UsbTest, OpenTakesTheFirstAdapterListedOrSaysWhyNot) {
     }
 }
 
+TEST(UsbTest, TheLibraryStartsOnlyWhenUsbIsFirstUsed) {
+    CFakeAdapter& adapter = ResetFakeAdapter();
+    {
+        CUSB usb(FakeFtdi());
+        usb.Close();
+        EXPECT_EQ(usb.Purge(), CUSB::OpenFailed);
+        EXPECT_EQ(adapter.contexts, 0);
+        ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
+        ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
+        EXPECT_EQ(adapter.contexts, 1);
+    }
+    EXPECT_EQ(adapter.contexts, 0);
+}
+
 TEST(UsbTest, OpenOnAnOpenChannelClosesItFirst) {
     CFakeAdapter& adapter = ResetFakeAdapter();
     CUSB usb(FakeFtdi());

@@ -76,9 +76,6 @@ TEST_F(SysTabTest, RefusedArguments) {
     EXPECT_FALSE(WriteTableValue("CO", "", "v", true));
     EXPECT_FALSE(DeleteTableValue("", "k"));
     EXPECT_FALSE(DeleteTableValue("CO", ""));
-    // A file name with a line break would put lines of its own into the table.
-    EXPECT_EQ(StoreShortDescription("/srv/a\n[CA]\nb.mod", "x"), 1);
-    EXPECT_TRUE(display.Shown().empty());
     EXPECT_FALSE(WriteTableValue("CO", "k", "", false));
     EXPECT_TRUE(display.Shown().empty());
     EXPECT_FALSE(WriteTableValue("CO", "car.mod", "", true));
@@ -88,27 +85,48 @@ TEST_F(SysTabTest, RefusedArguments) {
     EXPECT_FALSE(std::filesystem::exists(Table()));
 }
 
+TEST_F(SysTabTest, EveryNameReadsBackAsItselfOrIsRefusedWithItsReason) {
+    const std::string ordinary[] = {"a",       "x.ori",  "b].bin", "#x.bin", "Citt\xC3\xA0.ori",
+                                    "a b.bin", "x;y.bin"};
+    for (const std::string& name : ordinary) {
+        EXPECT_EQ(StoreShortDescription("/srv/" + name, "d " + name), 0) << name;
+        EXPECT_EQ(ReadTableValue(TableSectionFor(name), name), "d " + name);
+    }
+    const std::string refused[] = {"a=b.bin",   ";x.bin",     "[x].bin",        "[open.bin",
+                                   " lead.bin", "trail.bin ", "a\n[CA]\nb.mod", "tab\t.bin"};
+    for (const std::string& name : refused) {
+        const std::string before = CTempFolder::ReadFile(Table());
+        EXPECT_EQ(StoreShortDescription("/srv/" + name, "x"), 1) << name;
+        EXPECT_EQ(display.Last().text, "Write table: error on " + TableSectionFor(name) + "/" + name +
+                                           ": a name holding \"=\" or a control character, or beginning with "
+                                           "\";\", \"[\" or a blank, cannot be kept in " +
+                                           Table().string());
+        EXPECT_EQ(CTempFolder::ReadFile(Table()), before) << name;
+        // Nothing of it can be in the table, so removing its description has nothing to do.
+        EXPECT_EQ(StoreShortDescription("/srv/" + name, ""), 0) << name;
+    }
+    EXPECT_EQ(ReadTableValue("CA", "a"), "d a");
+}
+
+TEST_F(SysTabTest, ALineThatIsNeitherSectionNorKeyStopsNothing) {
+    CTempFolder::WriteFile(Table(), "[CO]\ncar.mod=kept\n[open.bin=old\nx.mod=y\n");
+    EXPECT_EQ(StoreShortDescription("/a/b.mod", "new"), 0);
+    EXPECT_EQ(StoreShortDescription("/a/x.mod", ""), 0);
+    EXPECT_EQ(CTempFolder::ReadFile(Table()), "[CO]\ncar.mod=kept\n[open.bin=old\nb.mod=new\n");
+    EXPECT_EQ(ReadTableValue("CO", "car.mod"), "kept");
+}
+
 TEST_F(SysTabTest, ReportWithoutKey) {
     ReportTableError("Write", "CO", "");
     EXPECT_EQ(display.Last().text, "Write table: error on CO");
 }
 
-TEST_F(SysTabTest, UnwritableOrMalformedTableIsNamedAndKept) {
-    const std::string malformed = "[CO]\ncar.mod=kept\n[SD\nx=y\n";
-    CTempFolder::WriteFile(Table(), malformed);
-    try {
-        StoreShortDescription("/a/b.mod", "new");
-        ADD_FAILURE() << "wrote into a malformed table";
-    } catch (const CSettingsError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(Table().string() + ", line 3"));
-    }
-    EXPECT_EQ(StoreShortDescription("/a/car.mod", ""), 1);
-    EXPECT_EQ(CTempFolder::ReadFile(Table()), malformed);
-
+TEST_F(SysTabTest, UnwritableTableIsNamedAndKept) {
     const std::string stored = "[CO]\ncar.mod=kept\n";
     CTempFolder::WriteFile(Table(), stored);
     std::filesystem::path blocker = Table();
-    std::filesystem::create_directory(blocker += ".tmp");
+    std::filesystem::remove(blocker += ".lock");
+    std::filesystem::create_directory(blocker);
     try {
         StoreShortDescription("/a/b.mod", "new");
         ADD_FAILURE() << "no error for a table that cannot be written";

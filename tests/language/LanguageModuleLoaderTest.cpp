@@ -104,4 +104,21 @@ TEST_F(LanguageModuleLoaderTest, StringsSharingATextKeepTheirOwnIds) {
     EXPECT_EQ(LoadStr(99999), "");
 }
 
+TEST(QtTranslations, FollowTheInterfaceLanguage) {
+    const struct {
+        const char* code;
+        bool loaded;
+        const char* yes;
+    } cases[] = {
+        {"DEU", true, "&Ja"},
+        {"XYZ", false, "&Ja"}, // an unknown language keeps the translation installed before
+        {"ITA", true, "&Sì"},
+        {"FRA", true, "&Oui"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadQtTranslations(c.code), c.loaded) << c.code;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), c.yes) << c.code;
+    }
+}
+
 } // namespace

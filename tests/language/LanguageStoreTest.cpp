@@ -33,6 +33,8 @@ TEST(LanguageTableTest, FlagsAndLocaleIdentifiers) {
         EXPECT_TRUE(IsAutoSelectableLcid(lcid)) << lcid;
     for (unsigned lcid : {1036u, 1038u, 2048u, 4096u})
         EXPECT_FALSE(IsAutoSelectableLcid(lcid)) << lcid;
+    // The dialog offers every language but Hungarian, in this order.
+    EXPECT_EQ(kLanguageRows, (std::array<LanguageFlag, 7>{1, 2, 4, 32, 64, 128, 8}));
 }
 
 TEST(SystemLocaleTest, FirstSetVariableWins) {

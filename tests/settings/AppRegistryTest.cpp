@@ -86,9 +86,9 @@ TEST_F(AppRegistryTest, MalformedHiveIsReportedAndKept) {
 TEST_F(AppRegistryTest, UnwritableStoreIsReportedAndKept) {
     const std::string stored = std::string("REGEDIT4\n\n") + kKey + "\"SelOriIdx\"=dword:00000003\n\n";
     CTempFolder::WriteFile(temp.Hive(), stored);
-    // A folder in the way of the temporary file makes every write fail, for root too.
+    // A folder in the way of the lock file makes every write fail, for root too.
     std::filesystem::path blocker = temp.Hive();
-    std::filesystem::create_directory(blocker += ".tmp");
+    std::filesystem::create_directory(blocker += ".lock");
     EXPECT_THAT(ErrorOf([&] { registry.WriteInteger("LastData", "SelOriIdx", 1); }),
                 StartsWith("Failed to set data for 'SelOriIdx': Unable to write to " + temp.Hive().string()));
     EXPECT_THAT(ErrorOf([&] { registry.EnsureInteger("Flag", "Reset Counter", 0); }),

@@ -10,9 +10,12 @@ ftdi_context context{};
 ftdi_device_list nodes[4]{};
 
 ftdi_context* NewContext() {
+    ++adapter.contexts;
     return &context;
 }
-void FreeContext(ftdi_context*) {}
+void FreeContext(ftdi_context*) {
+    --adapter.contexts;
+}
 
 int FindAll(ftdi_context*, ftdi_device_list** list) {
     if (adapter.listStatus < 0) {

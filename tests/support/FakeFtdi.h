@@ -21,6 +21,8 @@ struct CFakeAdapter {
     int latency = 0;
     int dtr = 0;
     bool isOpen = false;
+    // Library contexts made and not yet freed.
+    int contexts = 0;
 
     // Every write makes the next reply readable.
     std::deque<std::vector<std::uint8_t>> replies;

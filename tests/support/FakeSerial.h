@@ -44,6 +44,14 @@ public:
         return 0;
     }
     bool WaitForInput(int) override { return !input.empty(); }
+    std::unique_ptr<CSerial> NewChannel() const override { return std::make_unique<CFakeSerial>(); }
+    bool WaitForAnyInput(std::span<CSerial* const> channels, int, std::vector<bool>& ready) override {
+        ready.clear();
+        for (CSerial* channel : channels) {
+            ready.push_back(!static_cast<CFakeSerial*>(channel)->input.empty());
+        }
+        return std::find(ready.begin(), ready.end(), true) != ready.end();
+    }
 
 private:
     std::vector<std::uint8_t> input;

@@ -157,6 +157,42 @@ TEST_F(LinuxEngine, CompletionNamesWhatStays) {
     EXPECT_FALSE(tree.Exists("inst/uninstaller.dat"));
 }
 
+TEST_F(LinuxEngine, ScriptPathsThatClimbOutRemoveNothingAndAreNamed) {
+    tree.Write("OTHER/keep.txt", "k");
+    tree.Write("home/keep.desktop", "k");
+    tree.Write("home/precious.txt", "p");
+    tree.Write("home/.local/share/applications/other.desktop", "o");
+    ScriptTexts texts = Texts();
+    texts.programGroup = "..\\..\\..";
+    texts.desktopShortcuts = "..\\keep;";
+    texts.startMenuShortcuts = "a\\..\\..\\..\\..\\precious.txt\\..\\x;";
+    WriteScript("..\\OTHER\\keep.txt|" + tree.Path("home/precious.txt").string() + "|" + Installed, texts);
+    const auto outside = [&] {
+        auto files = Snapshot();
+        std::erase_if(files,
+                      [&](const auto& file) { return file.first.starts_with(tree.Path("inst").string()); });
+        return files;
+    };
+    const auto before = outside();
+
+    CScriptedPrompt prompt({{EAnswer::Ok}, {EAnswer::Ok}});
+    Run(prompt);
+
+    EXPECT_EQ(outside(), before);
+    EXPECT_FALSE(tree.Exists("inst"));
+    const std::string applications = tree.Path("home/.local/share/applications").string();
+    const std::string desktop = tree.Path("home/Desktop").string();
+    EXPECT_THAT(
+        prompt.Texts(),
+        ElementsAre(Confirm, std::string(Done) +
+                                 "\n\nNon rimossi: indicati fuori dalla cartella di installazione o dalla "
+                                 "loro cartella.\n" +
+                                 tree.Path("inst").string() + "/../OTHER/keep.txt\n" +
+                                 tree.Path("home/precious.txt").string() + "\n" + applications +
+                                 "/../../..\n" + desktop + "/../keep.desktop\n" + applications +
+                                 "/a/../../../../precious.txt/../x.desktop"));
+}
+
 TEST_F(LinuxEngine, CompletionNamesTheUsersDataFolderAndKeepsIt) {
     tree.Write("home/.local/share/BRUMANTIS/TRV2004/TABELLE/SysTab.INI", "[CO]\r\ncar.mod=stage one\r\n");
     WriteScript("TRV2004|", Texts());

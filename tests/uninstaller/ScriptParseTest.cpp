@@ -35,10 +35,16 @@ std::vector<char> ScriptWith(const std::string& fileList) {
     return WriteUninstallScript(0, 0, fileList, texts);
 }
 
+// The paths to remove, then those refused for reaching outside their folder, marked "refused:".
 Paths RemovalListOf(const std::string& fileList, CFakePlatform platform) {
     auto script = ParseUninstallScript(ScriptWith(fileList), platform);
     EXPECT_TRUE(script.has_value());
-    return script ? script->RemovalList : Paths{"<rejected>"};
+    if (!script)
+        return Paths{"<rejected>"};
+    Paths paths = script->RemovalList;
+    for (const std::string& refused : script->Refused)
+        paths.push_back("refused:" + refused);
+    return paths;
 }
 
 struct EntryCase {
@@ -62,16 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WindowsEntries,
     testing::Values(
         EntryCase{3, "", {}}, EntryCase{3, "a|b", {"C:\\Prog\\a"}},
-        EntryCase{3, "a|b|", {"C:\\Prog\\a", "C:\\Prog\\b"}}, EntryCase{3, Fields, {"C:\\NT\\OLD.DLL"}},
-        EntryCase{2, Fields, {"C:\\P\\OLD.DLL"}}, EntryCase{1, Fields, {"C:\\95\\OLD.DLL"}},
-        EntryCase{0, Fields, {"C:\\P\\OLD.DLL"}},
-        EntryCase{3, "C:\\P\\A.DLL;1;2;3;C:\\NT\\A.DLL|", {"C:\\P\\A.DLL"}},
-        EntryCase{3, "C:\\P\\A.DLL;1;2|", {"C:\\P\\A.DLL"}},
-        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL;|", {"C:\\98\\B.DLL"}},
-        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL|", {"C:\\P\\B.DLL"}},
-        EntryCase{1, "C:\\P\\C.DLL;1;2;3;;;|", {"C:\\P\\C.DLL"}},
+        EntryCase{3, "a|b|", {"C:\\Prog\\a", "C:\\Prog\\b"}},
+        EntryCase{3, Fields, {"refused:C:\\NT\\OLD.DLL"}}, EntryCase{2, Fields, {"refused:C:\\P\\OLD.DLL"}},
+        EntryCase{1, Fields, {"refused:C:\\95\\OLD.DLL"}}, EntryCase{0, Fields, {"refused:C:\\P\\OLD.DLL"}},
+        EntryCase{3, "C:\\P\\A.DLL;1;2;3;C:\\NT\\A.DLL|", {"refused:C:\\P\\A.DLL"}},
+        EntryCase{3, "C:\\P\\A.DLL;1;2|", {"refused:C:\\P\\A.DLL"}},
+        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL;|", {"refused:C:\\98\\B.DLL"}},
+        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL|", {"refused:C:\\P\\B.DLL"}},
+        EntryCase{1, "C:\\P\\C.DLL;1;2;3;;;|", {"refused:C:\\P\\C.DLL"}},
         EntryCase{3, "README.TXT|", {"C:\\Prog\\README.TXT"}},
-        EntryCase{3, "\\\\SRV\\SHARE\\F.TXT|D:\\A.TXT|", {"\\\\SRV\\SHARE\\F.TXT", "D:\\A.TXT"}},
+        EntryCase{
+            3, "\\\\SRV\\SHARE\\F.TXT|D:\\A.TXT|", {"refused:\\\\SRV\\SHARE\\F.TXT", "refused:D:\\A.TXT"}},
         EntryCase{3, "<iNsTaLlFoLdEr>\\X|<INSTALLFOLDER>\\Y|", {"C:\\Prog\\X", "C:\\Prog\\Y"}},
         EntryCase{3, "<InstallFolder>|<Exe>\\Sub\\Z|", {"C:\\Prog", "C:\\Prog\\Sub\\Z"}},
         EntryCase{3, "<Bogus>\\X|", {"C:\\Prog\\X"}},
@@ -99,8 +106,8 @@ TEST(PlaceholderFallbacks, FollowTheirFolders) {
 TEST(PosixEntries, UseTheirFoldersOrAreSkipped) {
     EXPECT_EQ(RemovalListOf("TRV\\a.dat|/etc/x|<InstallFolder>\\TABELLE\\|<WinTemp>\\A.TMP|<Fonts>\\F.TTF|",
                             PosixPlatform()),
-              (Paths{"/opt/trv/TRV/a.dat", "/etc/x", "/opt/trv/TABELLE/", "/tmp/A.TMP",
-                     "/home/u/.local/share/fonts/F.TTF"}));
+              (Paths{"/opt/trv/TRV/a.dat", "/opt/trv/TABELLE/", "/tmp/A.TMP",
+                     "/home/u/.local/share/fonts/F.TTF", "refused:/etc/x"}));
     // No Windows folder, no drives, no network paths: never guessed at, never taken relative.
     EXPECT_THAT(
         RemovalListOf("<Win>\\a|<Sys>\\a|<Sys32>\\a|<Autosys>\\a|D:\\A.TXT|\\\\S\\H\\F|<CommonFiles>\\c|",
@@ -109,6 +116,35 @@ TEST(PosixEntries, UseTheirFoldersOrAreSkipped) {
     auto noFonts = PosixPlatform();
     noFonts.fonts.reset();
     EXPECT_THAT(RemovalListOf("<Fonts>\\F.TTF|", noFonts), IsEmpty());
+}
+
+TEST(HostileEntries, NothingOutsideItsFolderIsRemoved) {
+    const struct {
+        EPathStyle style;
+        std::string fileList;
+        Paths expected;
+    } cases[] = {
+        {EPathStyle::Windows, "..\\OTHER\\keep.txt|", {"refused:C:\\Prog\\..\\OTHER\\keep.txt"}},
+        {EPathStyle::Windows,
+         "a\\..\\..\\x|.|..|",
+         {"refused:C:\\Prog\\a\\..\\..\\x", "refused:C:\\Prog\\.", "refused:C:\\Prog\\.."}},
+        {EPathStyle::Windows,
+         "a/../../x|... |<Exe>\\..|<Sys>\\..\\x|",
+         {"refused:C:\\Prog\\a/../../x", "refused:C:\\Prog\\... ", "refused:C:\\Prog\\..",
+          "refused:C:\\WINDOWS\\System\\..\\x"}},
+        {EPathStyle::Windows,
+         "<InstallFolder>\\C:\\x|c:\\prog\\IN.TXT|C:\\Prog2\\x|",
+         {"c:\\prog\\IN.TXT", "refused:C:\\Prog\\C:\\x", "refused:C:\\Prog2\\x"}},
+        {EPathStyle::Posix,
+         "..\\OTHER\\keep.txt|/opt/trv/in|/opt/trvx|<WinTemp>\\..\\..\\etc|./x|",
+         {"/opt/trv/in", "refused:/opt/trv/../OTHER/keep.txt", "refused:/opt/trvx", "refused:/tmp/../../etc",
+          "refused:/opt/trv/./x"}},
+        {EPathStyle::Posix, "a..b|...|.hidden|", {"/opt/trv/a..b", "/opt/trv/...", "/opt/trv/.hidden"}},
+    };
+    for (const auto& c : cases) {
+        CFakePlatform platform = c.style == EPathStyle::Posix ? PosixPlatform() : CFakePlatform();
+        EXPECT_EQ(RemovalListOf(c.fileList, platform), c.expected) << c.fileList;
+    }
 }
 
 TEST(ScriptLayout, ReadsFlagsAndTextsInOrder) {

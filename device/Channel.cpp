@@ -1,0 +1,20 @@
+#include "device/Channel.h"
+
+#include <algorithm>
+
+bool CChannel::WaitForBytes(int, int milliseconds) {
+    return WaitForInput(milliseconds);
+}
+
+int CChannel::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
+    count = std::min(BytesWaiting(), capacity);
+    if (count <= 0) {
+        count = 0;
+        return 0;
+    }
+    const int result = Read(buffer, count);
+    if (result != 0) {
+        count = 0;
+    }
+    return result;
+}

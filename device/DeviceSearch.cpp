@@ -1,0 +1,211 @@
+#include "device/DeviceSearch.h"
+
+#include "device/FrameTrace.h"
+#include "device/PalCommand.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+namespace {
+
+constexpr int HighestPort = 255;
+constexpr int BaudRate = 57600;
+constexpr int DataBits = 8;
+constexpr int NoParity = 0;
+constexpr int OneStopBit = 0;
+// The ping's frame and timeout.
+constexpr std::uint8_t PingRequest[] = {0x01, 0x0A, 0x0B};
+constexpr auto PingTimeout = std::chrono::seconds(1);
+
+} // namespace
+
+CDeviceSearch::CDeviceSearch(CPalCmd& cmd)
+    : cmd(cmd), requestLock(cmd.requestLock), replyLock(cmd.replyLock) {
+    Start();
+}
+
+CDeviceSearch::~CDeviceSearch() {
+    if (!ended) {
+        Abort();
+    }
+}
+
+void CDeviceSearch::Start() {
+    cmd.usbSelected = false;
+    cmd.busyPorts.clear();
+    // The port of the last link is probed again like any other.
+    cmd.CloseComPort();
+    std::unique_ptr<CSerial> spare;
+    for (int port = 1; port <= HighestPort; ++port) {
+        if (!spare) {
+            spare = cmd.serial->NewChannel();
+        }
+        const int opened = spare->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
+        const auto path = cmd.portPaths.find(port);
+        if (cmd.trace != nullptr && path != cmd.portPaths.end()) {
+            cmd.trace->PortOpened("COM" + std::to_string(port), path->second, opened);
+        }
+        if (opened == EBUSY) {
+            cmd.busyPorts.push_back(port);
+        }
+        if (opened != 0) {
+            continue;
+        }
+        Probe& probe = probes.emplace_back();
+        probe.port = port;
+        probe.channel = std::move(spare);
+        probe.channel->Purge();
+        const bool sent = probe.channel->Write(PingRequest, sizeof PingRequest) == 0;
+        probe.deadline = Clock::now() + PingTimeout;
+        if (!sent) {
+            Fail(probe);
+        }
+    }
+    Decide();
+}
+
+bool CDeviceSearch::Step(int milliseconds) {
+    if (ended) {
+        return true;
+    }
+    std::vector<CSerial*> channels;
+    std::vector<Probe*> waiting;
+    auto wakeUp = Clock::time_point::max();
+    for (Probe& probe : probes) {
+        if (probe.state == ProbeState::Waiting) {
+            channels.push_back(probe.channel.get());
+            waiting.push_back(&probe);
+            wakeUp = std::min(wakeUp, probe.deadline);
+        }
+    }
+    const auto untilDeadline = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - Clock::now()).count();
+    const int wait =
+        static_cast<int>(std::clamp<long long>(untilDeadline, 0, std::numeric_limits<int>::max()));
+    std::vector<bool> ready;
+    if (cmd.serial->WaitForAnyInput(channels, milliseconds < 0 ? wait : std::min(wait, milliseconds),
+                                    ready)) {
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            if (ready[i]) {
+                Receive(*waiting[i]);
+            }
+        }
+    }
+    const auto now = Clock::now();
+    for (Probe* probe : waiting) {
+        if (probe->state == ProbeState::Waiting && now >= probe->deadline) {
+            Fail(*probe);
+        }
+    }
+    return Decide();
+}
+
+void CDeviceSearch::Receive(Probe& probe) {
+    int got = 0;
+    if (probe.channel->ReadAvailable(&probe.reply[static_cast<size_t>(probe.received)],
+                                     ReplyRoom - probe.received, got) != 0 ||
+        got == 0) {
+        // Ready with nothing to read: the line hung up.
+        Fail(probe);
+        return;
+    }
+    if (probe.received == 0) {
+        // The rest of the reply has its own time, counted from its first byte.
+        probe.deadline = Clock::now() + PingTimeout;
+    }
+    probe.received += got;
+    const int expected = probe.reply[0] + 2;
+    if (probe.received < expected && probe.received < ReplyRoom) {
+        return;
+    }
+    const auto reply = std::span(probe.reply.data(), static_cast<size_t>(probe.received));
+    const int outcome = CPalCmd::FrameResult(reply, PingRequest);
+    if (cmd.trace != nullptr) {
+        cmd.trace->Sent(PingRequest);
+        cmd.trace->Received(reply);
+        cmd.trace->Result(outcome);
+    }
+    if (outcome == 0) {
+        probe.state = ProbeState::Answered;
+    } else {
+        Fail(probe);
+    }
+}
+
+void CDeviceSearch::Fail(Probe& probe) {
+    probe.state = ProbeState::Failed;
+    probe.channel->Close();
+}
+
+bool CDeviceSearch::Decide() {
+    if (ended) {
+        return true;
+    }
+    for (Probe& probe : probes) {
+        if (probe.state == ProbeState::Waiting) {
+            return false;
+        }
+        if (probe.state == ProbeState::Answered) {
+            cmd.serial = std::move(probe.channel);
+            cmd.portNumber = probe.port;
+            Finish(0);
+            return true;
+        }
+    }
+    const int opened = cmd.OpenUsb();
+    if (opened == 0) {
+        cmd.usbSelected = true;
+    } else {
+        cmd.CloseUsb();
+    }
+    Finish(opened);
+    return true;
+}
+
+void CDeviceSearch::Abort() {
+    if (!ended) {
+        Finish(CPalCmd::UserAbort);
+    }
+}
+
+void CDeviceSearch::Finish(int outcome) {
+    for (Probe& probe : probes) {
+        if (probe.channel) {
+            probe.channel->Close();
+        }
+    }
+    probes.clear();
+    result = outcome;
+    ended = true;
+    replyLock.unlock();
+    requestLock.unlock();
+}
+
+std::vector<int> CDeviceSearch::PortsWaitedOn() const {
+    std::vector<int> ports;
+    for (const Probe& probe : probes) {
+        if (probe.state == ProbeState::Waiting) {
+            ports.push_back(probe.port);
+        }
+    }
+    return ports;
+}
+
+std::string PortListText(const std::vector<int>& ports) {
+    std::string text;
+    for (std::size_t first = 0; first < ports.size();) {
+        std::size_t last = first;
+        while (last + 1 < ports.size() && ports[last + 1] == ports[last] + 1) {
+            ++last;
+        }
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += "COM" + std::to_string(ports[first]);
+        if (last > first) {
+            text += "-COM" + std::to_string(ports[last]);
+        }
+        first = last + 1;
+    }
+    return text;
+}
