@@ -300,7 +300,7 @@ void TMainForm::LinkButtonClick() {
         return;
     }
     if (result != 0) {
-        MessageById(1104, 3, 0);
+        MessageByText(NoDeviceText(cmd.GetBusyPorts(), AppGlobals->PlatformData->PortMap), 3, 0);
         ui->LabelCom->setText(QStringLiteral("???"));
         ui->LabelBaud->setText(QStringLiteral("???"));
         ShowLed(ImgLedRed);

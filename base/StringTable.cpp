@@ -66,6 +66,7 @@ constexpr StringTableEntry Entries[] = {
     {1107, "Programmazione in corso ..."},
     {1108, "Verifica in corso ..."},
     {1109, "Ricerca del dispositivo su"},
+    {1110, "Porta occupata da un altro programma:"},
     {1210, "Confermi le modifiche apportate ai dati?"},
     {1214, "I dati contenuti in memoria verranno cancellati: vuoi continuare?"},
     {1242, "Confermi la cancellazione del file?"},

@@ -91,6 +91,12 @@ void WaitForMissingReply(benchmark::State& state) {
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {
+        // Opened afresh, so that every round waits for one ping alone rather than for the requests that
+        // would bring the link back in step after the previous one.
+        if (cmd.OpenComPort(1) != 0) {
+            state.SkipWithError("cannot open the pseudo-terminal");
+            break;
+        }
         const double cpuBefore = ProcessCpuSeconds();
         const auto wallBefore = Clock::now();
         if (cmd.Ping() != CPalCmd::LinkTimeout) {
@@ -161,7 +167,8 @@ BENCHMARK_CAPTURE(Discovery, sequential, true)
     ->Unit(benchmark::kMillisecond);
 
 // A 128 KiB slot of noise, so that every one of its 1024 blocks comes as a data reply; the program's CPU time
-// for the whole download. With `--baud` trvsim sends at the line's speed, without it at once.
+// for the whole download. With `--baud` trvsim sends at the line's speed, without it at once; the time
+// taken is then also set against the time its bytes need on the wire (10 bits a byte, both ways).
 void Download128KiB(benchmark::State& state, bool paced) {
     StateDir dir;
     trvtest::SimProcess::writeStateText(dir.path, {"imagesize=131072", "blocksize=128", "slots=1"});
@@ -183,9 +190,11 @@ void Download128KiB(benchmark::State& state, bool paced) {
         return;
     }
     double cpu = 0;
+    double taken = 0;
     int exchanges = 0;
     for (auto _ : state) {
         const double cpuBefore = ProcessCpuSeconds();
+        const auto wallBefore = Clock::now();
         int imageSize = 0;
         if (cmd.OpenSlotRead(1234, imageSize) != 0) {
             state.SkipWithError("OpenSlotRead failed");
@@ -199,6 +208,7 @@ void Download128KiB(benchmark::State& state, bool paced) {
             }
         }
         cpu += ProcessCpuSeconds() - cpuBefore;
+        taken += std::chrono::duration<double>(Clock::now() - wallBefore).count();
         if (std::string(image.begin(), image.end()) != content) {
             state.SkipWithError("the image differs");
             return;
@@ -206,6 +216,12 @@ void Download128KiB(benchmark::State& state, bool paced) {
     }
     state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
     state.counters["cpu_us_per_exchange"] = 1e6 * cpu / exchanges;
+    if (paced && exchanges > 0) {
+        const auto iterations = static_cast<double>(state.iterations());
+        // OpenSlotRead 5 + 8 bytes; each block 7 + 132.
+        const double wire = (13 + (7 + 132) * exchanges / iterations) * 10 / 57600;
+        state.counters["ratio_to_wire"] = taken / iterations / wire;
+    }
 }
 BENCHMARK_CAPTURE(Download128KiB, unpaced, false)
     ->UseRealTime()

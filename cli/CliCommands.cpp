@@ -113,7 +113,7 @@ int CCliCommands::Connect() {
     if (port.empty()) {
         const int result = cmd.FindDevice();
         if (result != 0)
-            return Fail(CliExit::DeviceError, LoadStr(1104), result);
+            return Fail(CliExit::DeviceError, NoDeviceText(cmd.GetBusyPorts(), settings.PortMap), result);
         portName = cmd.GetPortName();
         return 0;
     }
@@ -188,7 +188,8 @@ void CCliCommands::AddLanguages(CJsonValue& object, std::ostream& text, const st
         const bool isCurrent = indexes[i] == current;
         languages.Push(
             CJsonValue::Object().Set("index", indexes[i]).Set("name", names[i]).Set("current", isCurrent));
-        text << indent << (isCurrent ? "* " : "  ") << indexes[i] << "  " << names[i] << '\n';
+        text << indent << (isCurrent ? "* " : "  ") << indexes[i] << "  " << CCliOutput::Printable(names[i])
+             << '\n';
     }
     object.Set("languages", std::move(languages)).Set("currentLanguage", current);
 }
@@ -207,19 +208,21 @@ int CCliCommands::ShowIdentity() {
     std::string familyName;
     families.FindFamilyName(id.family, familyName);
     const std::string family = FamilyText(familyName, id.family);
+    const std::string hardware = Utf8FromLatin1(id.hardware);
+    const std::string firmware = Utf8FromLatin1(id.firmware);
     const std::string description = Utf8FromLatin1(id.description);
 
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("port", portName)
-        .Set("hardware", id.hardware)
-        .Set("firmware", id.firmware)
+        .Set("hardware", hardware)
+        .Set("firmware", firmware)
         .Set("family", id.family)
         .Set("familyName", family)
         .Set("description", description);
     std::ostringstream text;
-    text << "port         " << portName << "\nhardware     " << id.hardware << "\nfirmware     "
-         << id.firmware << "\nfamily       " << id.family << "  " << family << "\ndescription  "
-         << description << "\nlanguages\n";
+    text << "port         " << portName << "\nhardware     " << CCliOutput::Printable(hardware)
+         << "\nfirmware     " << CCliOutput::Printable(firmware) << "\nfamily       " << id.family << "  "
+         << family << "\ndescription  " << CCliOutput::Printable(description) << "\nlanguages\n";
     AddLanguages(object, text, "  ", current, names, indexes);
     output.Success(object, text.str());
     return CliExit::Success;
@@ -245,7 +248,7 @@ int CCliCommands::Status() {
             const std::string description = TrimBlanks(Utf8FromLatin1(descriptions[i - 1]));
             slot.Set("description", description);
             if (!description.empty())
-                text << "  " << description;
+                text << "  " << CCliOutput::Printable(description);
         }
         text << '\n';
         slots.Push(std::move(slot));
@@ -678,7 +681,7 @@ int CCliCommands::ReadSlot(CSlotDownload& download, int slot, const std::string&
 }
 
 int CCliCommands::DeviceFailure(int code) {
-    return Fail(CliExit::DeviceError, DeviceErrorText(code, cmd.GetDeviceErrorText()), code);
+    return Fail(CliExit::DeviceError, DeviceErrorText(code, Utf8FromLatin1(cmd.GetDeviceErrorText())), code);
 }
 
 int CCliCommands::Fail(int status, const std::string& message, int code) {

@@ -23,6 +23,10 @@ public:
     bool Json() const { return json; }
     std::ostream& Err() { return err; }
 
+    // A device's text as a terminal may show it: control characters written as \x1b, so that the device
+    // cannot move the cursor, clear the screen or retitle the window.
+    static std::string Printable(const std::string& utf8);
+
     // The object of a command's success, to which the command adds its members.
     static CJsonValue SuccessObject(const std::string& command);
     // Prints `object` (made by SuccessObject) with --json, else `text`.

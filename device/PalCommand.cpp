@@ -46,6 +46,63 @@ constexpr int OneStopBit = 0;
 
 constexpr int TriesOfBlocks = 5;
 
+// What a reply frame can be taken for. A reply of one shape can never pass for another.
+constexpr unsigned int ShapeAck = 1;       // length byte 1: the replies that carry no payload
+constexpr unsigned int ShapeStatus = 2;    // length byte 50: the slot status
+constexpr unsigned int ShapeLanguages = 4; // length byte 3 + 16 n: n language entries
+constexpr unsigned int ShapeData = 8;      // a data reply to a block read, framed by the block size
+
+unsigned int ShapesOf(std::uint8_t command) {
+    switch (command) {
+    case CmdReadIdentity:
+        // The identity text has no fixed length.
+        return ShapeStatus | ShapeLanguages;
+    case CmdReadSlotStatus:
+        return ShapeStatus;
+    case CmdReadLanguages:
+        return ShapeLanguages;
+    case CmdReadBlock:
+        return ShapeData;
+    case CmdOpenSlotRead:
+    case CmdOpenSlotWrite:
+    case CmdRequestSeed:
+        return 0;
+    default:
+        return ShapeAck;
+    }
+}
+
+bool HasShape(const std::uint8_t* frame, int length, unsigned int shape) {
+    if (length < 3 || frame[1] == ErrorStatus) {
+        return false;
+    }
+    switch (shape) {
+    case ShapeAck:
+        return frame[0] == 1;
+    case ShapeStatus:
+        return frame[0] == 50;
+    default:
+        return length > 4 && frame[0] == 3 + LanguageEntrySize * frame[3];
+    }
+}
+
+// The requests that bring a link back in step, tried in this order; each is used only while no reply
+// still owed could have its reply's shape.
+struct Barrier {
+    std::uint8_t command;
+    unsigned int shape;
+    int timeoutSeconds;
+};
+constexpr Barrier Barriers[] = {
+    {CmdPing, ShapeAck, 1},
+    {CmdReadSlotStatus, ShapeStatus, 5},
+    {CmdReadLanguages, ShapeLanguages, 5},
+};
+
+// The bytes of one frame follow each other closely; after a pause this long a frame that was begun will
+// not be completed.
+constexpr auto FrameGap = std::chrono::milliseconds(100);
+
 std::uint8_t Sum(const std::uint8_t* bytes, int count) {
     unsigned int sum = 0;
     for (int i = 0; i < count; ++i) {
@@ -107,6 +164,16 @@ template <typename Attempt> int Tries(int tries, Attempt attempt) {
     return result;
 }
 
+// For a request that the device cannot recognise as sent twice: tried again only after the device refused
+// it. After a link failure it may have been carried out, and a second copy would be carried out as well.
+template <typename Attempt> int TriesAfterRefusal(int tries, Attempt attempt) {
+    int result;
+    do {
+        result = attempt();
+    } while (result > 0 && result <= 255 && --tries > 0);
+    return result;
+}
+
 } // namespace
 
 CPalCmd::CPalCmd(std::unique_ptr<CSerial> serialChannel, std::unique_ptr<CUSB> usbChannel)
@@ -129,6 +196,7 @@ void CPalCmd::SetPortMap(std::map<int, std::string> portMap) {
 int CPalCmd::OpenComPort(int port) {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
+    ResetLinkState();
     const int result = serial->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
     if (result == 0) {
         portNumber = port;
@@ -143,12 +211,14 @@ int CPalCmd::OpenComPort(int port) {
 void CPalCmd::CloseComPort() {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
+    ResetLinkState();
     serial->Close();
 }
 
 int CPalCmd::OpenUsb() {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
+    ResetLinkState();
     const int result = usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
     if (trace) {
         trace->PortOpened("USB", "", result);
@@ -159,7 +229,13 @@ int CPalCmd::OpenUsb() {
 void CPalCmd::CloseUsb() {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
+    ResetLinkState();
     usb->Close();
+}
+
+void CPalCmd::ResetLinkState() {
+    outOfStep = false;
+    owedShapes = 0;
 }
 
 int CPalCmd::FindDevice() {
@@ -204,7 +280,12 @@ int CPalCmd::Exchange(int timeoutSeconds, Build build, Decode decode) {
     request.release();
     const int result = Transact(length, timeoutSeconds);
     std::lock_guard reply(replyLock, std::adopt_lock);
-    return result != 0 ? result : decode();
+    if (result != 0) {
+        return result;
+    }
+    const int decoded = decode();
+    NoteFailure(decoded);
+    return decoded;
 }
 
 std::uint8_t* CPalCmd::Request(std::uint8_t lengthByte, std::uint8_t command) {
@@ -232,12 +313,21 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
     deviceErrorText[0] = '\0';
     const std::uint8_t command = requestBuffer[1];
     CChannel& channel = SelectedChannel();
+    if (outOfStep) {
+        const int result = Resynchronise(channel);
+        if (result != 0) {
+            requestLock.unlock();
+            return result;
+        }
+        replyBuffer.fill(0);
+    }
     channel.Purge();
     channel.Write(requestBuffer.data(), sendLength);
     if (trace) {
         trace->Sent({requestBuffer.data(), static_cast<std::size_t>(sendLength)});
     }
     requestLock.unlock();
+    lastCommand = command;
 
     int received = 0;
     int result = ReceiveReply(channel, command, timeoutSeconds, received);
@@ -250,7 +340,104 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
         }
         trace->Result(result);
     }
+    NoteFailure(result);
     return result;
+}
+
+void CPalCmd::NoteFailure(int result) {
+    switch (result) {
+    case LinkChecksumError:
+    case LinkTimeout:
+    case LineBusy:
+    case ReceiveError:
+    case InconsistentReply:
+        outOfStep = true;
+        owedShapes |= ShapesOf(lastCommand);
+        break;
+    default:
+        break;
+    }
+}
+
+int CPalCmd::Resynchronise(CChannel& channel) {
+    for (const Barrier& barrier : Barriers) {
+        if ((owedShapes & barrier.shape) != 0) {
+            continue;
+        }
+        const std::uint8_t request[] = {1, barrier.command, static_cast<std::uint8_t>(1 + barrier.command)};
+        // What is waiting came before this request and cannot be its reply.
+        channel.Purge();
+        channel.Write(request, 3);
+        if (trace) {
+            trace->Sent(request);
+        }
+        owedShapes |= barrier.shape;
+        if (AwaitBarrierReply(channel, barrier.command, barrier.shape, barrier.timeoutSeconds)) {
+            ResetLinkState();
+            return 0;
+        }
+    }
+    // Every shape is owed: no reply could be told apart any more until the port is opened again.
+    return LinkTimeout;
+}
+
+bool CPalCmd::AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigned int shape,
+                                int timeoutSeconds) {
+    const auto timeout = std::chrono::seconds(timeoutSeconds);
+    const auto start = Clock::now();
+    // Replies still owed may be long, so the wait runs from the last byte, within a bound.
+    const auto limit = start + 4 * timeout;
+    auto deadline = start + timeout;
+    auto lastByte = start;
+    int held = 0;          // bytes of the frame being assembled in replyBuffer
+    bool skipping = false; // the framing is lost: bytes are dropped until the line pauses
+    for (;;) {
+        while (held > 0) {
+            const int length =
+                replyBuffer[0] == DataReplyMark && (owedShapes & ShapeData) != 0 && blockSize > 0
+                    ? blockSize + 4
+                    : replyBuffer[0] + 2;
+            if (held < length) {
+                break;
+            }
+            const std::uint8_t* frame = replyBuffer.data();
+            if (frame[length - 1] != Sum(frame, length - 1)) {
+                skipping = true;
+                held = 0;
+                break;
+            }
+            const bool echo = length == 3 && frame[1] == command;
+            if (!echo && HasShape(frame, length, shape)) {
+                return true;
+            }
+            std::memmove(replyBuffer.data(), frame + length, static_cast<size_t>(held - length));
+            held -= length;
+        }
+        const bool inFrame = held > 0 || skipping;
+        const auto until = inFrame ? std::min(deadline, lastByte + FrameGap) : deadline;
+        if (!WaitUntil(channel, 1, until)) {
+            // Before the time is up only a line that hung up ends the wait.
+            if (until == deadline || Clock::now() < until) {
+                return false;
+            }
+            held = 0;
+            skipping = false;
+            continue;
+        }
+        const int room = BufferSize - held;
+        const int count = std::min(channel.BytesWaiting(), skipping ? BufferSize : room);
+        if (count <= 0) {
+            continue;
+        }
+        if (channel.Read(&replyBuffer[skipping ? 0 : held], count) != 0) {
+            return false;
+        }
+        if (!skipping) {
+            held += count;
+        }
+        lastByte = Clock::now();
+        deadline = std::min(limit, std::max(deadline, lastByte + timeout));
+    }
 }
 
 int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received) {
@@ -526,7 +713,7 @@ int CPalCmd::SendProgramBlock(std::span<const std::uint8_t> image, int offset) {
     if (offset < 0 || static_cast<long long>(image.size()) - offset < ProgramBlockSize) {
         return InconsistentReply;
     }
-    return Tries(TriesOfBlocks, [&] {
+    return TriesAfterRefusal(TriesOfBlocks, [&] {
         return Exchange(
             5,
             [&] {

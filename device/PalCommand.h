@@ -119,8 +119,21 @@ private:
     int CheckReply(int received);
     CChannel& SelectedChannel();
 
+    // Replies carry nothing that names their request, so after an exchange that brought no valid reply its
+    // reply may still come and be taken for the answer to a later request. Before the next request the
+    // link is brought back in step: a request is sent whose reply none of the replies still owed can be
+    // mistaken for, and everything before its reply is discarded (the device answers in order).
+    void NoteFailure(int result);
+    int Resynchronise(CChannel& channel);
+    bool AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigned int shape, int timeoutSeconds);
+    void ResetLinkState();
+
     int portNumber = 0;
     int blockSize = -1;
+    bool outOfStep = false;
+    // Shapes of the replies that requests sent while out of step may still bring.
+    unsigned int owedShapes = 0;
+    std::uint8_t lastCommand = 0;
     int languageClass = '0';
     char deviceErrorText[257] = {};
     std::array<std::uint8_t, BufferSize> requestBuffer{};

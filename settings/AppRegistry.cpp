@@ -4,10 +4,12 @@
 
 namespace {
 
+const char* const kRoot = "HKEY_LOCAL_MACHINE";
 const char* const kProductKey = "\\SOFTWARE\\BRUMANTIS\\TRV2004\\";
 
+// The key is named whole, its root included.
 std::string CreateKeyText(const std::string& key) {
-    return "Failed to create key " + key;
+    return "Failed to create key " + std::string(kRoot) + key;
 }
 std::string SetDataText(const std::string& name) {
     return "Failed to set data for '" + name + "'";
@@ -30,7 +32,7 @@ template <typename Operation> auto WithText(const std::string& text, Operation o
 
 } // namespace
 
-CAppRegistry::CAppRegistry() : hive("HKEY_LOCAL_MACHINE") {}
+CAppRegistry::CAppRegistry() : hive(kRoot) {}
 
 std::string CAppRegistry::KeyPath(const std::string& subkey) const {
     return kProductKey + subkey;

@@ -29,7 +29,7 @@ const KindName Kinds[] = {
     {SimFaultKind::Short, "short"},         {SimFaultKind::Echo, "echo"},
     {SimFaultKind::Extra, "extra"},         {SimFaultKind::Delay, "delay"},
     {SimFaultKind::Error, "error"},         {SimFaultKind::BlockSize, "blocksize"},
-    {SimFaultKind::FillCount, "fillcount"},
+    {SimFaultKind::FillCount, "fillcount"}, {SimFaultKind::Late, "late"},
 };
 
 bool parseNumber(const std::string& text, int& value) {
@@ -106,8 +106,8 @@ bool CSimFaults::add(const std::string& text, std::string& error) {
         return bad("\"" + value + "\" is not a number");
     if (fault.kind == SimFaultKind::Error && fault.value > 0xFF)
         return bad("device error codes go from 0 to 255");
-    if (fault.kind == SimFaultKind::Delay && fault.value < 0)
-        return bad("delay needs milliseconds: delay=MS");
+    if ((fault.kind == SimFaultKind::Delay || fault.kind == SimFaultKind::Late) && fault.value < 0)
+        return bad(kind + " needs milliseconds: " + kind + "=MS");
     faults_.push_back(fault);
     return true;
 }

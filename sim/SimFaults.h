@@ -11,7 +11,9 @@ enum class SimFaultKind {
     Short,     // the reply loses its last `value` bytes (default 1)
     Echo,      // the request comes back instead of the reply, as on a looped-back RS-485 line
     Extra,     // `value` bytes (default 1) follow the reply
-    Delay,     // the reply leaves `value` milliseconds late
+    Delay,     // the reply leaves `value` milliseconds late; requests sent meanwhile are not taken
+    Late,      // the reply leaves `value` milliseconds late; requests sent meanwhile are taken and answered
+               // in order after it
     Error,     // an error reply with code `value` and `text` (the request is not carried out)
     BlockSize, // the slot-opening replies announce block size `value` (default 8189)
     FillCount, // a block read is answered with a fill reply of `value` bytes (default: one block beyond the

@@ -158,6 +158,31 @@ bool CSimLink::pause(Clock::duration duration) {
     return waitUntil(end);
 }
 
+bool CSimLink::hold(Clock::duration duration) {
+    auto end = Clock::now() + duration;
+    for (;;) {
+        Ready ready = wait(POLLIN, end, true);
+        if (ready == Ready::Timeout) {
+            lineFree_ = std::max(lineFree_, Clock::now());
+            return true;
+        }
+        if (ready != Ready::Line || !receive())
+            return false;
+    }
+}
+
+bool CSimLink::receive() {
+    uint8_t buffer[4096];
+    ssize_t n = read(fd_, buffer, sizeof buffer);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        return true;
+    if (n <= 0)
+        return false;
+    lineFree_ = std::max(lineFree_, Clock::now()) + byteTime_ * n;
+    pending_.insert(pending_.end(), buffer, buffer + n);
+    return true;
+}
+
 CSimLink::Event CSimLink::readRequest(std::vector<uint8_t>& bytes, int idleMs,
                                       const FrameLength& frameLength) {
     auto idleDeadline = Clock::now() + std::chrono::milliseconds(std::max(idleMs, 0));
@@ -188,15 +213,9 @@ CSimLink::Event CSimLink::readRequest(std::vector<uint8_t>& bytes, int idleMs,
             pending_.clear();
             return Event::Dropped;
         }
-        uint8_t buffer[4096];
-        ssize_t n = read(fd_, buffer, sizeof buffer);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            continue;
-        if (n <= 0)
+        if (!receive())
             return Event::Broken;
         lastByte = Clock::now();
-        lineFree_ = std::max(lineFree_, lastByte) + byteTime_ * n;
-        pending_.insert(pending_.end(), buffer, buffer + n);
     }
 }
 

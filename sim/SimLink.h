@@ -44,12 +44,17 @@ public:
     bool send(const std::vector<uint8_t>& bytes);
     // Waits, unless a stop arrives first (then false); the line stays quiet meanwhile.
     bool pause(Clock::duration duration);
+    // Waits like pause(), but goes on taking bytes from the line, as a device's receiver does while it is
+    // busy: the requests that arrive meanwhile are the next ones readRequest() gives.
+    bool hold(Clock::duration duration);
 
 private:
     enum class Ready { Line, Timeout, Stop, Error };
     Ready wait(short events, Clock::time_point deadline, bool withDeadline);
     bool waitUntil(Clock::time_point deadline);
     bool writeAll(const uint8_t* data, size_t size);
+    // Appends what the line holds to pending_; false when the line failed.
+    bool receive();
 
     int stopFd_;
     int fd_ = -1;

@@ -106,7 +106,9 @@ Options:
                                short[=K]       cut the last K bytes (default 1) off the reply
                                echo            send the request back instead of the reply
                                extra[=K]       send K bytes (default 1) after the reply
-                               delay=MS        send the reply MS milliseconds late
+                               delay=MS        send the reply MS milliseconds late, deaf meanwhile
+                               late=MS         send the reply MS milliseconds late, taking the requests
+                                               that arrive meanwhile and answering them in order after it
                                error=CODE[,TEXT]  answer with device error CODE, with TEXT if given;
                                                the request is not carried out
                                blocksize[=N]   announce block size N (default 8189) when a slot is opened

@@ -46,6 +46,8 @@ int CSimServer::run(int idleMs) {
         Answer out = answer(bytes);
         if (out.delayMs > 0 && !link_.pause(std::chrono::milliseconds(out.delayMs)))
             return 0;
+        if (out.lateMs > 0 && !link_.hold(std::chrono::milliseconds(out.lateMs)))
+            return 0;
         if (!out.send)
             continue;
         // Traced before it leaves, so that whoever has the reply also finds it in the trace.
@@ -86,6 +88,9 @@ CSimServer::Answer CSimServer::answer(const SimBytes& request) {
             break;
         case SimFaultKind::Delay:
             out.delayMs += fault.value;
+            break;
+        case SimFaultKind::Late:
+            out.lateMs += fault.value;
             break;
         case SimFaultKind::NoReply:
             out.send = false;

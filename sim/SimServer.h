@@ -21,6 +21,7 @@ private:
         SimBytes reply;
         bool send = true;
         int delayMs = 0;
+        int lateMs = 0;
     };
     Answer answer(const SimBytes& request);
     void applyContentFault(const SimFault& fault, const SimBytes& request, SimBytes& reply) const;

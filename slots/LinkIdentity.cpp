@@ -1,5 +1,7 @@
 #include "slots/LinkIdentity.h"
 
+#include "base/StringTable.h"
+
 #include <charconv>
 
 char FirmwareVariantOf(const std::string& firmwareText) {
@@ -34,4 +36,16 @@ int CurrentLanguagePosition(std::span<const int> languageIndexes, int deviceLang
         }
     }
     return -1;
+}
+
+std::string NoDeviceText(const std::vector<int>& busyPorts, const std::map<int, std::string>& portMap) {
+    std::string text = LoadStr(1104);
+    for (std::size_t i = 0; i < busyPorts.size(); ++i) {
+        text +=
+            (i == 0 ? "\n" + LoadStr(1110) + " " : std::string(", ")) + "COM" + std::to_string(busyPorts[i]);
+        if (const auto path = portMap.find(busyPorts[i]); path != portMap.end()) {
+            text += " (" + path->second + ")";
+        }
+    }
+    return text;
 }

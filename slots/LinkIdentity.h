@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 // The variant character of a firmware text such as "S01.05": '0' for the standard device.
 char FirmwareVariantOf(const std::string& firmwareText);
@@ -14,3 +16,7 @@ std::string FamilyText(const std::string& familyName, int familyNumber);
 
 // Position in the language list of the language the device shows now; -1 when the list does not offer it.
 int CurrentLanguagePosition(std::span<const int> languageIndexes, int deviceLanguage);
+
+// "Dispositivo non collegato", followed by the ports that another program held during the search, each with
+// its device path: the device may well be behind one of them.
+std::string NoDeviceText(const std::vector<int>& busyPorts, const std::map<int, std::string>& portMap);

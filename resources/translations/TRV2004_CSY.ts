@@ -419,6 +419,11 @@
         <translation>Hledání zařízení na</translation>
     </message>
     <message>
+        <source>Porta occupata da un altro programma:</source>
+        <comment>1110</comment>
+        <translation>Port používá jiný program:</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Potvrzujete změny provedené v datech?</translation>

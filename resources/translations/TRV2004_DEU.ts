@@ -419,6 +419,11 @@
         <translation>Gerätesuche an</translation>
     </message>
     <message>
+        <source>Porta occupata da un altro programma:</source>
+        <comment>1110</comment>
+        <translation>Anschluss von einem anderen Programm belegt:</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Änderungen an den Daten bestätigen?</translation>

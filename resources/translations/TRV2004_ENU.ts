@@ -419,6 +419,11 @@
         <translation>Looking for the device on</translation>
     </message>
     <message>
+        <source>Porta occupata da un altro programma:</source>
+        <comment>1110</comment>
+        <translation>Port in use by another program:</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Confirm the changes made to the data?</translation>

@@ -419,6 +419,11 @@
         <translation>Buscando el dispositivo en</translation>
     </message>
     <message>
+        <source>Porta occupata da un altro programma:</source>
+        <comment>1110</comment>
+        <translation>Puerto en uso por otro programa:</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>¿Confirma los cambios realizados en los datos?</translation>

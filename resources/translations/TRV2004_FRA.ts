@@ -419,6 +419,11 @@
         <translation>Recherche de l&apos;appareil sur</translation>
     </message>
     <message>
+        <source>Porta occupata da un altro programma:</source>
+        <comment>1110</comment>
+        <translation>Port utilisé par un autre programme :</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Confirmez-vous les modifications apportées aux données ?</translation>

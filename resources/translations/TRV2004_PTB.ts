@@ -419,6 +419,11 @@
         <translation>Procurando o dispositivo em</translation>
     </message>
     <message>
+        <source>Porta occupata da un altro programma:</source>
+        <comment>1110</comment>
+        <translation>Porta em uso por outro programa:</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Confirma as alterações feitas nos dados?</translation>

@@ -1,4 +1,5 @@
 #include "base/StringTable.h"
+#include "device/Serial.h"
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
@@ -115,6 +116,26 @@ TEST_F(Trvctl, IdentityShowsTheDeviceAndItsLanguagesOfTheClass) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
 }
 
+TEST_F(Trvctl, DeviceTextsReachTheTerminalEscapedAndInUtf8) {
+    const std::string hostile = "Banco\x1b]0;pwned\x07\x1b[2J \xe8";
+    Start({"--set", "description=" + hostile, "--set", "slots=1,2", "--set",
+           "slot2.description=A\x9b"
+           "1m",
+           "--fault", "DeleteSlot:error=5,Flash\x1b[2J guasta \xe8"});
+    TrvctlResult r = RunTrvctl({"identity"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("description  Banco\\x1b]0;pwned\\x07\\x1b[2J \xc3\xa8\n"));
+    r = RunTrvctl({"status"});
+    EXPECT_THAT(r.out, HasSubstr("mod1  Presente  A\\x9b"
+                                 "1m\n"));
+    r = RunTrvctl({"delete", "mod1", "--yes"});
+    EXPECT_EQ(r.err, "trvctl: 5: Flash\\x1b[2J guasta \xc3\xa8\n");
+    // JSON escapes in its own way and carries the text as it is.
+    r = RunTrvctl({"identity", "--json"});
+    EXPECT_THAT(r.out, HasSubstr(R"("description":"Banco\u001b]0;pwned\u0007\u001b[2J )"
+                                 "\xc3\xa8\""));
+}
+
 TEST_F(Trvctl, StatusListsTheSlots) {
     Start({"--set", "slots=1,3", "--set", "slot3.description=  STAGE 2"});
     TrvctlResult r = RunTrvctl({"status"});
@@ -212,6 +233,33 @@ TEST_F(Trvctl, WriteSendsDataFillAndSkipsErasedBlocks) {
     EXPECT_EQ(WriteBlocks(true), 1u);
     EXPECT_EQ(sim->slotImage(2), image);
     EXPECT_EQ(sim->slotDescription(2), "Stage \"1\"       ");
+}
+
+// The device answers one block request after its timeout and the next one a little late, then goes on
+// answering in order: each reply must still be taken for the answer to its own request.
+TEST_F(Trvctl, LateBlockRepliesAreNeverTakenForTheNextBlock) {
+    // No two blocks alike, so that a block taken for another shows.
+    Bytes image(8192);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 7 + i / 128);
+    const std::filesystem::path device = temp.Root() / "device";
+    SimProcess::writeStateText(device, {"imagesize=8192", "slots=1"});
+    CTempFolder::WriteFile(device / "slot1.bin", std::string(image.begin(), image.end()));
+    sim = std::make_unique<SimProcess>(device, std::vector<std::string>{"--fault", "ReadBlock#10:late=5300",
+                                                                        "--fault", "ReadBlock#11:late=200"});
+    MapPorts({{1, sim->ptyPath()}});
+    TrvctlResult r = RunTrvctl({"read", "ori", File("ori.bin").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile("ori.bin"), image);
+
+    // The device refuses the close: no reply to a block may pass for its answer.
+    Start({"--set", "imagesize=8192", "--fault", "WriteBlock#63:late=5300", "--fault",
+           "WriteBlock#64:late=200", "--fault", "CloseSlotWrite:error=10"});
+    WriteFile("mod.bin", image);
+    r = RunTrvctl({"write", "mod1", File("mod.bin").string(), "--description", "late", "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("10: "));
+    EXPECT_THAT(r.out, Not(HasSubstr("Operazione completata")));
 }
 
 TEST_F(Trvctl, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
@@ -324,6 +372,17 @@ TEST_F(Trvctl, NoDeviceIsALinkError) {
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("261: Errore durante l'apertura della porta seriale COM1 ("));
     EXPECT_THAT(r.err, HasSubstr("No such file or directory"));
+}
+
+TEST_F(Trvctl, ASearchNamesThePortsThatAnotherProgramHolds) {
+    Start();
+    auto other = CSerial::Create();
+    other->SetPortMap({{1, sim->ptyPath()}});
+    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    const TrvctlResult r = RunTrvctl({"status"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Dispositivo non collegato"));
+    EXPECT_THAT(r.err, HasSubstr("Porta occupata da un altro programma: COM1 (" + sim->ptyPath() + ")"));
 }
 
 TEST_F(Trvctl, AnInterruptedReadLeavesNoFile) {

@@ -83,6 +83,10 @@ TEST_F(PalCommandTest, PingReplyOnTheLineGivesItsResultCode) {
         SCOPED_TRACE(test.name);
         peer.Then(test.responder);
         EXPECT_EQ(cmd.Ping(), test.expected);
+        if (test.expected > 255) {
+            // The next exchange first brings the link back in step.
+            peer.Then(CPtyPeer::Resync());
+        }
     }
 }
 
@@ -204,6 +208,7 @@ TEST_F(PalCommandTest, BlockSizesThatDoNotFitAreInconsistentAndChangeNothing) {
             Ok({0x02, 0x00, 0x00, static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)})));
         int imageSize = 7;
         EXPECT_EQ(cmd.OpenSlotRead(1234, imageSize), CPalCmd::InconsistentReply);
+        peer.Then(CPtyPeer::Resync());
         EXPECT_EQ(imageSize, 7);
         EXPECT_EQ(cmd.GetBlockSize(), -1);
     }
@@ -254,6 +259,7 @@ TEST_F(PalCommandTest, ReadBlockRepliesThatWouldLeaveTheImageAreInconsistent) {
         SCOPED_TRACE(test.name);
         for (int attempt = 0; attempt < 5; ++attempt) {
             peer.Then(CPtyPeer::Reply(test.reply));
+            peer.Then(CPtyPeer::Resync());
         }
         std::vector<std::uint8_t> image(256, 0x11);
         int count = -7;
@@ -266,11 +272,14 @@ TEST_F(PalCommandTest, ReadBlockRepliesThatWouldLeaveTheImageAreInconsistent) {
 TEST_F(PalCommandTest, FailingReadBlockIsTriedFiveTimes) {
     for (int attempt = 0; attempt < 6; ++attempt) {
         peer.Then(CPtyPeer::Reply({0x01, 0x00, 0x07}));
+        peer.Then(CPtyPeer::Resync());
     }
     std::vector<std::uint8_t> image(256);
     int count = 0;
     EXPECT_EQ(cmd.ReadBlock(1, image, 0, count), CPalCmd::LinkChecksumError);
-    EXPECT_EQ(peer.Requests().size(), 5u);
+    const Bytes ping = {0x01, 0x0A, 0x0B};
+    const Bytes read = {0x05, 0x04, 0x01, 0x00, 0x00, 0x00, 0x0A};
+    EXPECT_THAT(peer.Requests(), ElementsAre(read, ping, read, ping, read, ping, read, ping, read));
 }
 
 TEST_F(PalCommandTest, OpenSlotWriteTakesTheRegionOnlyForTheSlotAsked) {
@@ -331,6 +340,20 @@ TEST_F(PalCommandTest, SendProgramBlockSends1027Bytes) {
     EXPECT_EQ(frame.back(), sum % 256);
 
     EXPECT_EQ(cmd.SendProgramBlock(image, 2048), CPalCmd::InconsistentReply);
+}
+
+// A program block carries no offset: the device would store a second copy of a block it already took.
+TEST_F(PalCommandTest, ProgramBlockIsSentAgainOnlyAfterTheDeviceRefusedIt) {
+    std::vector<std::uint8_t> image(1024, 0x5A);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        peer.Then(CPtyPeer::Reply(ErrorFrame(2)));
+    }
+    EXPECT_EQ(cmd.SendProgramBlock(image, 0), 2);
+    EXPECT_EQ(peer.Requests().size(), 5u);
+
+    peer.Then(CPtyPeer::Reply({0x01, 0x00, 0x07}));
+    EXPECT_EQ(cmd.SendProgramBlock(image, 0), CPalCmd::LinkChecksumError);
+    EXPECT_EQ(peer.Requests().size(), 6u);
 }
 
 TEST_F(PalCommandTest, LanguagesAreFilteredByClass) {
@@ -595,6 +618,8 @@ TEST(TransactTest, FrameLongerThanTheReplyBufferIsInconsistent) {
     int count = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
         fake.replies.push_back(oversize);
+        // The ping that brings the link back in step before the next attempt.
+        fake.replies.push_back(Ok());
     }
     EXPECT_EQ(cmd.ReadBlock(1, image, 0, count), CPalCmd::InconsistentReply);
     EXPECT_EQ(std::count(image.begin(), image.end(), 0), 0x20000);

@@ -92,7 +92,8 @@ TEST_F(AppRegistryTest, UnwritableStoreIsReportedAndKept) {
     EXPECT_THAT(ErrorOf([&] { registry.WriteInteger("LastData", "SelOriIdx", 1); }),
                 StartsWith("Failed to set data for 'SelOriIdx': Unable to write to " + temp.Hive().string()));
     EXPECT_THAT(ErrorOf([&] { registry.EnsureInteger("Flag", "Reset Counter", 0); }),
-                StartsWith("Failed to create key \\SOFTWARE\\BRUMANTIS\\TRV2004\\Flag: Unable to write to " +
+                StartsWith("Failed to create key HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Flag: "
+                           "Unable to write to " +
                            temp.Hive().string()));
     // A value already present needs no write.
     EXPECT_NO_THROW(registry.EnsureInteger("LastData", "SelOriIdx", 0));
@@ -104,11 +105,11 @@ TEST(AppRegistryFolderTest, FolderThatCannotBeCreatedIsNamed) {
     CTempFolder::WriteFile(temp.Root() / "plain-file", "");
     temp.SetEnv("XDG_CONFIG_HOME", temp.Root() / "plain-file");
     CAppRegistry registry;
-    EXPECT_THAT(
-        ErrorOf([&] { registry.EnsureInteger("LastData", "SelOriIdx", 0); }),
-        StartsWith("Failed to create key \\SOFTWARE\\BRUMANTIS\\TRV2004\\LastData: Unable to create the "
-                   "folder " +
-                   (temp.Root() / "plain-file" / "BRUMANTIS").string()));
+    EXPECT_THAT(ErrorOf([&] { registry.EnsureInteger("LastData", "SelOriIdx", 0); }),
+                StartsWith("Failed to create key HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\LastData: "
+                           "Unable to create the "
+                           "folder " +
+                           (temp.Root() / "plain-file" / "BRUMANTIS").string()));
 }
 
 TEST(AppRegistryFolderTest, ConfigHomeDefaultsToDotConfig) {

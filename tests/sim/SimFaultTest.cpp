@@ -85,6 +85,19 @@ TEST(SimFault, DelayHoldsTheReplyBack) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
 }
 
+TEST(SimFault, LateReplyIsFollowedByTheAnswersToWhatCameMeanwhile) {
+    TestDevice device({"--fault", "Ping#1:late=400"});
+    // The second request is purged from the PC's side of the line before it is sent; the device has
+    // taken the first one already and answers both, in order.
+    EXPECT_TRUE(device.client.transact(Ping, 100).empty());
+    const Bytes status = SimClient::frame({0x01, 0x02});
+    device.client.send(status);
+    Bytes both = device.client.readFor(800);
+    ASSERT_EQ(both.size(), PingReply.size() + 52u);
+    EXPECT_EQ(Bytes(both.begin(), both.begin() + 3), PingReply);
+    EXPECT_EQ(both[3], 50);
+}
+
 TEST(SimFault, CountsPickTheNthRequest) {
     TestDevice device({"--fault", "Ping#2:noreply", "--fault", "*#5:badsum"});
     EXPECT_EQ(device.client.transact(Ping), PingReply);

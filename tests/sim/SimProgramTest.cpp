@@ -37,9 +37,9 @@ ProgramRun runProgram(const std::string& args) {
 TEST(SimProgram, HelpExplainsEveryOption) {
     ProgramRun run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--state", "--set", "--link", "--device", "--baud", "--trace", "--fault", "--idle-exit", "--help",
-          "noreply", "badsum", "short", "echo", "extra", "delay", "error=", "blocksize", "fillcount"})
+    for (const char* option : {"--state", "--set", "--link", "--device", "--baud", "--trace", "--fault",
+                               "--idle-exit", "--help", "noreply", "badsum", "short", "echo", "extra",
+                               "delay", "late=", "error=", "blocksize", "fillcount"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

@@ -26,6 +26,14 @@ TEST(LinkIdentity, NamesUnknownFamilyByNumber) {
     EXPECT_EQ(FamilyText("13 - Fiat", 13), "13 - Fiat");
 }
 
+TEST(LinkIdentity, NoDeviceTextNamesTheBusyPorts) {
+    const std::map<int, std::string> portMap = {{3, "/dev/ttyS2"}, {33, "/dev/ttyUSB0"}};
+    EXPECT_EQ(NoDeviceText({}, portMap), "Dispositivo non collegato");
+    EXPECT_EQ(NoDeviceText({3, 33, 40}, portMap),
+              "Dispositivo non collegato\nPorta occupata da un altro programma: COM3 (/dev/ttyS2), COM33 "
+              "(/dev/ttyUSB0), COM40");
+}
+
 TEST(LinkIdentity, FindsCurrentLanguageInList) {
     const std::vector<int> indexes = {0, 2, 3};
     EXPECT_EQ(CurrentLanguagePosition(indexes, 2), 1);

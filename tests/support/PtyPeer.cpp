@@ -102,6 +102,13 @@ CPtyPeer::Responder CPtyPeer::Echo() {
     return [](CPtyPeer& peer, const Bytes& request) { peer.Send(request); };
 }
 
+CPtyPeer::Responder CPtyPeer::Resync() {
+    return [](CPtyPeer& peer, const Bytes& request) {
+        const std::uint8_t command = request.size() > 1 ? request[1] : 0;
+        peer.Send(Frame(0x00, command == 0x02 ? Bytes(49, 0) : command == 0x08 ? Bytes{0, 0} : Bytes{}));
+    };
+}
+
 CPtyPeer::Responder CPtyPeer::Silent() {
     return [](CPtyPeer&, const Bytes&) {};
 }

@@ -44,6 +44,9 @@ public:
     static Responder ReplyAfter(int delayMs, Bytes bytes);
     static Responder Echo();
     static Responder Silent();
+    // Answers a request that brings the link back in step after a failed exchange (a ping, or the slot
+    // status or the language list) with a reply of the shape it asks for.
+    static Responder Resync();
 
 private:
     void Serve();

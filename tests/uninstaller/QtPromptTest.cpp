@@ -11,6 +11,7 @@ struct PromptCase {
     EButtons buttons;
     QMessageBox::StandardButton pressed;
     EAnswer answer;
+    const char* buttonText; // in Italian, like the texts
 };
 
 class QtPrompt : public testing::TestWithParam<PromptCase> {};
@@ -24,12 +25,14 @@ TEST_P(QtPrompt, ShowsTheTitleTextAndButtonsWithoutIcon) {
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::Critical;
+    QString buttonText;
     const auto press = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
         text = box->text();
         icon = box->icon();
+        buttonText = box->button(GetParam().pressed)->text().remove(QLatin1Char('&'));
         box->button(GetParam().pressed)->click();
     };
     QTimer::singleShot(0, press);
@@ -37,13 +40,15 @@ TEST_P(QtPrompt, ShowsTheTitleTextAndButtonsWithoutIcon) {
     EXPECT_EQ(caption, "Disinstallazione");
     EXPECT_EQ(text, QString::fromUtf8("È tutto?"));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttonText, QString::fromUtf8(GetParam().buttonText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QtPrompt,
-                         testing::Values(PromptCase{EButtons::OkCancel, QMessageBox::Ok, EAnswer::Ok},
-                                         PromptCase{EButtons::OkCancel, QMessageBox::Cancel, EAnswer::Cancel},
-                                         PromptCase{EButtons::Ok, QMessageBox::Ok, EAnswer::Ok},
-                                         PromptCase{EButtons::YesNo, QMessageBox::Yes, EAnswer::Yes},
-                                         PromptCase{EButtons::YesNo, QMessageBox::No, EAnswer::No}));
+                         testing::Values(PromptCase{EButtons::OkCancel, QMessageBox::Ok, EAnswer::Ok, "OK"},
+                                         PromptCase{EButtons::OkCancel, QMessageBox::Cancel, EAnswer::Cancel,
+                                                    "Annulla"},
+                                         PromptCase{EButtons::Ok, QMessageBox::Ok, EAnswer::Ok, "OK"},
+                                         PromptCase{EButtons::YesNo, QMessageBox::Yes, EAnswer::Yes, "Sì"},
+                                         PromptCase{EButtons::YesNo, QMessageBox::No, EAnswer::No, "No"}));
 
 } // namespace

@@ -1,10 +1,19 @@
 #include "uninstaller/linux/QtPrompt.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 EAnswer CQtPrompt::Show(const std::string& title, const std::string& text, EButtons buttons) {
     if (!QApplication::instance())
         application = std::make_unique<QApplication>(argc, argv);
+    if (!translator) {
+        // The script's texts are Italian: the buttons speak the same language.
+        translator = std::make_unique<QTranslator>();
+        if (translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator.get());
+    }
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
     if (buttons == EButtons::OkCancel)
         standard = QMessageBox::Ok | QMessageBox::Cancel;

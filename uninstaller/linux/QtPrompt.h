@@ -3,6 +3,7 @@
 #include "uninstaller/Prompt.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <memory>
 
 // Message boxes with Qt Widgets. The application object is made for the first box only, so that a run that
@@ -16,4 +17,5 @@ private:
     char name[12] = "uninstaller";
     char* argv[2] = {name, nullptr};
     std::unique_ptr<QApplication> application;
+    std::unique_ptr<QTranslator> translator;
 };
