@@ -16,14 +16,20 @@ tests/package/check.sh
 TRV_BUILD_DIR=build-asan scripts/setup.sh -DTRV_WERROR=ON -DTRV_SANITIZE=ON -DTRV_BUILD_GUI=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
 
-# The device commands fed arbitrary replies under libFuzzer (clang), for a bounded time.
+# libFuzzer (clang), for a bounded time: the device commands fed arbitrary replies, then for a few seconds each
+# the hive parser, SysTab.INI, the firmware file names and the uninstall script.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_FUZZ=ON \
     -DTRV_WERROR=ON -DTRV_SANITIZE=ON -DTRV_BUILD_GUI=OFF >/dev/null
-cmake --build build-fuzz --target palcommand_fuzz
+fuzzers=(palcommand_fuzz hive_fuzz systab_fuzz firmware_name_fuzz uninstall_script_fuzz)
+cmake --build build-fuzz --target "${fuzzers[@]}"
 fuzzwork=$(mktemp -d)
 trap 'rm -rf "$fuzzwork"' EXIT
-mkdir "$fuzzwork/corpus"
-build-fuzz/bin/palcommand_fuzz -max_total_time=25 -rss_limit_mb=2048 "$fuzzwork/corpus" >"$fuzzwork/log" 2>&1 ||
-    { cat "$fuzzwork/log"; exit 1; }
-tail -n 1 "$fuzzwork/log"
+for fuzzer in "${fuzzers[@]}"; do
+    seconds=5
+    [ "$fuzzer" = palcommand_fuzz ] && seconds=25
+    mkdir "$fuzzwork/$fuzzer"
+    build-fuzz/bin/$fuzzer -max_total_time=$seconds -rss_limit_mb=2048 "$fuzzwork/$fuzzer" >"$fuzzwork/log" 2>&1 ||
+        { cat "$fuzzwork/log"; exit 1; }
+    echo "$fuzzer: $(tail -n 1 "$fuzzwork/log")"
+done
 tests/uninstaller/wine.sh

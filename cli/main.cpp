@@ -5,12 +5,15 @@
 #include "language/LanguageTranslator.h"
 
 #include <QTranslator>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int Run(int argc, char* argv[]) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     CCliArguments arguments;
     std::string error;
@@ -31,4 +34,18 @@ int main(int argc, char* argv[]) {
     CCliOutput output(arguments.json, std::cout, std::cerr);
     CCliCommands commands(arguments, output, std::cin);
     return commands.Run();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The last resort: whatever was not foreseen ends with its name and status 1, never with an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "trvctl: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "trvctl: unexpected failure\n";
+    }
+    return CliExit::DeviceError;
 }

@@ -45,6 +45,9 @@ void CAppRegistry::Fail(const std::string& message) const {
 void CAppRegistry::Ensure(const std::string& subkey, const std::string& name, const CRegValue& defaultValue) {
     const std::string key = KeyPath(subkey);
     bool creatingKey = false;
+    if (readOnce > 0 && Content(SetDataText(name)).Find(key, name))
+        return;
+    copy.reset();
     try {
         hive.Update([&](CHiveContent& content) {
             creatingKey = !content.HasKey(key);
@@ -73,6 +76,7 @@ int CAppRegistry::EnsureInteger(const std::string& subkey, const std::string& na
 void CAppRegistry::Write(const std::string& subkey, const std::string& name, const CRegValue& value) {
     const std::string key = KeyPath(subkey);
     bool keyFound = true;
+    copy.reset();
     WithText(SetDataText(name), [&] {
         hive.Update([&](CHiveContent& content) {
             keyFound = content.HasKey(key);
@@ -86,8 +90,7 @@ void CAppRegistry::Write(const std::string& subkey, const std::string& name, con
 }
 
 std::string CAppRegistry::ReadString(const std::string& subkey, const std::string& name) {
-    const auto content = WithText(GetDataText(name), [&] { return hive.Read(); });
-    const CRegValue* value = content.Find(KeyPath(subkey), name);
+    const CRegValue* value = Content(GetDataText(name)).Find(KeyPath(subkey), name);
     if (!value)
         return "";
     const auto text = value->AsString();
@@ -101,8 +104,7 @@ void CAppRegistry::WriteString(const std::string& subkey, const std::string& nam
 }
 
 int32_t CAppRegistry::ReadInteger(const std::string& subkey, const std::string& name) {
-    const auto content = WithText(GetDataText(name), [&] { return hive.Read(); });
-    const CRegValue* value = content.Find(KeyPath(subkey), name);
+    const CRegValue* value = Content(GetDataText(name)).Find(KeyPath(subkey), name);
     if (!value)
         Fail(GetDataText(name));
     const auto number = value->AsInteger();
@@ -116,5 +118,20 @@ void CAppRegistry::WriteInteger(const std::string& subkey, const std::string& na
 }
 
 std::vector<std::string> CAppRegistry::ValueNames(const std::string& subkey) {
-    return WithText(GetDataText(subkey), [&] { return hive.Read(); }).ValueNames(KeyPath(subkey));
+    return Content(GetDataText(subkey)).ValueNames(KeyPath(subkey));
+}
+
+const CHiveContent& CAppRegistry::Content(const std::string& failureText) {
+    if (readOnce == 0 || !copy)
+        copy = WithText(failureText, [&] { return hive.Read(); });
+    return *copy;
+}
+
+CAppRegistry::CReadOnce::CReadOnce(CAppRegistry& registry) : registry(registry) {
+    ++registry.readOnce;
+}
+
+CAppRegistry::CReadOnce::~CReadOnce() {
+    if (--registry.readOnce == 0)
+        registry.copy.reset();
 }

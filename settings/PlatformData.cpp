@@ -55,6 +55,7 @@ void CPlatformData::EnsureDefaults() {
 }
 
 void CPlatformData::Load() {
+    const CAppRegistry::CReadOnce once(registry);
     Exchange(TExchangePass::Load);
     LoadPortMap();
 }

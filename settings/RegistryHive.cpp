@@ -16,6 +16,12 @@ char Upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+std::string UpperText(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
+    return upper;
+}
+
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
@@ -333,10 +339,8 @@ std::string CHiveContent::Format() const {
 }
 
 CHiveContent::Key* CHiveContent::FindKey(const std::string& key) {
-    const std::string path = NormalKey(key);
-    const auto it =
-        std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return SameText(k.path, path); });
-    return it == keys.end() ? nullptr : &*it;
+    const auto it = keyIndex.find(UpperText(NormalKey(key)));
+    return it == keyIndex.end() ? nullptr : &keys[it->second];
 }
 
 const CHiveContent::Key* CHiveContent::FindKey(const std::string& key) const {
@@ -345,25 +349,31 @@ const CHiveContent::Key* CHiveContent::FindKey(const std::string& key) const {
 
 bool CHiveContent::HasKey(const std::string& key) const {
     const std::string path = NormalKey(key);
-    if (path.empty() || FindKey(path))
-        return true;
     // A key listed only through its subkeys exists too, as it would after importing the file.
-    return std::any_of(keys.begin(), keys.end(),
-                       [&](const Key& k) { return StartsWithText(k.path, path + "\\"); });
+    return path.empty() || knownKeys.contains(UpperText(path));
 }
 
 void CHiveContent::AddKey(const std::string& key) {
-    if (!FindKey(key))
-        keys.push_back(Key{NormalKey(key), {}});
+    const std::string path = NormalKey(key);
+    const std::string upper = UpperText(path);
+    if (!keyIndex.try_emplace(upper, keys.size()).second)
+        return;
+    keys.push_back(Key{path, {}, {}});
+    // The key and every key above it exist from now on; above a key already known, all are known.
+    for (std::string_view above = upper; knownKeys.insert(std::string(above)).second;) {
+        const size_t cut = above.rfind('\\');
+        if (cut == std::string_view::npos)
+            break;
+        above = above.substr(0, cut);
+    }
 }
 
 const CRegValue* CHiveContent::Find(const std::string& key, const std::string& name) const {
     const Key* k = FindKey(key);
     if (!k)
         return nullptr;
-    const auto it = std::find_if(k->values.begin(), k->values.end(),
-                                 [&](const Value& v) { return SameText(v.name, name); });
-    return it == k->values.end() ? nullptr : &it->value;
+    const auto it = k->valueIndex.find(UpperText(name));
+    return it == k->valueIndex.end() ? nullptr : &k->values[it->second].value;
 }
 
 std::vector<std::string> CHiveContent::ValueNames(const std::string& key) const {
@@ -379,12 +389,11 @@ bool CHiveContent::Set(const std::string& key, const std::string& name, const CR
         return false;
     AddKey(key);
     Key* k = FindKey(key);
-    const auto it = std::find_if(k->values.begin(), k->values.end(),
-                                 [&](const Value& v) { return SameText(v.name, name); });
-    if (it == k->values.end())
+    const auto [it, added] = k->valueIndex.try_emplace(UpperText(name), k->values.size());
+    if (added)
         k->values.push_back(Value{name, value});
     else
-        it->value = value;
+        k->values[it->second].value = value;
     return true;
 }
 

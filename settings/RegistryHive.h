@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Registry value types, with the numbers they carry in hive files (REG_SZ, REG_EXPAND_SZ, REG_BINARY,
@@ -54,12 +56,18 @@ private:
     struct Key {
         std::string path;
         std::vector<Value> values;
+        // Upper-cased name -> index in values, so that a hive of many values is read in linear time.
+        std::unordered_map<std::string, size_t> valueIndex;
     };
     Key* FindKey(const std::string& key);
     const Key* FindKey(const std::string& key) const;
 
     std::string root;
     std::vector<Key> keys;
+    // Upper-cased path -> index in keys.
+    std::unordered_map<std::string, size_t> keyIndex;
+    // Upper-cased paths of every listed key and of every key above one.
+    std::unordered_set<std::string> knownKeys;
 };
 
 // One hive file, $XDG_CONFIG_HOME/BRUMANTIS/<root>.reg. Every call reads the file afresh; changes are written

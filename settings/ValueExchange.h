@@ -11,7 +11,8 @@ enum class TExchangePass { Ensure, Load, Save };
 
 class CValueExchange {
 public:
-    CValueExchange(CAppRegistry& registry, TExchangePass pass) : registry(registry), pass(pass) {}
+    CValueExchange(CAppRegistry& registry, TExchangePass pass)
+        : registry(registry), pass(pass), readOnce(registry) {}
 
     void Integer(const std::string& subkey, const std::string& name, int32_t& field);
     // Stored as 1 or 0; any non-zero number reads as true.
@@ -21,4 +22,6 @@ public:
 private:
     CAppRegistry& registry;
     TExchangePass pass;
+    // One read of the hive for the whole pass.
+    CAppRegistry::CReadOnce readOnce;
 };

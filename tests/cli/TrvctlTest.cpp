@@ -11,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -159,6 +158,14 @@ TEST_F(Trvctl, ReadWritesTheSlotIntoTheFile) {
     EXPECT_THAT(r.out, HasSubstr(R"("size":131072})"));
 }
 
+// Whether `text` has the shape of `pattern`, in which 0 stands for any digit.
+bool MatchesPattern(const std::string& text, const std::string& pattern) {
+    return text.size() == pattern.size() &&
+           std::equal(text.begin(), text.end(), pattern.begin(), [](char c, char p) {
+               return p == '0' ? std::isdigit(static_cast<unsigned char>(c)) != 0 : c == p;
+           });
+}
+
 // The SHA-256 of a file as sha256sum computes it.
 std::string Sha256Sum(const std::filesystem::path& file) {
     const std::string command = "sha256sum '" + file.string() + "'";
@@ -180,8 +187,9 @@ TEST_F(Trvctl, BackupReadsEveryPresentSlotWithAManifestAndNeverOverwrites) {
     EXPECT_FALSE(std::filesystem::exists(folder / "mod1.mod"));
     const std::string manifest = CTempFolder::ReadFile(folder / "manifest.txt");
     EXPECT_EQ(r.out, manifest);
-    EXPECT_TRUE(
-        std::regex_search(manifest, std::regex(R"(\ndate         \d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\n)")));
+    const std::size_t date = manifest.find("\ndate         ");
+    ASSERT_NE(date, std::string::npos);
+    EXPECT_TRUE(MatchesPattern(manifest.substr(date + 14, 21), "0000-00-00T00:00:00Z\n")) << manifest;
     EXPECT_THAT(manifest, HasSubstr("\nport         COM1\nhardware     H01.00\nfirmware     S01.05\n"));
     EXPECT_THAT(manifest, HasSubstr("\nori  ori.ori  4096  " + Sha256Sum(folder / "ori.ori") + "\n"));
     EXPECT_THAT(manifest,
@@ -276,6 +284,41 @@ TEST_F(Trvctl, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
         EXPECT_EQ(r.status, 3);
         EXPECT_THAT(r.err, HasSubstr(nowhere));
     }
+    EXPECT_TRUE(sim->slotPresent(2));
+}
+
+// Odd inputs are refused before the device is touched: no request at all reaches it.
+TEST_F(Trvctl, InputsThatAreNoImageAreRefusedBeforeTheDevice) {
+    Start();
+    WriteFile("empty.bin", Bytes{});
+    std::filesystem::create_directory(File("folder.bin"));
+    ASSERT_EQ(mkfifo(File("fifo.bin").c_str(), 0600), 0);
+    // A sparse file: its size is what counts, nothing of it is read.
+    WriteFile("huge.bin", Bytes{});
+    std::filesystem::resize_file(File("huge.bin"), 3ULL << 30);
+    const struct {
+        std::string path;
+        const char* why;
+    } inputs[] = {
+        {File("empty.bin").string(), "empty"},
+        {File("folder.bin").string(), "Is a directory"},
+        {File("fifo.bin").string(), "not a regular file"},
+        {"/dev/null", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {File("huge.bin").string(), "larger than"},
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.path);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"write", "mod1", input.path, "--description", "x", "--yes"},
+              std::vector<std::string>{"firmware", input.path, "--yes"}}) {
+            const TrvctlResult r = RunTrvctl(args);
+            EXPECT_EQ(r.status, 3) << r.err;
+            EXPECT_THAT(r.err, HasSubstr(input.path));
+            EXPECT_THAT(r.err, HasSubstr(input.why));
+        }
+    }
+    EXPECT_TRUE(sim->requests().empty());
     EXPECT_TRUE(sim->slotPresent(2));
 }
 
@@ -437,10 +480,9 @@ TEST_F(Trvctl, TheTraceShowsFramesAndResultsButNoSecrets) {
     EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "erase"}).status, 0);
     EXPECT_EQ(RunTrvctl({"--trace", trace, "--port", "COM1", "--yes", "delete", "mod1"}).status, 1);
     const std::string text = CTempFolder::ReadFile(trace);
-    const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )");
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(std::regex_search(line, stamp, std::regex_constants::match_continuous)) << line;
+        EXPECT_TRUE(MatchesPattern(line.substr(0, 24), "0000-00-00 00:00:00.000 ")) << line;
     EXPECT_THAT(text, HasSubstr(" open COM1 " + sim->ptyPath() + ": 0\n"));
     EXPECT_THAT(text, HasSubstr(" > 03 80 ** ** **\n"));    // BeginProgramming: access code and sum
     EXPECT_THAT(text, HasSubstr(" > 04 32 ** ** ** **\n")); // SendKey: the key and sum
@@ -457,6 +499,8 @@ TEST_F(Trvctl, TheTraceShowsFramesAndResultsButNoSecrets) {
 TEST_F(Trvctl, MessagesSpeakTheWindowsLanguage) {
     Start();
     const std::string program = (std::filesystem::path(TRVCTL_PROGRAM).parent_path() / "TRV2004").string();
+    if (!std::filesystem::exists(program + ".DEU"))
+        GTEST_SKIP() << "a build without the window has no language modules";
     {
         const CLocaleEnvironment german("de_DE.UTF-8", nullptr, nullptr);
         TrvctlResult r = RunTrvctl({"status"});
