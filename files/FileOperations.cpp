@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/StringTable.h"
 #include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +57,6 @@ std::string PasteTargetName(const fs::path& folder, const std::string& name) {
 std::string PasteFile(const fs::path& source, const fs::path& folder) {
     std::string data;
     if (const std::error_code error = ReadWholeFile(source, data))
-        return "Cannot open file \"" + source.string() + "\". " + error.message();
+        return LoadStr(IdCannotReadFile) + " \"" + source.string() + "\". " + error.message();
     return WriteThroughTemp(folder / PasteTargetName(folder, source.filename().string()), data, false);
 }
