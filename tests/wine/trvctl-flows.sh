@@ -60,9 +60,8 @@ status)
 read_write_verify)
     # Non-ASCII file names: UTF-8 inside, wide at the system's calls, the same name on disk.
     start_sim 23; map_ports 23
-    out=$(run --port COM23 read mod1 "Z:$work/mod1.bin") || fail "$out"
-    [[ -s "$work/mod1.bin" ]] || fail "no file mod1.bin"
-    cp "$work/mod1.bin" "$work/città-€.bin"
+    out=$(run --port COM23 read mod1 "Z:$work/città-€.bin") || fail "$out"
+    [[ -s "$work/città-€.bin" ]] || fail "no file città-€.bin: $(ls "$work")"
     out=$(run --port COM23 --yes write mod2 "Z:$work/città-€.bin" --description copia --verify) || fail "$out"
     out=$(run --port COM23 read mod2 "Z:$work/copia.bin") || fail "$out"
     cmp "$work/città-€.bin" "$work/copia.bin" || fail "mod2 differs from what was written"
