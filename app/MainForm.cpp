@@ -17,6 +17,7 @@
 #include "app/Globals.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
+#include "app/RunExchange.h"
 #include "app/WindowMessages.h"
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
@@ -82,6 +83,12 @@ QString ElidedPath(const QString& path, const QFontMetrics& metrics, int width) 
         }
     }
     return QStringLiteral("...") + path.mid(nameStart - 1);
+}
+
+// A read-only field shows the start of a text too long for it, not its end.
+void ShowText(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 } // namespace
@@ -264,6 +271,10 @@ void TMainForm::SetBusyCursor(bool busy) {
 void TMainForm::EnableControls(bool enable) {
     SetBusyCursor(!enable);
     QCoreApplication::processEvents();
+    // Disabling the focused button would pass the focus on to the next field, a read-only one.
+    if (!enable) {
+        FocusBeforeDisable = QApplication::focusWidget();
+    }
     for (int group = 0; group < GroupCount; ++group) {
         const auto g = static_cast<ControlGroup>(group);
         if (!enable) {
@@ -272,6 +283,9 @@ void TMainForm::EnableControls(bool enable) {
         SetGroupEnabled(g, enable && SavedEnabled[group]);
     }
     ui->Exit->setEnabled(enable);
+    if (enable && FocusBeforeDisable != nullptr && FocusBeforeDisable->isEnabled()) {
+        FocusBeforeDisable->setFocus();
+    }
 }
 
 void TMainForm::EnableExit(bool enable) {
@@ -322,12 +336,12 @@ void TMainForm::LinkButtonClick() {
         return;
     }
 
-    ui->HWVer->setText(QString::fromStdString(hardware));
-    ui->SWVer->setText(QString::fromStdString(firmware));
-    ui->BrumanString->setText(QString::fromStdString(Utf8FromLatin1(description)));
+    ShowText(ui->HWVer, QString::fromStdString(hardware));
+    ShowText(ui->SWVer, QString::fromStdString(firmware));
+    ShowText(ui->BrumanString, QString::fromStdString(Utf8FromLatin1(description)));
     std::string familyName;
     AppGlobals->FamTable->FindFamilyName(FamilyNumber, familyName);
-    ui->Family->setText(QString::fromStdString(FamilyText(familyName, FamilyNumber)));
+    ShowText(ui->Family, QString::fromStdString(FamilyText(familyName, FamilyNumber)));
 
     LanguageClass = AppGlobals->PlatformData->LanguageClass;
     cmd.SetLanguageClass(LanguageClass);
@@ -342,7 +356,8 @@ void TMainForm::LinkButtonClick() {
     std::copy_n(indexes.begin(), count, LanguageIndexes.begin());
     ui->CbLanguage->clear();
     for (std::size_t i = 0; i < count; ++i) {
-        ui->CbLanguage->addItem(QString::fromStdString(Utf8FromLatin1(names[i])));
+        // The device pads its names with blanks to a fixed length.
+        ui->CbLanguage->addItem(QString::fromStdString(TrimBlanks(Utf8FromLatin1(names[i]))));
     }
     const int position = CurrentLanguagePosition(std::span(LanguageIndexes.data(), count), DeviceLanguage);
     ui->CbLanguage->setCurrentIndex(position);
@@ -395,15 +410,20 @@ void TMainForm::ReadStatusButtonClick() {
         ShowDeviceError(result);
         return;
     }
+    ShowSlotStatus(present, descriptions);
+}
+
+void TMainForm::ShowSlotStatus(const std::array<bool, 4>& present,
+                               const std::array<std::string, 3>& descriptions) {
     SlotPresent = present;
     SlotDescription = descriptions;
 
-    ui->StatusOri->setText(QString::fromStdString(LoadStr(OriginalStatusId(present[0]))));
+    ShowText(ui->StatusOri, QString::fromStdString(LoadStr(OriginalStatusId(present[0]))));
     QLineEdit* const status[] = {ui->StatusMod1, ui->StatusMod2, ui->StatusMod3};
     QLineEdit* const desc[] = {ui->DescMod1, ui->DescMod2, ui->DescMod3};
     for (int i = 0; i < 3; ++i) {
         const std::string text = Utf8FromLatin1(descriptions[i]);
-        status[i]->setText(QString::fromStdString(text));
+        ShowText(status[i], QString::fromStdString(text));
         desc[i]->setText(QString::fromStdString(TrimBlanks(text)));
     }
 
@@ -452,6 +472,12 @@ void TMainForm::DownloadButtonClick() {
     download.TransferBegins = [this] { BeginTransfer(1106); };
     download.Hooks = TransferMonitor();
     const int result = download.Read(slot, AppGlobals->AccessCode);
+    if (TransferRunning) {
+        EndTransfer();
+        // Gone before the save dialog opens: a window that stays on top would cover the dialog and its
+        // questions.
+        HideProgressDlg();
+    }
     if (result == CSlotDownload::OutOfMemory) {
         MessageById(813, 0, 0);
     } else if (result != 0) {
@@ -540,7 +566,9 @@ void TMainForm::UploadButtonClick() {
 
     const CAtScopeEnd finish([this] { FinishTransfer(); });
     CSlotUpload upload(*AppGlobals->Cmd);
-    upload.StageBegins = [this](UploadStage stage) {
+    UploadStage reached = UploadStage::Opening;
+    upload.StageBegins = [this, &reached](UploadStage stage) {
+        reached = stage;
         switch (stage) {
         case UploadStage::Opening:
             ShowProgressDlg();
@@ -551,7 +579,6 @@ void TMainForm::UploadButtonClick() {
             break;
         case UploadStage::Closing:
             PostProgressText(1108);
-            QCoreApplication::processEvents();
             break;
         }
     };
@@ -560,10 +587,18 @@ void TMainForm::UploadButtonClick() {
     if (TransferRunning) {
         EndTransfer();
     }
+    // Once the device has opened the slot, it has erased it.
+    const bool opened = result == CSlotUpload::RegionRefused || reached != UploadStage::Opening;
     if (result == CSlotUpload::RegionRefused) {
         MessageById(upload.RefusalId(), 3, 0);
     } else if (result != 0) {
         ShowTransferError(result);
+    }
+    if (result != 0) {
+        HideProgressDlg();
+        if (opened) {
+            ShowSlotAfterFailedUpload(slot);
+        }
     } else {
         MessageById(411, 0, 0);
         for (QRadioButton* radio : {ui->RbUplOri, ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3}) {
@@ -578,6 +613,25 @@ void TMainForm::UploadButtonClick() {
 
 // ---- Delete, erase, device language
 
+void TMainForm::ShowSlotAfterFailedUpload(int slot) {
+    // The device erased the slot when it opened it for writing: what the window showed of it is gone. The
+    // device tells what the slot holds now; when it cannot, the slot is shown empty.
+    if (CloseRequested) {
+        return;
+    }
+    std::array<bool, 4> present{};
+    std::array<std::string, 3> descriptions;
+    if (AppGlobals->Cmd->ReadSlotStatus(present, descriptions) != 0) {
+        present = SlotPresent;
+        descriptions = SlotDescription;
+        present[static_cast<std::size_t>(slot - 1)] = false;
+        if (slot > 1) {
+            descriptions[static_cast<std::size_t>(slot - 2)].clear();
+        }
+    }
+    ShowSlotStatus(present, descriptions);
+}
+
 void TMainForm::DeleteButtonClick() {
     const int slot = CheckedSlot({nullptr, ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3});
     if (slot == 0) {
@@ -587,11 +641,9 @@ void TMainForm::DeleteButtonClick() {
     if (MessageById(1214, 1, 4) != MessageButton::Yes) {
         return;
     }
-    SetBusyCursor(true);
-    QCoreApplication::processEvents();
-    const int result = AppGlobals->Cmd->DeleteSlot(slot);
-    SetBusyCursor(false);
-    QCoreApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = RunExchange([&] { return AppGlobals->Cmd->DeleteSlot(slot); });
+    QApplication::restoreOverrideCursor();
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -612,7 +664,9 @@ void TMainForm::EraseTrvButtonClick() {
         SetGroupEnabled(group, false);
     }
     ui->StatusBar->showMessage(QString::fromStdString(LoadStr(1513)));
-    const int result = EraseDevice(*AppGlobals->Cmd, AppGlobals->AccessCode);
+    CPalCmd& cmd = *AppGlobals->Cmd;
+    const int accessCode = AppGlobals->AccessCode;
+    const int result = RunExchange([&cmd, accessCode] { return EraseDevice(cmd, accessCode); });
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -632,7 +686,8 @@ void TMainForm::SetLangButtonClick() {
     if (position < 0) {
         return;
     }
-    const int result = AppGlobals->Cmd->SetLanguage(LanguageIndexes[static_cast<std::size_t>(position)]);
+    const int index = LanguageIndexes[static_cast<std::size_t>(position)];
+    const int result = RunExchange([index] { return AppGlobals->Cmd->SetLanguage(index); });
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -694,7 +749,7 @@ TransferHooks TMainForm::TransferMonitor() {
                 ShowProgress(done, total);
                 QCoreApplication::processEvents();
             },
-            [this] { return AbortRequested; }};
+            [this] { return AbortRequested; }, RunExchange};
 }
 
 void TMainForm::ShowProgressDlg() {

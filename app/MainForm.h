@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -100,6 +101,9 @@ private:
     int FindDevice(CPalCmd& cmd);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
     void SaveDownload(int slot, const CSlotDownload& download);
+    // The slot display and the choices that follow from what the slots hold.
+    void ShowSlotStatus(const std::array<bool, 4>& present, const std::array<std::string, 3>& descriptions);
+    void ShowSlotAfterFailedUpload(int slot);
 
     // A block transfer: the progress window shows `progressText`, the commands wait, events pass between
     // blocks so that "Interrompere" and closing the window can stop it.
@@ -141,6 +145,8 @@ private:
     std::array<bool, GroupCount> SavedEnabled{};
     // "Cambia" and the interface-language button, held disabled during a transfer.
     std::array<bool, 2> LanguageEnabled{};
+
+    QPointer<QWidget> FocusBeforeDisable;
 
     bool Shown = false;
     bool BusyCursor = false;

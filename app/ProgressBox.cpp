@@ -5,6 +5,8 @@
 #include "base/StringTable.h"
 #include "ui_ProgressDlg.h"
 
+#include <QCloseEvent>
+
 TProgressDlg::TProgressDlg(QWidget* owner, QObject* abortTarget)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
@@ -30,6 +32,15 @@ bool TProgressDlg::event(QEvent* event) {
         return true;
     }
     return QDialog::event(event);
+}
+
+void TProgressDlg::reject() {
+    AbortCommClick();
+}
+
+void TProgressDlg::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    AbortCommClick();
 }
 
 void TProgressDlg::AbortCommClick() {

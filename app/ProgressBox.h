@@ -16,8 +16,13 @@ public:
     TProgressDlg(QWidget* owner, QObject* abortTarget);
     ~TProgressDlg() override;
 
+    // Esc and the close box ask to stop, like "Interrompere": the window stays until the transfer has ended,
+    // so the gauge and the button never go while the device is still busy.
+    void reject() override;
+
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void AbortCommClick();

@@ -18,7 +18,13 @@ QtBoxLayout QtBoxLayoutOf(const MessageBoxRequest& box);
 // The Windows identifier of a Qt standard button; 0 for a button the message routines never show.
 int WindowsButtonOf(QMessageBox::StandardButton button);
 
-// Shows the program's message boxes with QMessageBox: no owner window, modal to the whole program.
+// The window that owns a box shown now, so that the window manager puts the box above it and gives it the
+// focus: the modal dialog in front (the file dialog asking to overwrite), else a window that stays on top
+// (the progress window of a transfer), else the active window, else any visible window; null when none is
+// shown.
+QWidget* MessageBoxOwner();
+
+// Shows the program's message boxes with QMessageBox, owned by MessageBoxOwner(), modal to the whole program.
 class CQtMessageDisplay : public IMessageDisplay {
 public:
     int Show(const MessageBoxRequest& box) override;

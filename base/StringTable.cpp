@@ -109,6 +109,10 @@ constexpr StringTableEntry Entries[] = {
     {1724, "Firmware TREVALION"},
     {1725, "EPROM codificata BCB"},
     {1726, "EPROM Alcool"},
+    {1800, "Impossibile leggere il file"},
+    {1801, "Impossibile creare il file"},
+    {1802, "File"},
+    {1803, "files"},
 };
 
 constexpr bool OrderedById() {

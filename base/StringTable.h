@@ -12,6 +12,13 @@ struct StringTableEntry {
     const char* italian; // UTF-8
 };
 
+// Texts that name a file the program could not use; the path and the system's reason follow.
+constexpr int IdCannotReadFile = 1800;
+constexpr int IdCannotCreateFile = 1801;
+// The file dialog's type of a file of no known kind ("File .TXT"), and its count of entries ("5 files").
+constexpr int IdFileOfExtension = 1802;
+constexpr int IdFileCount = 1803;
+
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();
 

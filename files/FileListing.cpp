@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "base/StringTable.h"
 #include "files/FileFilter.h"
 #include "files/FileKinds.h"
 
@@ -70,12 +71,14 @@ std::vector<FileListEntry> ReadFileList(const fs::path& folder, const std::strin
         if (item.Name.starts_with(".") || !MaskAccepts(mask, item.Name))
             continue;
         item.Size = entry.file_size(ec);
+        if (ec)
+            item.Size = 0; // a link to nothing has no size
         const std::string ext = UpperCase(std::string(FileExtension(item.Name)));
         int iconClass = -1;
         if (getKindInfo)
             getKindInfo(ext, item.TypeText, iconClass);
         if (iconClass < 0)
-            item.TypeText = "File " + ext;
+            item.TypeText = LoadStr(IdFileOfExtension) + " " + ext;
         item.ImageIndex = iconClass + ImgDataFile;
         files.push_back(std::move(item));
     }

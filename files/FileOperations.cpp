@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/StringTable.h"
 #include "settings/DurableFile.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +62,6 @@ std::string PasteTargetName(const fs::path& folder, const std::string& name) {
 std::string PasteFile(const fs::path& source, const fs::path& folder) {
     std::string data;
     if (const std::error_code error = ReadWholeFile(source, data))
-        return "Cannot open file \"" + source.string() + "\". " + error.message();
+        return LoadStr(IdCannotReadFile) + " \"" + source.string() + "\". " + error.message();
     return WriteThroughTemp(folder / PasteTargetName(folder, source.filename().string()), data, false);
 }

@@ -18,6 +18,7 @@
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
 #include "base/ProgramFolder.h"
+#include "base/StringTable.h"
 #include "files/ExtDescription.h"
 #include "files/FileFilter.h"
 #include "files/FileKinds.h"
@@ -93,6 +94,9 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
       FileModel(new QStandardItemModel(0, 4, this)), StatusPanel0(new QLabel(this)),
       StatusPanel1(new QLabel(this)) {
     ui->setupUi(this);
+    // The dialog never gets smaller than its controls with their texts, in whatever language.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    ui->FilterComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     ui->UpOneLevelBtn->setIcon(ImageList.at(ImgUpOneLevel));
     ui->CreateFolderBtn->setIcon(ImageList.at(ImgNewFolder));
@@ -122,7 +126,7 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
 
     StatusPanel0->setMinimumWidth(100);
     StatusPanel1->setMinimumWidth(50);
-    StatusPanel1->setText("0 files");
+    StatusPanel1->setText(QStringLiteral("0 ") + Q(LoadStr(IdFileCount)));
     ui->StatusBar->addWidget(StatusPanel0, 1);
     ui->StatusBar->addWidget(StatusPanel1);
 
@@ -152,6 +156,10 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     connect(ui->OkBtn, &QPushButton::clicked, this, &TOpenFileDlg::OkBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TOpenFileDlg::CancelBtnClick);
     connect(ui->SaveExtDescButton, &QPushButton::clicked, this, &TOpenFileDlg::SaveExtDescButtonClick);
+    // A description needs the name of its file.
+    connect(ui->FileName, &QLineEdit::textChanged, this, [this](const QString& name) {
+        ui->SaveExtDescButton->setEnabled(!ExtDescFile({}, S(name)).empty());
+    });
 
     // The form sees keys before its controls, as long as KeyPreview is on.
     qApp->installEventFilter(this);
@@ -192,10 +200,8 @@ void TOpenFileDlg::Setup(const std::string& title, const std::string& initialFol
 
     setWindowTitle(Q(title));
 
-    if (place.Top < 0) {
-        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        move(screen->availableGeometry().center() - rect().center());
-    } else {
+    // A negative top means centred, which FormShow does once the texts and the panel have given the size.
+    if (place.Top >= 0) {
         move(place.Left, place.Top);
         resize(place.Right - place.Left, place.Bottom - place.Top);
     }
@@ -214,6 +220,7 @@ void TOpenFileDlg::Setup(const std::string& title, const std::string& initialFol
         filterIndex >= 0 && filterIndex < int(FilterMasks.size()) ? filterIndex : -1);
 
     ui->FileName->setText(Q(path));
+    ui->SaveExtDescButton->setEnabled(!ExtDescFile({}, path).empty());
     ui->FileDesc->clear();
 
     ModeLetter = modeLetter;
@@ -242,6 +249,11 @@ void TOpenFileDlg::FormShow() {
     else if (ListTypeRef && *ListTypeRef == 0)
         ui->FileListStack->setCurrentWidget(ui->FileListView);
     ui->PanelExt->setVisible(ui->ExtDescBtn->isChecked());
+    if (PlaceRef && PlaceRef->Top < 0) {
+        layout()->activate();
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        move(screen->availableGeometry().center() - rect().center());
+    }
     RefreshList(false);
     if (OpenMode) {
         QAbstractItemView* view = qobject_cast<QAbstractItemView*>(ui->FileListStack->currentWidget());
@@ -287,7 +299,7 @@ void TOpenFileDlg::RefreshList(bool force) {
             ui->FileListView->selectionModel()->clearSelection();
         FirstFillDone = true;
     }
-    StatusPanel1->setText(QString::number(Entries.size()) + " files");
+    StatusPanel1->setText(QString::number(Entries.size()) + QLatin1Char(' ') + Q(LoadStr(IdFileCount)));
     LastListedFolder = Folder;
     LastListedMask = mask;
     ui->ListBtn->setChecked(!IsDetailsView());
@@ -370,8 +382,16 @@ bool TOpenFileDlg::IsDetailsView() const {
 }
 
 int TOpenFileDlg::SelectedRow() const {
-    const QModelIndexList rows = ui->FileListView->selectionModel()->selectedRows();
-    return rows.size() == 1 ? rows.front().row() : -1;
+    // A row counts as chosen when its name is: the list view shows and selects the name column alone.
+    int row = -1;
+    int count = 0;
+    for (const QModelIndex& index : ui->FileListView->selectionModel()->selectedIndexes()) {
+        if (index.column() == ColName) {
+            row = index.row();
+            ++count;
+        }
+    }
+    return count == 1 ? row : -1;
 }
 
 bool TOpenFileDlg::IsNameEditor(const QWidget* widget) const {
@@ -482,11 +502,11 @@ void TOpenFileDlg::FileListViewColumnClick(int column) {
 }
 
 void TOpenFileDlg::FileListViewSelectItem() {
-    const QModelIndexList rows = ui->FileListView->selectionModel()->selectedRows();
-    ui->ExtDescBtn->setEnabled(rows.size() == 1);
+    const int row = SelectedRow();
+    ui->ExtDescBtn->setEnabled(row >= 0);
     std::error_code error;
-    if (rows.size() == 1 && fs::is_regular_file(Folder / Entries[rows.front().row()].Name, error)) {
-        const std::string& name = Entries[rows.front().row()].Name;
+    if (row >= 0 && fs::is_regular_file(Folder / Entries[row].Name, error)) {
+        const std::string& name = Entries[row].Name;
         ui->FileName->setText(Q(name));
         std::string description;
         if (GetFileDescription)
@@ -669,6 +689,9 @@ bool TOpenFileDlg::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == ui->NewFolder && NewFolderKeyPress(key))
+        return true;
+    // Esc in the extended description stays there instead of cancelling the dialog.
+    if (watched == ui->ExtFileDesc && key->key() == Qt::Key_Escape)
         return true;
     if (KeyPreview && !IsNameEditor(widget) && FormKeyDown(key))
         return true;

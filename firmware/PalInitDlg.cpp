@@ -34,6 +34,9 @@ TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTa
       Wait(WaitLettingEventsThrough), ui(std::make_unique<Ui::PalInitDlg>()), cmd(cmd), famTable(famTable),
       accessCode(accessCode), programmer(cmd) {
     ui->setupUi(this);
+    // A drop-down list of at most 16 rows rather than the style's menu of every family around the current
+    // one.
+    ui->CbPalFam->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     setFixedSize(size());
     move(screen()->availableGeometry().center() - rect().center());
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,7 +1,9 @@
 #include "settings/DurableFile.h"
 
+#include "base/StringTable.h"
+
 std::string CannotCreateText(const std::filesystem::path& target, const std::error_code& error) {
-    return "Cannot create file \"" + target.string() + "\". " + error.message();
+    return LoadStr(IdCannotCreateFile) + " \"" + target.string() + "\". " + error.message();
 }
 
 std::string WriteThroughTemp(const std::filesystem::path& target, std::string_view data, bool replace) {

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/StringTable.h"
+
 namespace {
 
 std::string Refusal(const std::string& path, const std::string& why) {
-    return "Cannot read file \"" + path + "\". " + why;
+    return LoadStr(IdCannotReadFile) + " \"" + path + "\". " + why;
 }
 
 } // namespace

@@ -17,6 +17,10 @@ void BlockDone(const TransferHooks& hooks, int done, int total) {
 
 } // namespace
 
+int RunLongExchange(const TransferHooks& hooks, const std::function<int()>& exchange) {
+    return hooks.LongExchange ? hooks.LongExchange(exchange) : exchange();
+}
+
 int DownloadSlot(CPalCmd& cmd, int slot, std::span<std::uint8_t> image, const TransferHooks& hooks) {
     const int total = static_cast<int>(image.size());
     int done = 0;

@@ -12,7 +12,13 @@ struct TransferHooks {
     std::function<void(int done, int total)> BlockDone;
     // Tested before each block: true ends the transfer with UserAbort (263).
     std::function<bool()> Aborted;
+    // Runs an exchange that can take long (the erase of a slot, its verification) and gives its result; a
+    // window runs it where it can go on painting. Empty: the exchange is run directly.
+    std::function<int(const std::function<int()>& exchange)> LongExchange;
 };
+
+// The exchange through hooks.LongExchange, or directly when it is empty.
+int RunLongExchange(const TransferHooks& hooks, const std::function<int()>& exchange);
 
 // Reads a whole slot image, opened with OpenSlotRead, block by block into `image` (sized to the image).
 // Returns 0, the first failing result, or 263 when the user asked to stop.

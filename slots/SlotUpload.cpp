@@ -11,8 +11,10 @@ int CSlotUpload::Write(int slot, const DescriptionField& description, int access
     region.clear();
     Begin(UploadStage::Opening);
     int regionLength = 0;
-    int result = cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
-                                   regionLength, regionOffset);
+    int result = RunLongExchange(Hooks, [&] {
+        return cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
+                                 regionLength, regionOffset);
+    });
     if (result != 0) {
         return result;
     }
@@ -33,7 +35,7 @@ int CSlotUpload::Write(int slot, const DescriptionField& description, int access
         return result;
     }
     Begin(UploadStage::Closing);
-    return cmd.CloseSlotWrite(slot, checksum);
+    return RunLongExchange(Hooks, [&] { return cmd.CloseSlotWrite(slot, checksum); });
 }
 
 void CSlotUpload::Begin(UploadStage stage) const {

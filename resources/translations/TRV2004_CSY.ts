@@ -633,6 +633,26 @@
         <comment>1726</comment>
         <translation>EPROM pro alkohol</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file</source>
+        <comment>1800</comment>
+        <translation>Nelze číst soubor</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file</source>
+        <comment>1801</comment>
+        <translation>Nelze vytvořit soubor</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1802</comment>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <comment>1803</comment>
+        <translation>souborů</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -633,6 +633,26 @@
         <comment>1726</comment>
         <translation>Alkohol-EPROM</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file</source>
+        <comment>1800</comment>
+        <translation>Datei kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file</source>
+        <comment>1801</comment>
+        <translation>Datei kann nicht erstellt werden:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1802</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <comment>1803</comment>
+        <translation>Dateien</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -633,6 +633,26 @@
         <comment>1726</comment>
         <translation>Alcohol EPROM</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file</source>
+        <comment>1800</comment>
+        <translation>Cannot read file</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file</source>
+        <comment>1801</comment>
+        <translation>Cannot create file</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1802</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <comment>1803</comment>
+        <translation>files</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -633,6 +633,26 @@
         <comment>1726</comment>
         <translation>EPROM alcohol</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file</source>
+        <comment>1800</comment>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file</source>
+        <comment>1801</comment>
+        <translation>No se puede crear el archivo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1802</comment>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <comment>1803</comment>
+        <translation>archivos</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

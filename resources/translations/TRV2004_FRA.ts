@@ -633,6 +633,26 @@
         <comment>1726</comment>
         <translation>EPROM alcool</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file</source>
+        <comment>1800</comment>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file</source>
+        <comment>1801</comment>
+        <translation>Impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1802</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <comment>1803</comment>
+        <translation>fichiers</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -633,6 +633,26 @@
         <comment>1726</comment>
         <translation>EPROM álcool</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file</source>
+        <comment>1800</comment>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file</source>
+        <comment>1801</comment>
+        <translation>Não é possível criar o arquivo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1802</comment>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <comment>1803</comment>
+        <translation>arquivos</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -695,6 +695,73 @@ TEST_F(UploadWindow, RefusesRegionsThatDoNotFitBeforeSending) {
     }
 }
 
+// The device erases a slot when it opens it for writing: after any failure that follows, the window must not
+// go on showing the old image as there.
+TEST_F(UploadWindow, FailureAfterTheSlotWasOpenedShowsItErased) {
+    const struct {
+        const char* name;
+        std::vector<std::string> simArgs;
+        bool interrupt;
+        std::string box;
+    } cases[] = {
+        {"verification refused", {"--fault", "CloseSlotWrite:error=10"}, false, Str(960)},
+        {"interrupted", {"--fault", "WriteBlock:delay=20"}, true, Str(1007)},
+        {"region refused", {"--fault", "OpenSlotWrite:blocksize=100"}, false, Str(712)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--set", "slots=1,2",      "--set", "slot2.description=Old image",
+                                         "--set", "imagesize=1024", "--set", "blocksize=128"};
+        args.insert(args.end(), c.simArgs.begin(), c.simArgs.end());
+        Start(args);
+        LinkAndInspect();
+        ASSERT_TRUE(Enabled("RbDwlMod1"));
+        Bytes image(1024);
+        for (std::size_t i = 0; i < image.size(); ++i) {
+            image[i] = static_cast<std::uint8_t>(i % 251); // no run of equal bytes: every block is sent
+        }
+        ChooseFile(image);
+        Get<QRadioButton>("RbUplMod1")->setChecked(true);
+        Get<QLineEdit>("DescMod1")->setText("New image");
+        if (c.interrupt) {
+            DuringTransfer([&] { Get<QPushButton>("AbortComm")->click(); });
+        }
+        boxes.Answer({MessageButton::Yes});
+        Click("UploadButton");
+        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1244), c.box}));
+        EXPECT_FALSE(sim->slotPresent(2));
+        EXPECT_TRUE(Get<QLineEdit>("StatusMod1")->text().trimmed().isEmpty());
+        EXPECT_FALSE(Enabled("RbDwlMod1"));
+        EXPECT_FALSE(Enabled("RbDelMod1"));
+        EXPECT_FALSE(Get<QWidget>("AbortComm")->isVisible());
+        form.reset();
+        sim.reset();
+    }
+}
+
+// The device takes its time to erase the slot; the window goes on handling its events and painting meanwhile.
+TEST_F(UploadWindow, TheEraseOfTheSlotIsShownWhileTheDeviceErases) {
+    Start({"--set", "slots=1", "--set", "imagesize=1024", "--fault", "OpenSlotWrite:delay=600"});
+    LinkAndInspect();
+    ChooseFile(Bytes(1024, 0x11));
+    Get<QRadioButton>("RbUplMod1")->setChecked(true);
+    Get<QLineEdit>("DescMod1")->setText("x");
+    std::vector<std::string> seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* text = form->findChild<QLabel*>("ProgressDesc");
+        if (text != nullptr && text->isVisible() && Requests(0x06).empty()) {
+            seen.push_back(text->text().toStdString());
+        }
+    });
+    timer.start(50);
+    boxes.Answer({MessageButton::Yes});
+    Click("UploadButton");
+    // The device answers 600 ms late: the timer fired several times meanwhile, with the erase shown.
+    EXPECT_GE(std::count(seen.begin(), seen.end(), Str(1505)), 3);
+    EXPECT_TRUE(sim->slotPresent(2));
+}
+
 TEST_F(UploadWindow, OriginalGoesWithItsFixedDescription) {
     Start({"--set", "slots=", "--set", "mcode=21", "--set", "imagesize=1024"});
     LinkAndInspect();

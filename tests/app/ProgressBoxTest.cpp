@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -54,6 +55,16 @@ TEST_F(ProgressBoxTest, InterrompereAsksTheMainWindowAndKeepsTheWindowShown) {
     QCoreApplication::processEvents();
     EXPECT_EQ(target.aborts, 2);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ProgressBoxTest, EscAndTheCloseBoxStopTheTransferButKeepTheWindow) {
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(target.aborts, 2);
 }
 
 TEST_F(ProgressBoxTest, FixedWindowOfItsOwnSize) {

@@ -1,3 +1,4 @@
+#include "base/StringTable.h"
 #include "device/Serial.h"
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/LocaleEnvironment.h"
@@ -327,7 +328,7 @@ TEST_F(Trvctl, ReadIntoAFolderThatCannotTakeTheFileAsksNothingOfTheDevice) {
     for (const std::string target : {"no-folder/x.bin", "plain/x.bin", ""}) {
         const TrvctlResult r = RunTrvctl({"read", "ori", File(target).string()});
         EXPECT_EQ(r.status, 3) << target;
-        EXPECT_THAT(r.err, HasSubstr("Cannot create file \"" + File(target).string() + "\"."));
+        EXPECT_THAT(r.err, HasSubstr(LoadStr(IdCannotCreateFile) + " \"" + File(target).string() + "\"."));
     }
     EXPECT_TRUE(sim->requests().empty());
 }

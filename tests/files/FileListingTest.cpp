@@ -108,6 +108,14 @@ TEST_F(FileListing, WithoutKindLookupEveryFileIsOfUnknownKind) {
     EXPECT_EQ(entries[0].ImageIndex, ImgUnknownKind);
 }
 
+TEST_F(FileListing, ALinkToNothingHasNoSize) {
+    std::filesystem::create_symlink(Root() / "gone.ori", Root() / "link.ori");
+    std::error_code error;
+    const auto entries = ReadFileList(Root(), "*.*", {}, "Cartella", error);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(SizeText(entries[0]), "0");
+}
+
 TEST_F(FileListing, AMissingFolderIsAnError) {
     std::error_code error;
     EXPECT_TRUE(ReadFileList(Root() / "missing", "*.*", {}, "", error).empty());

@@ -1,8 +1,10 @@
 #include "files/FileOperations.h"
+#include "base/StringTable.h"
 #include "files/ExtDescription.h"
 
 #include "tests/support/TempFolder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +30,7 @@ TEST_F(FileOperations, APastedCopyTakesTheFirstFreeName) {
 TEST_F(FileOperations, PastingAVanishedFileMakesNoTarget) {
     Folder("dst");
     const auto message = PasteFile(Root() / "gone.ori", Root() / "dst");
-    EXPECT_NE(message.find("Cannot open file"), std::string::npos);
+    EXPECT_NE(message.find(LoadStr(IdCannotReadFile) + " \""), std::string::npos);
     EXPECT_NE(message.find("gone.ori"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(Root() / "dst"));
 }
@@ -36,7 +38,7 @@ TEST_F(FileOperations, PastingAVanishedFileMakesNoTarget) {
 TEST_F(FileOperations, PastingIntoAFolderThatCannotBeWrittenLeavesNothing) {
     const auto source = Write("a.ori");
     const auto message = PasteFile(source, Root() / "missing");
-    EXPECT_NE(message.find("Cannot create file"), std::string::npos);
+    EXPECT_NE(message.find(LoadStr(IdCannotCreateFile) + " \""), std::string::npos);
     EXPECT_FALSE(Exists("missing"));
 }
 
@@ -101,6 +103,25 @@ TEST_F(ExtDescriptions, LinesAreStoredWithCarriageReturnAndLineFeed) {
     EXPECT_EQ(SaveExtDescription(folder, "car.mod", ""), "");
 }
 
+// The Windows program wrote its descriptions in the ANSI code page: a file that is not UTF-8 is Windows-1252.
+TEST_F(ExtDescriptions, ReadAsUtf8WhenValidElseAsWindows1252) {
+    const struct {
+        const char* bytes;
+        const char* shown;
+    } cases[] = {
+        {"Pi\xF9 coppia\r\nM\xFCller\r\n", "Più coppia\nMüller"},
+        {"\x80 100, \x93ok\x94 \x85", "€ 100, “ok” …"},
+        {"Più coppia\r\n", "Più coppia"},
+        {"caf\xC3", "cafÃ"},
+        {"\xC0\xAF", "À¯"}, // an overlong form is no UTF-8
+    };
+    const auto folder = Folder("FileDesc");
+    for (const auto& c : cases) {
+        std::ofstream(folder / "car.mod", std::ios::binary) << c.bytes;
+        EXPECT_EQ(LoadExtDescription(folder, "car.mod"), c.shown) << c.bytes;
+    }
+}
+
 TEST_F(ExtDescriptions, OnlyTheNamePartKeysTheDescription) {
     const auto folder = Folder("prog/FileDesc");
     const struct {
@@ -119,7 +140,7 @@ TEST_F(ExtDescriptions, OnlyTheNamePartKeysTheDescription) {
 
 TEST_F(ExtDescriptions, AMissingFolderIsNotCreated) {
     const auto message = SaveExtDescription(Root() / "FileDesc", "car.mod", "text");
-    EXPECT_NE(message.find("Cannot create file"), std::string::npos);
+    EXPECT_NE(message.find(LoadStr(IdCannotCreateFile) + " \""), std::string::npos);
     EXPECT_FALSE(Exists("FileDesc"));
 }
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -261,6 +262,44 @@ TEST_F(OpenFileDlgTest, ACancelRemembersPlaceViewAndPanelButNotTheChoice) {
     EXPECT_FALSE(Child<QWidget>("PanelExt")->isVisible());
 }
 
+// The list view ("Elenco") shows the name column alone; what the user picks there must work as in the
+// details.
+TEST_F(OpenFileDlgTest, TheListViewChoosesOpensDeletesAndCopies) {
+    Touch("a.ori", "image");
+    Touch("b.ori");
+    Touch("sub/inner.ori");
+    Open();
+    Child<QToolButton>("ListBtn")->click();
+    auto* view = Child<QListView>("FileListViewList");
+    const auto indexOf = [&](const std::string& name) {
+        const auto names = Listed();
+        return view->model()->index(int(std::find(names.begin(), names.end(), name) - names.begin()), 0);
+    };
+    const auto click = [&](const std::string& name) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(indexOf(name)).center());
+    };
+
+    click("a.ori");
+    EXPECT_EQ(Child<QLineEdit>("FileName")->text(), "a.ori");
+    EXPECT_TRUE(Child<QToolButton>("ExtDescBtn")->isEnabled());
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(CTempFolder::ReadFile(tree / "Copy of a.ori"), "image");
+
+    click("b.ori");
+    display.Answer({MessageButton::Yes});
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_FALSE(fs::exists(tree / "b.ori"));
+
+    click("sub");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(dlg->CurrentFolder(), tree / "sub");
+    click("inner.ori");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(path, (tree / "sub/inner.ori").string());
+}
+
 TEST_F(OpenFileDlgTest, PastedCopiesTakeCopyOfNames) {
     Touch("X.ORI", "image");
     Touch("Copy of X.ORI", "older");
@@ -392,13 +431,31 @@ TEST_F(OpenFileDlgTest, TheExtendedDescriptionIsKeptBesideTheProgram) {
     EXPECT_TRUE(display.Shown().empty());
 }
 
+TEST_F(OpenFileDlgTest, TheDescriptionIsSavedOnlyUnderAName) {
+    Touch("car.mod");
+    path = "";
+    Open('W');
+    auto* save = Child<QPushButton>("SaveExtDescButton");
+    EXPECT_FALSE(save->isEnabled());
+    Child<QLineEdit>("FileName")->setText("car.mod");
+    EXPECT_TRUE(save->isEnabled());
+    Child<QLineEdit>("FileName")->setText("sub/");
+    EXPECT_FALSE(save->isEnabled());
+
+    Child<QToolButton>("ExtDescBtn")->setChecked(true);
+    auto* memo = Child<QPlainTextEdit>("ExtFileDesc");
+    QTest::keyClick(memo, Qt::Key_Escape);
+    EXPECT_TRUE(Showing());
+    EXPECT_TRUE(display.Shown().empty());
+}
+
 TEST_F(OpenFileDlgTest, SavingADescriptionWithoutItsFolderReportsIt) {
     Touch("car.mod");
     Open('W');
     Child<QLineEdit>("FileName")->setText("car.mod");
     Child<QPlainTextEdit>("ExtFileDesc")->setPlainText("text");
     Child<QPushButton>("SaveExtDescButton")->click();
-    EXPECT_NE(display.Last().text.find("Cannot create file"), std::string::npos);
+    EXPECT_NE(display.Last().text.find(LoadStr(IdCannotCreateFile) + " \""), std::string::npos);
     EXPECT_EQ(Child<QPlainTextEdit>("ExtFileDesc")->toPlainText(), "text");
 }
 

@@ -1,4 +1,5 @@
 #include "settings/DurableFile.h"
+#include "base/StringTable.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -66,7 +67,8 @@ TEST(DurableFile, WithoutReplaceAnExistingFileStaysAndNothingIsLeftBehind) {
     EXPECT_EQ(CTempFolder::ReadFile(file), "mine");
     const fs::path missing = folder / "missing" / "car.ori";
     const std::string message = WriteThroughTemp(missing, "x", true);
-    EXPECT_EQ(message.rfind("Cannot create file \"" + missing.string() + "\".", 0), 0u) << message;
+    EXPECT_EQ(message.rfind(LoadStr(IdCannotCreateFile) + " \"" + missing.string() + "\".", 0), 0u)
+        << message;
     EXPECT_EQ(EntriesIn(folder), 1u);
 }
 
