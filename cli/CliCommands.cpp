@@ -58,7 +58,8 @@ TransferHooks BarHooks(std::optional<CCliProgress>& bar) {
                 if (bar)
                     bar->BlockDone(done, total);
             },
-            [&bar] { return bar && bar->TransferAborted(); }};
+            [&bar] { return bar && bar->TransferAborted(); },
+            {}};
 }
 
 } // namespace
