@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; checks the Debian package; then the core tests again
-# under the sanitizers, and the Windows uninstaller under Wine.
+# under the sanitizers, and the Windows programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -32,4 +32,4 @@ for fuzzer in "${fuzzers[@]}"; do
         { cat "$fuzzwork/log"; exit 1; }
     echo "$fuzzer: $(tail -n 1 "$fuzzwork/log")"
 done
-tests/uninstaller/wine.sh
+tests/wine.sh

@@ -1,6 +1,7 @@
 #include "cli/BackupManifest.h"
 
-#include <QCryptographicHash>
+#include "base/CalendarTime.h"
+
 #include <ctime>
 
 std::string BackupManifest::Text() const {
@@ -31,17 +32,9 @@ std::string BackupManifest::Text() const {
     return text;
 }
 
-std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-        QCryptographicHash::Sha256);
-    return digest.toHex().toStdString();
-}
-
 std::string UtcNow() {
     const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
+    const std::tm utc = UtcTime(now);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;

@@ -1,6 +1,8 @@
 #include "cli/CliCommands.h"
 
 #include "base/StringTable.h"
+#include "base/SystemError.h"
+#include "base/Utf8Path.h"
 #include "cli/BackupManifest.h"
 #include "cli/CliProgress.h"
 #include "cli/PortProbe.h"
@@ -136,7 +138,7 @@ int CCliCommands::Connect() {
         if (!portMap.contains(number))
             return Fail(CliExit::DeviceError, "COM" + std::to_string(number) + " is not in the port map");
         portName = "COM" + std::to_string(number);
-    } else if (port.front() == '/') {
+    } else if (port.front() == '/' || port.front() == '\\') {
         const auto mapped =
             std::find_if(portMap.begin(), portMap.end(), [&](auto& p) { return p.second == port; });
         if (mapped != portMap.end()) {
@@ -154,7 +156,7 @@ int CCliCommands::Connect() {
     }
     const int result = cmd.OpenComPort(number);
     if (result != 0) {
-        const std::string reason = result > 0 ? std::strerror(result) : "the line cannot be set up";
+        const std::string reason = result > 0 ? SystemErrorText(result) : "the line cannot be set up";
         const std::string where =
             portName == portMap[number] ? portName : portName + " (" + portMap[number] + ")";
         return Fail(CliExit::DeviceError, LoadStr(1005) + " " + where + ": " + reason,
@@ -274,7 +276,7 @@ int CCliCommands::Read() {
     CSlotDownload download(cmd);
     if (int status = ReadSlot(download, slot, LoadStr(1106)); status != 0)
         return status;
-    if (const std::string error = download.Save(file); !error.empty())
+    if (const std::string error = download.Save(Utf8Path(file)); !error.empty())
         return Fail(CliExit::FileError, error);
     const std::size_t size = download.Image().size();
     CJsonValue object = CCliOutput::SuccessObject(commandName);
@@ -550,9 +552,9 @@ int CCliCommands::Language() {
 // ---- Firmware
 
 int CCliCommands::Firmware() {
-    const std::filesystem::path file = args.operands[0];
+    const std::filesystem::path file = Utf8Path(args.operands[0]);
     std::vector<std::uint8_t> image;
-    if (const std::string error = LoadImageFile(file.string(), image); !error.empty())
+    if (const std::string error = LoadImageFile(Utf8Text(file), image); !error.empty())
         return Fail(CliExit::FileError, error);
     if (FirmwareBlockCount(image.size()) == 0)
         return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));

@@ -1,36 +1,24 @@
 #include "cli/CliProgress.h"
 
 #include "base/GaugePosition.h"
+#include "cli/ConsoleSignals.h"
 
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-
-volatile std::sig_atomic_t interruptRequested = 0;
-struct sigaction previousAction {};
-
-extern "C" void OnInterrupt(int) {
-    interruptRequested = 1;
-}
 
 constexpr int BarWidth = 40;
 
 } // namespace
 
 CCliProgress::CCliProgress(std::string text, bool interruptible)
-    : label(std::move(text)), drawing(::isatty(STDERR_FILENO) == 1) {
-    interruptRequested = 0;
-    struct sigaction action {};
-    action.sa_handler = interruptible ? OnInterrupt : SIG_IGN;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previousAction);
+    : label(std::move(text)), drawing(StandardErrorIsTerminal()) {
+    CatchInterrupt(interruptible);
     ShowPercent(0);
 }
 
 CCliProgress::~CCliProgress() {
-    sigaction(SIGINT, &previousAction, nullptr);
+    ReleaseInterrupt();
     if (drawing)
         std::fputs("\n", stderr);
 }
@@ -40,7 +28,7 @@ void CCliProgress::BlockDone(int done, int total) {
 }
 
 bool CCliProgress::TransferAborted() const {
-    return interruptRequested != 0;
+    return InterruptRequested();
 }
 
 void CCliProgress::ShowPercent(int percent) {

@@ -1,20 +1,18 @@
-#include "base/ProgramFolder.h"
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
-#include "language/LanguageTranslator.h"
+#include "cli/CommandLine.h"
 
-#include <QTranslator>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 int Run(int argc, char* argv[]) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::vector<std::string> words = CommandLineWords(argc, argv);
     CCliArguments arguments;
     std::string error;
     if (!arguments.Parse(words, error)) {
@@ -25,11 +23,7 @@ int Run(int argc, char* argv[]) {
         std::cout << (arguments.command ? CliCommandHelp(*arguments.command) : CliUsageText());
         return CliExit::Success;
     }
-    // The program's texts in the window's language: its modules and the choice stored for it.
-    SetProgramFileName("TRV2004");
-    std::string code;
-    static const std::unique_ptr<QTranslator> module(LoadFirstLanguageModule(code));
-    TranslateStringTable(module.get());
+    UseWindowLanguage();
 
     CCliOutput output(arguments.json, std::cout, std::cerr);
     CCliCommands commands(arguments, output, std::cin);

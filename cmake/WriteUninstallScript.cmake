@@ -34,7 +34,8 @@ foreach(relative IN LISTS folders)
 endforeach()
 
 set(shortcuts "")
-set(registry "HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004;|")
+# On Windows a user who may not write the machine's key has the same key under HKEY_CURRENT_USER.
+set(registry "HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004;|HKEY_CURRENT_USER\\SOFTWARE\\BRUMANTIS\\TRV2004;|")
 if(TRV_HAS_PROGRAM)
     # The interface language is stored under the program's full path.
     if(NOT folder MATCHES "[|;]")

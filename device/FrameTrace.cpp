@@ -1,5 +1,7 @@
 #include "device/FrameTrace.h"
 
+#include "base/CalendarTime.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -34,8 +36,7 @@ std::string Timestamp() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
+    const std::tm local = LocalTime(seconds);
     char text[40];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     std::snprintf(text + length, sizeof text - length, ".%03lld", static_cast<long long>(millis));

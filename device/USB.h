@@ -5,15 +5,16 @@
 #include <array>
 #include <chrono>
 
+// The adapter library's calls as a table (FtdiFunctions.h: libftdi; D2xxFunctions.h: FTDI's D2XX on Windows,
+// loaded at run time), so that tests put a fake adapter in its place.
 struct CFtdiFunctions;
-struct ftdi_context;
 const CFtdiFunctions& LibFtdi();
 
-// The byte channel through the first FTDI USB-serial adapter attached, reached through a table of libftdi
-// functions. libftdi has no count of waiting bytes, so what the adapter delivers is kept in `input`.
+// The byte channel through the first FTDI USB-serial adapter attached, reached through the library's table.
+// libftdi has no count of waiting bytes, so what the adapter delivers is kept in `input`.
 class CUSB final : public CChannel {
 public:
-    // libftdi's status for an adapter that is not there.
+    // The status for an adapter that is not there (also: no adapter library).
     static constexpr int NotFound = -3;
     static constexpr int OpenFailed = 1;
     static constexpr int SetupFailed = -4;
@@ -50,8 +51,8 @@ private:
 
     static constexpr int waitSeconds = 1;
     const CFtdiFunctions& ftdi;
-    // Made on the first Open.
-    ftdi_context* handle = nullptr;
+    // The library's handle: libftdi's context (made on the first Open), or D2XX's handle of the open adapter.
+    void* handle = nullptr;
     bool open = false;
     int baudRate = 0;
     int dataBits = 0;

@@ -1,7 +1,8 @@
 #include "files/FileOperations.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "base/StringTable.h"
 #include "settings/DurableFile.h"
@@ -16,17 +17,11 @@ bool Exists(const fs::path& path) {
 }
 
 std::error_code ReadWholeFile(const fs::path& path, std::string& data) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return {errno, std::generic_category()};
-    char block[65536];
-    std::size_t n;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
-        data.append(block, n);
-    const std::error_code error =
-        std::ferror(file) ? std::error_code(errno, std::generic_category()) : std::error_code();
-    std::fclose(file);
-    return error;
+    data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file.bad() ? std::error_code(EIO, std::generic_category()) : std::error_code();
 }
 
 } // namespace

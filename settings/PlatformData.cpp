@@ -1,5 +1,6 @@
 #include "settings/PlatformData.h"
 
+#include "settings/DefaultPorts.h"
 #include "settings/SettingsError.h"
 
 #include <cctype>
@@ -9,16 +10,6 @@ namespace {
 
 const char* const kPorts = "Ports";
 const int kMaxPort = 255;
-
-std::map<int, std::string> DefaultPortMap() {
-    std::map<int, std::string> ports;
-    const char* const families[] = {"/dev/ttyS", "/dev/ttyUSB", "/dev/ttyACM"};
-    int port = 1;
-    for (const char* family : families)
-        for (int n = 0; n < 32; ++n)
-            ports[port++] = family + std::to_string(n);
-    return ports;
-}
 
 // The port number of a value named "COM1" ... "COM255", in any letter case.
 std::optional<int> PortNumber(const std::string& name) {

@@ -17,7 +17,7 @@ public:
     void Load();
 
     // Port number -> device path. The values "COM1" ... "COM255" of "Ports" are the whole map when there is
-    // any; otherwise COM1-32 are /dev/ttyS0-31, COM33-64 /dev/ttyUSB0-31 and COM65-96 /dev/ttyACM0-31.
+    // any; otherwise the platform's default (DefaultPorts.h).
     std::map<int, std::string> PortMap;
     uint16_t AccessCode;
     // The class digit that selects the device's languages.

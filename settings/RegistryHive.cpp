@@ -1,8 +1,6 @@
 #include "settings/RegistryHive.h"
 
-#include "base/HomeFolder.h"
 #include "settings/SettingsError.h"
-#include "settings/TextFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -236,13 +234,6 @@ std::string FormatData(const CRegValue& value) {
     return out;
 }
 
-std::filesystem::path ConfigHome() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
-        return xdg;
-    return HomeFolder() / ".config";
-}
-
 } // namespace
 
 CRegValue CRegValue::FromString(const std::string& text) {
@@ -376,6 +367,13 @@ const CRegValue* CHiveContent::Find(const std::string& key, const std::string& n
     return it == k->valueIndex.end() ? nullptr : &k->values[it->second].value;
 }
 
+std::vector<std::string> CHiveContent::Keys() const {
+    std::vector<std::string> paths;
+    for (const Key& k : keys)
+        paths.push_back(k.path);
+    return paths;
+}
+
 std::vector<std::string> CHiveContent::ValueNames(const std::string& key) const {
     std::vector<std::string> names;
     if (const Key* k = FindKey(key))
@@ -395,27 +393,4 @@ bool CHiveContent::Set(const std::string& key, const std::string& name, const CR
     else
         k->values[it->second].value = value;
     return true;
-}
-
-CRegistryHive::CRegistryHive(std::string rootName)
-    : root(std::move(rootName)), file(Folder() / (root + ".reg")) {}
-
-std::filesystem::path CRegistryHive::Folder() {
-    return ConfigHome() / "BRUMANTIS";
-}
-
-CHiveContent CRegistryHive::Read() const {
-    const auto text = ReadTextFile(file);
-    return text ? CHiveContent::Parse(*text, root, file.string()) : CHiveContent(root);
-}
-
-void CRegistryHive::Update(const std::function<bool(CHiveContent&)>& change) {
-    CHiveContent preview = Read();
-    if (!change(preview))
-        return;
-    CreateFolder(file.parent_path());
-    CFileLock lock(file);
-    CHiveContent current = Read();
-    if (change(current))
-        ReplaceTextFile(file, current.Format());
 }

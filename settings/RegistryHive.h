@@ -42,6 +42,8 @@ public:
 
     bool HasKey(const std::string& key) const;
     void AddKey(const std::string& key);
+    // The keys listed, in stored order.
+    std::vector<std::string> Keys() const;
     const CRegValue* Find(const std::string& key, const std::string& name) const;
     // The names of the key's values in stored order; none when the key does not exist.
     std::vector<std::string> ValueNames(const std::string& key) const;
@@ -70,13 +72,16 @@ private:
     std::unordered_set<std::string> knownKeys;
 };
 
-// One hive file, $XDG_CONFIG_HOME/BRUMANTIS/<root>.reg. Every call reads the file afresh; changes are written
-// at once.
+// One root of the registry store: on POSIX systems the hive file $XDG_CONFIG_HOME/BRUMANTIS/<root>.reg, on
+// Windows the real registry (the program's keys only; a refused write to HKEY_LOCAL_MACHINE goes to the same
+// key under HKEY_CURRENT_USER, which is read first from then on). Every call reads the store afresh; changes
+// are written at once. One source per platform.
 class CRegistryHive {
 public:
     explicit CRegistryHive(std::string rootName);
 
     static std::filesystem::path Folder();
+    // Where the store lives, for messages: the hive file, or the registry path of the program's key.
     const std::filesystem::path& File() const { return file; }
 
     // An absent file is an empty hive.

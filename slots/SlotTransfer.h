@@ -14,7 +14,7 @@ struct TransferHooks {
     std::function<bool()> Aborted;
     // Runs an exchange that can take long (the erase of a slot, its verification) and gives its result; a
     // window runs it where it can go on painting. Empty: the exchange is run directly.
-    std::function<int(const std::function<int()>& exchange)> LongExchange;
+    std::function<int(const std::function<int()>& exchange)> LongExchange = {};
 };
 
 // The exchange through hooks.LongExchange, or directly when it is empty.

@@ -306,7 +306,8 @@ TEST_P(Clipping, FileDialogInBothViewsWithThePanel) {
     ScriptedMessageDisplay boxes;
     CTempFolder::WriteFile(settings.Root() / "files" / "image.ori", "x");
     // An extended description as the Windows program wrote it, in its ANSI code page.
-    CTempFolder::WriteFile(settings.ProgramDir() / "FileDesc" / "image.ori", "Pi\xF9 coppia\r\nM\xFCller\r\n");
+    CTempFolder::WriteFile(settings.ProgramDir() / "FileDesc" / "image.ori",
+                           "Pi\xF9 coppia\r\nM\xFCller\r\n");
     TOpenFileDlg dialog;
     dialog.SetupTexts(FixFileName, {}, GetKindInfo, LoadStr(1242), LoadStr(721),
                       {LoadStr(401), LoadStr(402), LoadStr(400), LoadStr(407)}, LoadStr(530));

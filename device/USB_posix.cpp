@@ -11,6 +11,10 @@ namespace {
 // Line status bit of the adapter's modem status: transmitter empty.
 constexpr unsigned short TransmitterEmpty = 0x4000;
 
+ftdi_context* Context(void* handle) {
+    return static_cast<ftdi_context*>(handle);
+}
+
 } // namespace
 
 CUSB::CUSB(const CFtdiFunctions& functions) : ftdi(functions) {}
@@ -18,7 +22,7 @@ CUSB::CUSB(const CFtdiFunctions& functions) : ftdi(functions) {}
 CUSB::~CUSB() {
     Close();
     if (handle != nullptr) {
-        ftdi.freeContext(handle);
+        ftdi.freeContext(Context(handle));
     }
 }
 
@@ -32,12 +36,12 @@ int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
         return OpenFailed;
     }
     ftdi_device_list* list = nullptr;
-    const int count = ftdi.findAll(handle, &list);
+    const int count = ftdi.findAll(Context(handle), &list);
     if (count <= 0 || list == nullptr) {
         ftdi.freeList(&list);
         return count < 0 ? count : NotFound;
     }
-    const int opened = ftdi.openDevice(handle, list->dev);
+    const int opened = ftdi.openDevice(Context(handle), list->dev);
     ftdi.freeList(&list);
     if (opened != 0) {
         return OpenFailed;
@@ -60,21 +64,22 @@ bool CUSB::SetUp() {
         return false;
     }
     // A latency timer of 1 ms, so that short replies are not held back for the adapter's default 16 ms.
-    if (ftdi.setBaudRate(handle, baudRate) < 0 ||
-        ftdi.setLineProperty(handle, static_cast<ftdi_bits_type>(dataBits),
+    if (ftdi.setBaudRate(Context(handle), baudRate) < 0 ||
+        ftdi.setLineProperty(Context(handle), static_cast<ftdi_bits_type>(dataBits),
                              static_cast<ftdi_stopbits_type>(stopBits),
                              static_cast<ftdi_parity_type>(parity)) < 0 ||
-        ftdi.setFlowControl(handle, SIO_DISABLE_FLOW_CTRL) < 0 || ftdi.setDtr(handle, 1) < 0 ||
-        ftdi.setRts(handle, 0) < 0 || ftdi.setLatencyTimer(handle, 1) < 0) {
+        ftdi.setFlowControl(Context(handle), SIO_DISABLE_FLOW_CTRL) < 0 ||
+        ftdi.setDtr(Context(handle), 1) < 0 || ftdi.setRts(Context(handle), 0) < 0 ||
+        ftdi.setLatencyTimer(Context(handle), 1) < 0) {
         return false;
     }
-    ftdi.setTimeouts(handle, waitSeconds * 1000, waitSeconds * 1000);
+    ftdi.setTimeouts(Context(handle), waitSeconds * 1000, waitSeconds * 1000);
     return Purge() == 0;
 }
 
 void CUSB::Close() {
     if (open) {
-        ftdi.close(handle);
+        ftdi.close(Context(handle));
         open = false;
     }
     inputStart = 0;
@@ -82,7 +87,7 @@ void CUSB::Close() {
 }
 
 int CUSB::Purge() {
-    if (!open || ftdi.purge(handle) < 0) {
+    if (!open || ftdi.purge(Context(handle)) < 0) {
         return OpenFailed;
     }
     inputStart = 0;
@@ -99,7 +104,7 @@ int CUSB::Fetch() {
     if (room == 0) {
         return 0;
     }
-    const int got = ftdi.readData(handle, input.data() + inputCount, room);
+    const int got = ftdi.readData(Context(handle), input.data() + inputCount, room);
     if (got < 0) {
         return got;
     }
@@ -144,12 +149,12 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
         return OpenFailed;
     }
     const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
-    ftdi.setRts(handle, 1);
-    const int written = ftdi.writeData(handle, buffer, count);
+    ftdi.setRts(Context(handle), 1);
+    const int written = ftdi.writeData(Context(handle), buffer, count);
     if (written == count) {
         WaitUntilSent(count, deadline);
     }
-    ftdi.setRts(handle, 0);
+    ftdi.setRts(Context(handle), 0);
     if (written < 0) {
         return written;
     }
@@ -161,7 +166,7 @@ void CUSB::WaitUntilSent(int count, Clock::time_point deadline) {
     std::this_thread::sleep_until(
         std::min(deadline, Clock::now() + std::chrono::microseconds(10'000'000LL * count / baudRate)));
     unsigned short status = 0;
-    while (ftdi.pollModemStatus(handle, &status) == 0 && (status & TransmitterEmpty) == 0 &&
+    while (ftdi.pollModemStatus(Context(handle), &status) == 0 && (status & TransmitterEmpty) == 0 &&
            Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,0 +1,3 @@
+#include "cli/CliLanguage.h"
+
+void UseWindowLanguage() {}

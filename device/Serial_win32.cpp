@@ -1,0 +1,330 @@
+#include "device/Serial.h"
+
+#include "base/WideText.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+DWORD MillisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<DWORD>(std::clamp<long long>(left, 0, 24 * 3600 * 1000));
+}
+
+// A COM port through the Win32 communications interface, opened overlapped. Every wait is bounded by a
+// deadline on the clock: a count of fixed slices would stretch with the system's timer tick.
+class CWin32Serial final : public CSerial {
+public:
+    CWin32Serial() : event(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~CWin32Serial() override {
+        Close();
+        if (event != nullptr) {
+            CloseHandle(event);
+        }
+    }
+    CWin32Serial(const CWin32Serial&) = delete;
+    CWin32Serial& operator=(const CWin32Serial&) = delete;
+
+    void SetPortMap(std::map<int, std::string> map) override { portMap = std::move(map); }
+
+    int Open(int port, int baud, int bits, int parityCode, int stopCode) override {
+        Close();
+        const auto path = portMap.find(port);
+        if (path == portMap.end()) {
+            return ERROR_FILE_NOT_FOUND;
+        }
+        if (event == nullptr) {
+            return static_cast<int>(ERROR_NOT_ENOUGH_MEMORY);
+        }
+        handle = CreateFileW(Widen(path->second).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            return static_cast<int>(GetLastError());
+        }
+        baudRate = baud;
+        dataBits = bits;
+        parity = parityCode;
+        stopBits = stopCode;
+        if (!SetUp()) {
+            Close();
+            return SetupFailed;
+        }
+        return 0;
+    }
+
+    void Close() override {
+        if (handle == INVALID_HANDLE_VALUE) {
+            return;
+        }
+        CancelIo(handle);
+        CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+        lookahead = -1;
+        rtsFollowsWrites = false;
+    }
+
+    int Purge() override {
+        if (handle == INVALID_HANDLE_VALUE) {
+            return -1;
+        }
+        PurgeComm(handle, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
+        lookahead = -1;
+        return 0;
+    }
+
+    int BytesWaiting() override {
+        DWORD errors = 0;
+        COMSTAT status{};
+        if (handle == INVALID_HANDLE_VALUE || !ClearCommError(handle, &errors, &status)) {
+            return 0;
+        }
+        return static_cast<int>(status.cbInQue) + (lookahead >= 0 ? 1 : 0);
+    }
+
+    int Read(std::uint8_t* buffer, int count) override {
+        if (handle == INVALID_HANDLE_VALUE) {
+            return ERROR_INVALID_HANDLE;
+        }
+        if (count <= 0) {
+            return 0;
+        }
+        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        DWORD errors = 0;
+        ClearCommError(handle, &errors, nullptr);
+        int done = 0;
+        if (lookahead >= 0) {
+            buffer[done++] = static_cast<std::uint8_t>(lookahead);
+            lookahead = -1;
+        }
+        while (done < count) {
+            DWORD got = 0;
+            const int result = Transfer(false, buffer + done, count - done, deadline, got);
+            done += static_cast<int>(got);
+            if (result != 0) {
+                return result;
+            }
+        }
+        return 0;
+    }
+
+    int Write(const std::uint8_t* buffer, int count) override {
+        if (handle == INVALID_HANDLE_VALUE) {
+            return ERROR_INVALID_HANDLE;
+        }
+        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        SetRts(true);
+        int result = 0;
+        int done = 0;
+        while (done < count && result == 0) {
+            DWORD put = 0;
+            result = Transfer(true, const_cast<std::uint8_t*>(buffer) + done, count - done, deadline, put);
+            done += static_cast<int>(put);
+        }
+        if (result == 0) {
+            WaitUntilSent(deadline);
+        } else {
+            PurgeComm(handle, PURGE_TXABORT | PURGE_TXCLEAR);
+        }
+        SetRts(false);
+        return result;
+    }
+
+    // A one-byte read stands in for poll(): it completes when input arrives, and the byte is kept for Read.
+    bool WaitForInput(int milliseconds) override {
+        if (handle == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        if (BytesWaiting() > 0) {
+            return true;
+        }
+        std::uint8_t byte = 0;
+        DWORD got = 0;
+        Transfer(false, &byte, 1, Clock::now() + std::chrono::milliseconds(milliseconds), got);
+        if (got == 1) {
+            lookahead = byte;
+        }
+        return lookahead >= 0;
+    }
+
+    std::unique_ptr<CSerial> NewChannel() const override {
+        auto channel = std::make_unique<CWin32Serial>();
+        channel->portMap = portMap;
+        return channel;
+    }
+
+    // Each channel starts a one-byte read on its own event, and one wait covers them all (in groups of
+    // MAXIMUM_WAIT_OBJECTS); a byte that arrives is kept for that channel's Read.
+    bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
+                         std::vector<bool>& ready) override {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        const size_t count = channels.size();
+        ready.assign(count, false);
+        std::vector<CWin32Serial*> ports(count);
+        bool any = false;
+        for (size_t i = 0; i < count; ++i) {
+            ports[i] = static_cast<CWin32Serial*>(channels[i]);
+            ready[i] = ports[i]->handle == INVALID_HANDLE_VALUE || ports[i]->BytesWaiting() > 0;
+            any = any || ready[i];
+        }
+        if (any) {
+            return true;
+        }
+        std::vector<OVERLAPPED> overlapped(count);
+        std::vector<std::uint8_t> bytes(count);
+        std::vector<HANDLE> events;
+        std::vector<size_t> pending;
+        for (size_t i = 0; i < count; ++i) {
+            overlapped[i].hEvent = ports[i]->event;
+            ResetEvent(ports[i]->event);
+            if (ReadFile(ports[i]->handle, &bytes[i], 1, nullptr, &overlapped[i]) ||
+                GetLastError() == ERROR_IO_PENDING) {
+                events.push_back(ports[i]->event);
+                pending.push_back(i);
+            } else {
+                ready[i] = any = true;
+            }
+        }
+        while (!any && !events.empty()) {
+            const DWORD left = MillisecondsUntil(deadline);
+            const bool oneGroup = events.size() <= MAXIMUM_WAIT_OBJECTS;
+            for (size_t first = 0; first < events.size() && !any; first += MAXIMUM_WAIT_OBJECTS) {
+                const DWORD size =
+                    static_cast<DWORD>(std::min<size_t>(MAXIMUM_WAIT_OBJECTS, events.size() - first));
+                any =
+                    WaitForMultipleObjects(size, events.data() + first, FALSE,
+                                           oneGroup ? left : std::min<DWORD>(left, 5)) < WAIT_OBJECT_0 + size;
+            }
+            if (left == 0) {
+                break;
+            }
+        }
+        for (const size_t i : pending) {
+            DWORD got = 0;
+            CancelIoEx(ports[i]->handle, &overlapped[i]);
+            GetOverlappedResult(ports[i]->handle, &overlapped[i], &got, TRUE);
+            if (got == 1) {
+                ports[i]->lookahead = bytes[i];
+                ready[i] = any = true;
+            }
+        }
+        return any;
+    }
+
+private:
+    // One overlapped transfer, ended by its completion or by the deadline (then cancelled): 0,
+    // TransferTimeout, or the system's error number. `moved` counts the bytes it moved either way, so none is
+    // lost.
+    int Transfer(bool write, std::uint8_t* data, int count, Clock::time_point deadline, DWORD& moved) {
+        moved = 0;
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = event;
+        ResetEvent(event);
+        const BOOL started = write ? WriteFile(handle, data, static_cast<DWORD>(count), nullptr, &overlapped)
+                                   : ReadFile(handle, data, static_cast<DWORD>(count), nullptr, &overlapped);
+        if (!started && GetLastError() != ERROR_IO_PENDING) {
+            const DWORD error = GetLastError();
+            CancelIo(handle);
+            return static_cast<int>(error);
+        }
+        if (WaitForSingleObject(event, MillisecondsUntil(deadline)) == WAIT_OBJECT_0) {
+            if (!GetOverlappedResult(handle, &overlapped, &moved, FALSE)) {
+                return static_cast<int>(GetLastError());
+            }
+            // Only a read that the port's own timeouts ended comes back short; the caller's deadline decides.
+            return moved == 0 && Clock::now() >= deadline ? TransferTimeout : 0;
+        }
+        CancelIoEx(handle, &overlapped);
+        GetOverlappedResult(handle, &overlapped, &moved, TRUE);
+        return static_cast<int>(moved) == count ? 0 : TransferTimeout;
+    }
+
+    bool SetUp() {
+        COMMPROP properties{};
+        DCB line{};
+        line.DCBlength = sizeof line;
+        COMMTIMEOUTS timeouts{};
+        if (!GetCommProperties(handle, &properties) || !GetCommState(handle, &line) ||
+            !GetCommTimeouts(handle, &timeouts) || !LineParameters(line)) {
+            return false;
+        }
+        line.fDtrControl = DTR_CONTROL_ENABLE;
+        line.fRtsControl = RTS_CONTROL_TOGGLE;
+        if (!SetCommState(handle, &line)) {
+            // A port without RTS toggling (a pseudo-terminal under Wine, some adapters): RTS follows the
+            // writes by hand where the port has modem lines at all.
+            line.fRtsControl = RTS_CONTROL_DISABLE;
+            if (!SetCommState(handle, &line)) {
+                return false;
+            }
+            rtsFollowsWrites = EscapeCommFunction(handle, CLRRTS) != FALSE;
+        }
+        timeouts.ReadIntervalTimeout = 1000;
+        DWORD errors = 0;
+        if (!SetCommTimeouts(handle, &timeouts) || !SetCommMask(handle, EV_RXCHAR | EV_TXEMPTY | EV_ERR) ||
+            !SetupComm(handle, 8192, 8192)) {
+            return false;
+        }
+        ClearCommError(handle, &errors, nullptr);
+        return true;
+    }
+
+    bool LineParameters(DCB& line) const {
+        static constexpr int rates[] = {1200,  2400,   4800,   9600,   19200, 38400,
+                                        57600, 115200, 230400, 460800, 921600};
+        if (std::find(std::begin(rates), std::end(rates), baudRate) == std::end(rates) || dataBits < 5 ||
+            dataBits > 8 || parity < 0 || parity > 2 || (stopBits != 0 && stopBits != 2)) {
+            return false;
+        }
+        line.BaudRate = static_cast<DWORD>(baudRate);
+        line.ByteSize = static_cast<BYTE>(dataBits);
+        line.Parity = parity == 0 ? NOPARITY : parity == 1 ? ODDPARITY : EVENPARITY;
+        line.fParity = parity != 0;
+        line.StopBits = stopBits == 0 ? ONESTOPBIT : TWOSTOPBITS;
+        line.fBinary = TRUE;
+        return true;
+    }
+
+    void SetRts(bool raised) {
+        if (rtsFollowsWrites) {
+            EscapeCommFunction(handle, raised ? SETRTS : CLRRTS);
+        }
+    }
+
+    // RTS may drop only once the last stop bit has left the transmitter.
+    void WaitUntilSent(Clock::time_point deadline) {
+        if (!rtsFollowsWrites) {
+            return;
+        }
+        DWORD errors = 0;
+        COMSTAT status{};
+        while (ClearCommError(handle, &errors, &status) && status.cbOutQue > 0 && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_until(
+            std::min(deadline, Clock::now() + std::chrono::microseconds(10'000'000LL / baudRate + 1)));
+    }
+
+    std::map<int, std::string> portMap;
+    static constexpr int waitSeconds = 1;
+    HANDLE event;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    int baudRate = 0;
+    int dataBits = 0;
+    int parity = 0;
+    int stopBits = 0;
+    // A byte that WaitForInput received ahead of Read; -1 when none.
+    int lookahead = -1;
+    bool rtsFollowsWrites = false;
+};
+
+} // namespace
+
+std::unique_ptr<CSerial> CSerial::Create() {
+    return std::make_unique<CWin32Serial>();
+}

@@ -1,0 +1,176 @@
+#include "device/USB.h"
+
+#include "device/D2xxFunctions.h"
+
+#include <algorithm>
+#include <thread>
+
+// D2XX keeps its own receive queue and counts it, so `input` stays unused here. Waits poll that count against
+// a deadline on the clock.
+
+namespace {
+
+constexpr unsigned long TransmitterEmpty = 0x4000;
+constexpr auto PollStep = std::chrono::milliseconds(1);
+
+} // namespace
+
+CUSB::CUSB(const CFtdiFunctions& functions) : ftdi(functions), handle(nullptr) {}
+
+CUSB::~CUSB() {
+    Close();
+}
+
+int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
+    Close();
+    unsigned long count = 0;
+    if (!ftdi.available) {
+        return NotFound;
+    }
+    const FT_STATUS listed = ftdi.createDeviceInfoList(&count);
+    if (listed != FT_OK) {
+        return -static_cast<int>(listed);
+    }
+    if (count == 0) {
+        return NotFound;
+    }
+    if (ftdi.open(0, &handle) != FT_OK) {
+        handle = nullptr;
+        return OpenFailed;
+    }
+    open = true;
+    baudRate = baud;
+    dataBits = bits;
+    parity = parityCode;
+    stopBits = stopCode;
+    if (!SetUp()) {
+        Close();
+        return SetupFailed;
+    }
+    return 0;
+}
+
+bool CUSB::SetUp() {
+    if (baudRate <= 0 || (dataBits != 7 && dataBits != 8) || parity < 0 || parity > 4 || stopBits < 0 ||
+        stopBits > 2) {
+        return false;
+    }
+    // A latency timer of 1 ms, so that short replies are not held back for the adapter's default 16 ms.
+    if (ftdi.setBaudRate(handle, static_cast<unsigned long>(baudRate)) != FT_OK ||
+        ftdi.setDataCharacteristics(handle, static_cast<unsigned char>(dataBits),
+                                    static_cast<unsigned char>(stopBits),
+                                    static_cast<unsigned char>(parity)) != FT_OK ||
+        ftdi.setFlowControl(handle, FT_FLOW_NONE, 0, 0) != FT_OK || ftdi.setDtr(handle) != FT_OK ||
+        ftdi.clrRts(handle) != FT_OK || ftdi.setLatencyTimer(handle, 1) != FT_OK ||
+        ftdi.setTimeouts(handle, waitSeconds * 1000, waitSeconds * 1000) != FT_OK) {
+        return false;
+    }
+    return Purge() == 0;
+}
+
+void CUSB::Close() {
+    if (open) {
+        ftdi.close(handle);
+        handle = nullptr;
+        open = false;
+    }
+}
+
+int CUSB::Purge() {
+    if (!open || ftdi.purge(handle, FT_PURGE_RX | FT_PURGE_TX) != FT_OK) {
+        return OpenFailed;
+    }
+    return 0;
+}
+
+int CUSB::BytesWaiting() {
+    unsigned long received = 0;
+    if (!open || ftdi.getQueueStatus(handle, &received) != FT_OK) {
+        return 0;
+    }
+    return static_cast<int>(received);
+}
+
+int CUSB::Read(std::uint8_t* buffer, int count) {
+    if (!open) {
+        return OpenFailed;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    int done = 0;
+    for (;;) {
+        const int take = std::min(count - done, BytesWaiting());
+        if (take > 0) {
+            unsigned long got = 0;
+            const FT_STATUS status = ftdi.read(handle, buffer + done, static_cast<unsigned long>(take), &got);
+            if (status != FT_OK) {
+                return -static_cast<int>(status);
+            }
+            done += static_cast<int>(got);
+        }
+        if (done == count) {
+            return 0;
+        }
+        if (Clock::now() >= deadline) {
+            return WaitTimeout;
+        }
+        if (take == 0) {
+            std::this_thread::sleep_for(PollStep);
+        }
+    }
+}
+
+int CUSB::Write(const std::uint8_t* buffer, int count) {
+    if (!open) {
+        return OpenFailed;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    ftdi.setRts(handle);
+    unsigned long written = 0;
+    const FT_STATUS status =
+        ftdi.write(handle, const_cast<std::uint8_t*>(buffer), static_cast<unsigned long>(count), &written);
+    if (status == FT_OK && static_cast<int>(written) == count) {
+        WaitUntilSent(count, deadline);
+    }
+    ftdi.clrRts(handle);
+    if (status != FT_OK) {
+        return -static_cast<int>(status);
+    }
+    return static_cast<int>(written) < count ? WaitTimeout : 0;
+}
+
+// RTS may drop only once the last stop bit has left the adapter.
+void CUSB::WaitUntilSent(int count, Clock::time_point deadline) {
+    std::this_thread::sleep_until(
+        std::min(deadline, Clock::now() + std::chrono::microseconds(10'000'000LL * count / baudRate)));
+    unsigned long status = 0;
+    while (ftdi.getModemStatus(handle, &status) == FT_OK && (status & TransmitterEmpty) == 0 &&
+           Clock::now() < deadline) {
+        std::this_thread::sleep_for(PollStep);
+    }
+}
+
+int CUSB::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
+    count = 0;
+    if (!open) {
+        return OpenFailed;
+    }
+    const int take = std::min(capacity, BytesWaiting());
+    if (take == 0) {
+        return 0;
+    }
+    unsigned long got = 0;
+    const FT_STATUS status = ftdi.read(handle, buffer, static_cast<unsigned long>(take), &got);
+    if (status != FT_OK) {
+        return -static_cast<int>(status);
+    }
+    count = static_cast<int>(got);
+    return 0;
+}
+
+bool CUSB::WaitForInput(int milliseconds) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (open && BytesWaiting() == 0 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(PollStep);
+    }
+    return BytesWaiting() > 0;
+}
