@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 #include "app/About.h"
@@ -45,6 +46,18 @@
 #include "ui_MainForm.h"
 
 namespace {
+
+// Runs an action when a handler leaves its scope, by a return or by an exception.
+template <typename Action> class CAtScopeEnd {
+public:
+    explicit CAtScopeEnd(Action action) : action_(std::move(action)) {}
+    ~CAtScopeEnd() { action_(); }
+    CAtScopeEnd(const CAtScopeEnd&) = delete;
+    CAtScopeEnd& operator=(const CAtScopeEnd&) = delete;
+
+private:
+    Action action_;
+};
 
 // How long the device search waits for replies before the window's events have their turn.
 constexpr int SearchStepMilliseconds = 20;
@@ -453,6 +466,8 @@ void TMainForm::DownloadButtonClick() {
         MessageById(709, 2, 0);
         return;
     }
+    // Whatever fails once the transfer began (the device, the file, the table), the window comes back.
+    const CAtScopeEnd finish([this] { FinishTransfer(); });
     CSlotDownload download(*AppGlobals->Cmd);
     download.TransferBegins = [this] { BeginTransfer(1106); };
     download.Hooks = TransferMonitor();
@@ -470,7 +485,6 @@ void TMainForm::DownloadButtonClick() {
     } else {
         SaveDownload(slot, download);
     }
-    CloseIfRequested();
 }
 
 void TMainForm::SaveDownload(int slot, const CSlotDownload& download) {
@@ -489,7 +503,12 @@ void TMainForm::SaveDownload(int slot, const CSlotDownload& download) {
         MessageByText(error, 3, 0);
         return;
     }
-    AppGlobals->StoreFileDescription();
+    // The image is saved by now: a description that cannot be kept must not read as a lost download.
+    try {
+        AppGlobals->StoreFileDescription();
+    } catch (const std::exception& error) {
+        MessageByText(LoadStr(841) + "\n" + selFile.SelectedPath + "\n" + error.what(), 2, 0);
+    }
 }
 
 // ---- Upload
@@ -535,7 +554,9 @@ void TMainForm::UploadButtonClick() {
         MakeDescriptionField(slot, slot == 1 ? std::string() : desc[slot - 1]->text().toStdString(), field);
     if (missing != 0) {
         MessageById(missing, 2, 0);
-        desc[slot - 1]->clear();
+        if (missing == 839) {
+            desc[slot - 1]->clear();
+        }
         return;
     }
     const bool present = SlotPresent[static_cast<std::size_t>(slot - 1)];
@@ -543,6 +564,7 @@ void TMainForm::UploadButtonClick() {
         return;
     }
 
+    const CAtScopeEnd finish([this] { FinishTransfer(); });
     CSlotUpload upload(*AppGlobals->Cmd);
     UploadStage reached = UploadStage::Opening;
     upload.StageBegins = [this, &reached](UploadStage stage) {
@@ -587,8 +609,6 @@ void TMainForm::UploadButtonClick() {
         }
         ReadStatusClick();
     }
-    HideProgressDlg();
-    CloseIfRequested();
 }
 
 // ---- Delete, erase, device language
@@ -688,6 +708,14 @@ void TMainForm::BeginTransfer(int progressText) {
 void TMainForm::EndTransfer() {
     EnableControls(true);
     SetTransferRunning(false);
+}
+
+void TMainForm::FinishTransfer() {
+    if (TransferRunning) {
+        EndTransfer();
+    }
+    HideProgressDlg();
+    CloseIfRequested();
 }
 
 void TMainForm::CloseIfRequested() {

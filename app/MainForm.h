@@ -109,6 +109,8 @@ private:
     // blocks so that "Interrompere" and closing the window can stop it.
     void BeginTransfer(int progressText);
     void EndTransfer();
+    // Ends a transfer that is still running, hides the progress window and closes when asked to meanwhile.
+    void FinishTransfer();
     void SetTransferRunning(bool running);
     void ShowTransferError(int result);
     void CloseIfRequested();

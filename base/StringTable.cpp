@@ -34,6 +34,8 @@ constexpr StringTableEntry Entries[] = {
     {724, "Confermi la cancellazione COMPLETA di TREVALION?"},
     {813, "Memoria insufficiente per l'operazione richiesta"},
     {839, "Inserire la descrizione (max 16 caratteri)."},
+    {840, "La descrizione contiene caratteri che il dispositivo non può mostrare."},
+    {841, "Il file è stato salvato, ma la sua descrizione non è stata memorizzata:"},
     {950, "TREVALION"},
     {951, "timeout [1]"},
     {952, "checksum errato [2]"},

@@ -60,7 +60,8 @@ TransferHooks BarHooks(std::optional<CCliProgress>& bar) {
                 if (bar)
                     bar->BlockDone(done, total);
             },
-            [&bar] { return bar && bar->TransferAborted(); }};
+            [&bar] { return bar && bar->TransferAborted(); },
+            {}};
 }
 
 } // namespace
@@ -291,8 +292,9 @@ int CCliCommands::Write() {
     const std::string& file = args.operands[1];
     DescriptionField field;
     if (slot != 1) {
-        if (MakeDescriptionField(slot, args.description, field) != 0 ||
-            Latin1FromUtf8(TrimBlanks(args.description)).size() > MaxDescription)
+        if (const int refused = MakeDescriptionField(slot, args.description, field); refused != 0)
+            return Usage(LoadStr(refused));
+        if (Latin1FromUtf8(TrimBlanks(args.description)).size() > MaxDescription)
             return Usage(LoadStr(839));
     } else {
         MakeDescriptionField(slot, {}, field);

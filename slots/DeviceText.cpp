@@ -23,6 +23,17 @@ std::string Utf8FromLatin1(const std::string& bytes) {
     return out;
 }
 
+bool IsPrintableLatin1(const std::string& text) {
+    const std::string latin1 = Latin1FromUtf8(text);
+    if (Utf8FromLatin1(latin1) != text) {
+        return false;
+    }
+    return std::none_of(latin1.begin(), latin1.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || (b >= 0x7F && b < 0xA0);
+    });
+}
+
 std::string Latin1FromUtf8(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {

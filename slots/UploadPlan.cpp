@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int kMsgNoDescription = 839;
+constexpr int kMsgUnprintableDescription = 840;
 constexpr int kMsgBadLength = 712;
 constexpr std::uint8_t kErasedByte = 0xFF;
 constexpr int kOriginalSlot = 1;
@@ -40,10 +41,19 @@ int CheckUploadRegion(std::size_t fileSize, int regionOffset, int regionLength, 
 
 int MakeDescriptionField(int slot, const std::string& typed, DescriptionField& field) {
     field.fill(' ');
-    const std::string text = slot == kOriginalSlot ? std::string("...") : Latin1FromUtf8(TrimBlanks(typed));
-    if (text.empty()) {
+    if (slot == kOriginalSlot) {
+        std::copy_n("...", 3, field.begin());
+        return 0;
+    }
+    const std::string trimmed = TrimBlanks(typed);
+    if (trimmed.empty()) {
         return kMsgNoDescription;
     }
+    // A character the device cannot show would silently become '?': the user chooses another text.
+    if (!IsPrintableLatin1(trimmed)) {
+        return kMsgUnprintableDescription;
+    }
+    const std::string text = Latin1FromUtf8(trimmed);
     std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
     return 0;
 }

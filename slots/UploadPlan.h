@@ -26,7 +26,8 @@ int CheckUploadRegion(std::size_t fileSize, int regionOffset, int regionLength, 
 using DescriptionField = std::array<char, 16>;
 
 // Fills the description field for a slot from what the user typed (blanks around it removed; the original
-// always carries "..."). Returns 0, or the id of the message that asks for a description.
+// always carries "..."). Returns 0, or the id of the message that refuses the text: none typed, or a
+// character outside Latin-1 or a control character.
 int MakeDescriptionField(int slot, const std::string& typed, DescriptionField& field);
 
 // Id of the question that confirms writing into a slot.

@@ -259,6 +259,16 @@
         <translation>Zadejte popis (max. 16 znaků).</translation>
     </message>
     <message>
+        <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
+        <comment>840</comment>
+        <translation>Popis obsahuje znaky, které zařízení nedokáže zobrazit.</translation>
+    </message>
+    <message>
+        <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
+        <comment>841</comment>
+        <translation>Soubor byl uložen, ale jeho popis nebyl uložen:</translation>
+    </message>
+    <message>
         <source>TREVALION</source>
         <comment>950</comment>
         <translation>TREVALION</translation>

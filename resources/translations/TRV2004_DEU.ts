@@ -259,6 +259,16 @@
         <translation>Beschreibung eingeben (max. 16 Zeichen).</translation>
     </message>
     <message>
+        <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
+        <comment>840</comment>
+        <translation>Die Beschreibung enthält Zeichen, die das Gerät nicht anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
+        <comment>841</comment>
+        <translation>Die Datei wurde gespeichert, ihre Beschreibung jedoch nicht:</translation>
+    </message>
+    <message>
         <source>TREVALION</source>
         <comment>950</comment>
         <translation>TREVALION</translation>

@@ -259,6 +259,16 @@
         <translation>Enter the description (max. 16 characters).</translation>
     </message>
     <message>
+        <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
+        <comment>840</comment>
+        <translation>The description contains characters that the device cannot show.</translation>
+    </message>
+    <message>
+        <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
+        <comment>841</comment>
+        <translation>The file was saved, but its description was not stored:</translation>
+    </message>
+    <message>
         <source>TREVALION</source>
         <comment>950</comment>
         <translation>TREVALION</translation>

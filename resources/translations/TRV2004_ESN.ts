@@ -259,6 +259,16 @@
         <translation>Introduzca la descripción (máx. 16 caracteres).</translation>
     </message>
     <message>
+        <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
+        <comment>840</comment>
+        <translation>La descripción contiene caracteres que el dispositivo no puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
+        <comment>841</comment>
+        <translation>El archivo se ha guardado, pero su descripción no se ha memorizado:</translation>
+    </message>
+    <message>
         <source>TREVALION</source>
         <comment>950</comment>
         <translation>TREVALION</translation>

@@ -259,6 +259,16 @@
         <translation>Saisissez la description (16 caractères max.).</translation>
     </message>
     <message>
+        <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
+        <comment>840</comment>
+        <translation>La description contient des caractères que l'appareil ne peut pas afficher.</translation>
+    </message>
+    <message>
+        <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
+        <comment>841</comment>
+        <translation>Le fichier a été enregistré, mais sa description n'a pas été mémorisée :</translation>
+    </message>
+    <message>
         <source>TREVALION</source>
         <comment>950</comment>
         <translation>TREVALION</translation>

@@ -259,6 +259,16 @@
         <translation>Digite a descrição (máx. 16 caracteres).</translation>
     </message>
     <message>
+        <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
+        <comment>840</comment>
+        <translation>A descrição contém caracteres que o dispositivo não pode mostrar.</translation>
+    </message>
+    <message>
+        <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
+        <comment>841</comment>
+        <translation>O arquivo foi salvo, mas sua descrição não foi armazenada:</translation>
+    </message>
+    <message>
         <source>TREVALION</source>
         <comment>950</comment>
         <translation>TREVALION</translation>

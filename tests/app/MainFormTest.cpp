@@ -594,6 +594,25 @@ TEST_F(MainFormWindow, FailedWriteOfDownloadLeavesNoFile) {
     EXPECT_TRUE(Enabled("DownloadButton"));
 }
 
+// A table that cannot be written must neither lock the window up nor make a saved download look lost.
+TEST_F(MainFormWindow, DownloadStaysSavedWhenItsDescriptionCannotBeKept) {
+    Start();
+    LinkAndInspect();
+    std::filesystem::create_directories(settings.ProgramDir() / "TABELLE" / "SysTab.INI.lock");
+    Get<QRadioButton>("RbDwlMod1")->setChecked(true);
+    const auto target = settings.Root() / "mod1.bin";
+    files.SetNextFileName(target.string(), "prova");
+    Click("DownloadButton");
+    const auto shown = TakeBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind(Str(841), 0), 0u) << shown[0];
+    EXPECT_NE(shown[0].find(target.string()), std::string::npos) << shown[0];
+    EXPECT_EQ(ReadFile(target), sim->slotImage(2));
+    EXPECT_TRUE(Enabled("DownloadButton"));
+    EXPECT_TRUE(ActionEnabled("Exit"));
+    EXPECT_TRUE(Enabled("SelectLanguageBtn"));
+}
+
 class UploadWindow : public MainFormWindow {
 protected:
     // Chooses `image` as the upload file.
@@ -776,6 +795,10 @@ TEST_F(UploadWindow, AsksForSlotAndDescription) {
     Click("UploadButton");
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(839)});
     EXPECT_EQ(Text("DescMod1"), "");
+    Get<QLineEdit>("DescMod1")->setText("Stage \u20ac");
+    Click("UploadButton");
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(840)});
+    EXPECT_EQ(Text("DescMod1"), "Stage \u20ac");
     EXPECT_TRUE(Requests(0x05).empty());
 }
 

@@ -22,7 +22,8 @@ public:
     explicit Monitor(int stopAfter = -1) : stopAfter(stopAfter) {}
     TransferHooks Hooks() {
         return {[this](int done, int total) { progress.emplace_back(done, total); },
-                [this] { return stopAfter >= 0 && int(progress.size()) >= stopAfter; }};
+                [this] { return stopAfter >= 0 && int(progress.size()) >= stopAfter; },
+                {}};
     }
 
     std::vector<std::pair<int, int>> progress;

@@ -66,6 +66,10 @@ TEST(UploadPlan, BuildsDescriptionField) {
         {4, "Stage 1 \xC3\xA8", 0, "Stage 1 \xE8       "},
         {2, "    ", 839, "                "},
         {2, "", 839, "                "},
+        {2, "Stage \xE2\x82\xAC", 840, "                "},
+        {3, "Stage\t1", 840, "                "},
+        {4, "Stage \x1B[2J", 840, "                "},
+        {2, "Stage \xC2\x85", 840, "                "},
     };
     for (const auto& c : cases) {
         DescriptionField field;
