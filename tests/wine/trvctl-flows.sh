@@ -38,7 +38,14 @@ map_ports() {
     done
 }
 
-run() { "$wine" "$trvctl" "$@" 2>&1 | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+# On failure the output ends with the exit status, so that a run that printed nothing still says something.
+run() {
+    local status
+    "$wine" "$trvctl" "$@" 2>&1 | tr -d '\r'
+    status=${PIPESTATUS[0]}
+    ((status == 0)) || echo "(exit status $status)"
+    return "$status"
+}
 fail() { echo "FAILED: $*"; exit 1; }
 expect() { # expect TEXT OUTPUT
     grep -qF -- "$1" <<<"$2" || fail "expected '$1' in:"$'\n'"$2"
