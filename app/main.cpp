@@ -41,6 +41,8 @@ int main(int argc, char* argv[]) {
         TApplication::exec();
     } catch (const std::exception& error) {
         MessageByText(error.what(), 3, 0);
+        SetMessageDisplay(nullptr);
+        return 1;
     }
     SetMessageDisplay(nullptr);
     return 0;
