@@ -10,7 +10,7 @@ bool IsWritableFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path UserDataHome() {
-    // The base directory specification ignores relative values.
+    // XDG data folders must be absolute; a relative value is ignored, as other desktop programs do.
     const char* value = std::getenv("XDG_DATA_HOME");
     if (value && *value == '/')
         return value;
