@@ -566,9 +566,7 @@ void TMainForm::UploadButtonClick() {
 
     const CAtScopeEnd finish([this] { FinishTransfer(); });
     CSlotUpload upload(*AppGlobals->Cmd);
-    UploadStage reached = UploadStage::Opening;
-    upload.StageBegins = [this, &reached](UploadStage stage) {
-        reached = stage;
+    upload.StageBegins = [this](UploadStage stage) {
         switch (stage) {
         case UploadStage::Opening:
             ShowProgressDlg();
@@ -588,7 +586,7 @@ void TMainForm::UploadButtonClick() {
         EndTransfer();
     }
     // Once the device has opened the slot, it has erased it.
-    const bool opened = result == CSlotUpload::RegionRefused || reached != UploadStage::Opening;
+    const bool opened = upload.SlotOpened();
     if (result == CSlotUpload::RegionRefused) {
         MessageById(upload.RefusalId(), 3, 0);
     } else if (result != 0) {

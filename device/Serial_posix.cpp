@@ -260,23 +260,24 @@ private:
         rtsFollowsWrites = false;
     }
 
-    // TIOCEXCL keeps other processes out, but not root; the advisory lock covers that case too.
+    // TIOCEXCL keeps other processes out, but not root; the advisory lock covers that case too. Exclusive
+    // mode belongs to the terminal, not to this descriptor: it is set only once the port is surely ours, or a
+    // refused open would leave the port closed to every other program.
     int TakeExclusively() {
-        ioctl(handle, TIOCEXCL);
         if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
             return errno == EWOULDBLOCK ? EBUSY : errno;
         }
         // A legacy UART placeholder with no hardware behind it reports an unknown type.
         serial_struct info{};
-        if (ioctl(handle, TIOCGSERIAL, &info) == 0) {
-            if (info.type == PORT_UNKNOWN) {
-                return ENODEV;
-            }
-            // Adapters hold short replies back for their latency time unless asked not to.
-            if ((info.flags & ASYNC_LOW_LATENCY) == 0) {
-                info.flags |= ASYNC_LOW_LATENCY;
-                ioctl(handle, TIOCSSERIAL, &info);
-            }
+        const bool uart = ioctl(handle, TIOCGSERIAL, &info) == 0;
+        if (uart && info.type == PORT_UNKNOWN) {
+            return ENODEV;
+        }
+        ioctl(handle, TIOCEXCL);
+        // Adapters hold short replies back for their latency time unless asked not to.
+        if (uart && (info.flags & ASYNC_LOW_LATENCY) == 0) {
+            info.flags |= ASYNC_LOW_LATENCY;
+            ioctl(handle, TIOCSSERIAL, &info);
         }
         return 0;
     }

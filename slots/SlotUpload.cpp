@@ -7,17 +7,30 @@ CSlotUpload::CSlotUpload(CPalCmd& cmd) : cmd(cmd) {}
 int CSlotUpload::Write(int slot, const DescriptionField& description, int accessCode,
                        std::span<const std::uint8_t> image) {
     refusalId = 0;
+    slotOpened = false;
     regionOffset = 0;
     region.clear();
     Begin(UploadStage::Opening);
+    // Opening the slot for writing erases it, so a file that cannot be a slot image is refused before: the
+    // region that the device names lies inside its slot image, whose size a read opening tells harmlessly.
+    int imageSize = 0;
+    int result = cmd.OpenSlotRead(accessCode, imageSize);
+    if (result != 0) {
+        return result;
+    }
+    refusalId = CheckImageLength(image.size(), imageSize);
+    if (refusalId != 0) {
+        return RegionRefused;
+    }
     int regionLength = 0;
-    int result = RunLongExchange(Hooks, [&] {
+    result = RunLongExchange(Hooks, [&] {
         return cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
                                  regionLength, regionOffset);
     });
     if (result != 0) {
         return result;
     }
+    slotOpened = true;
     const int blockSize = cmd.GetBlockSize();
     refusalId = CheckUploadRegion(image.size(), regionOffset, regionLength, blockSize);
     if (refusalId != 0) {

@@ -17,13 +17,14 @@ enum class UploadStage {
     Closing, // the device checks the region's checksum
 };
 
-// Writes the region of an image that the device asks for into a slot: OpenSlotWrite, the check that the
-// image holds the region in whole blocks, the blocks, and CloseSlotWrite with the region's checksum. Shared
-// by the main window and trvctl.
+// Writes the region of an image that the device asks for into a slot: the check that the image is as long as
+// the device's slot images, OpenSlotWrite, the check that the image holds the region in whole blocks, the
+// blocks, and CloseSlotWrite with the region's checksum. Shared by the main window and trvctl.
 class CSlotUpload {
 public:
-    // Result of Write() when the image does not hold the region that the device names: RefusalId() gives
-    // the message; the slot was opened, no block was sent.
+    // Result of Write() when the image is shorter than a slot image or does not hold the region that the
+    // device names: RefusalId() gives the message, SlotOpened() whether the slot was opened (and so erased)
+    // before; no block was sent.
     static constexpr int RegionRefused = -1;
 
     explicit CSlotUpload(CPalCmd& cmd);
@@ -38,6 +39,7 @@ public:
               std::span<const std::uint8_t> image);
 
     int RefusalId() const { return refusalId; }
+    bool SlotOpened() const { return slotOpened; }
     // The region that the device named, a copy taken from the image when it fitted.
     int RegionOffset() const { return regionOffset; }
     const std::vector<std::uint8_t>& Region() const { return region; }
@@ -47,6 +49,7 @@ private:
 
     CPalCmd& cmd;
     int refusalId = 0;
+    bool slotOpened = false;
     int regionOffset = 0;
     std::vector<std::uint8_t> region;
 };

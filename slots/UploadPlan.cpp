@@ -31,6 +31,10 @@ std::uint16_t RegionChecksum(std::span<const std::uint8_t> region) {
     return static_cast<std::uint16_t>(sum & 0xFFFF);
 }
 
+int CheckImageLength(std::size_t fileSize, int imageSize) {
+    return imageSize < 0 || fileSize < static_cast<std::size_t>(imageSize) ? kMsgBadLength : 0;
+}
+
 int CheckUploadRegion(std::size_t fileSize, int regionOffset, int regionLength, int blockSize) {
     if (regionOffset < 0 || regionLength < 0 || blockSize <= 0 || regionLength % blockSize != 0) {
         return kMsgBadLength;

@@ -18,6 +18,10 @@ BlockForm ClassifyBlock(std::span<const std::uint8_t> block);
 // Low 16 bits of the sum of the region's bytes; the device checks it when the slot is closed.
 std::uint16_t RegionChecksum(std::span<const std::uint8_t> region);
 
+// 0 when a file can be a slot image of the device, at least as long as the image size that it reports;
+// otherwise the id of the message that refuses the file.
+int CheckImageLength(std::size_t fileSize, int imageSize);
+
 // 0 when the region that the device names lies inside the loaded file and splits into whole blocks of a
 // usable size; otherwise the id of the message that refuses the file.
 int CheckUploadRegion(std::size_t fileSize, int regionOffset, int regionLength, int blockSize);

@@ -43,6 +43,8 @@ public:
 
     // 0 nothing there, 1 a file, 2 a folder.
     virtual int ProbePath(const std::string& path) = 0;
+    // The path with every link in it resolved, the last component too; none when it does not exist.
+    virtual std::optional<std::string> RealPath(const std::string& path) = 0;
     // True while a running program keeps the file in use.
     virtual bool IsFileBusy(const std::string& path) = 0;
     // Deletes a file, or a folder with all it holds, without asking; the outcome is not examined.

@@ -1,11 +1,27 @@
 #include "uninstaller/RemovalEngine.h"
 
 #include "uninstaller/PathRules.h"
+#include "uninstaller/RemovalPath.h"
 #include "uninstaller/ScriptLists.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
 const char* const SharedDllsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+
+// A key with all below it is deleted only from the second level down: a first-level key such as "Software"
+// holds every program's settings. The first level of the classes root is one file type or class each.
+bool DeepEnoughToDelete(std::string_view root, std::string_view subkey) {
+    int levels = root == "HKEY_CLASSES_ROOT" ? 1 : 0;
+    for (std::size_t start = 0; start <= subkey.size();) {
+        const std::size_t end = std::min(subkey.find('\\', start), subkey.size());
+        levels += end > start;
+        start = end + 1;
+    }
+    return levels >= 2;
+}
 
 } // namespace
 
@@ -65,9 +81,9 @@ void CRemovalEngine::RemoveProgramGroup() {
 void CRemovalEngine::DeleteInside(const std::string& folder, const std::string& name) {
     const std::string path = AppendPathComponent(style, folder, name);
     // A group or shortcut deletes all it names: it must be something below its folder, never the folder or
-    // anything above it.
-    if (StaysInside(style, folder, path, false))
-        platform.DeleteShellItem(path);
+    // anything above it, nor reached through a link that leads out of it.
+    if (const auto removal = RemovalPathInside(platform, folder, path, false))
+        platform.DeleteShellItem(*removal);
     else
         script.Refused.push_back(path);
 }
@@ -98,10 +114,11 @@ void CRemovalEngine::RemoveRegistryEntries() {
     for (const RegistryEntry& entry : ParseRegistryList(script.texts.registryList)) {
         if (!entry.value.empty()) {
             platform.DeleteValue(entry.root, entry.subkey, entry.value);
-        } else if (!entry.subkey.empty()) {
-            // An empty subkey would name the whole root: never delete that.
+        } else if (DeepEnoughToDelete(entry.root, entry.subkey)) {
             DeleteKeyTree(entry.root, entry.subkey);
             platform.DeleteKey(entry.root, entry.subkey);
+        } else {
+            script.Refused.push_back(entry.root + "\\" + entry.subkey);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "uninstaller/PathRules.h"
 #include "uninstaller/Placeholders.h"
+#include "uninstaller/RemovalPath.h"
 
 #include <array>
 #include <string_view>
@@ -90,11 +91,17 @@ std::optional<UninstallScript> ParseUninstallScript(const std::vector<char>& byt
     for (auto bar = list.find('|'); bar != std::string_view::npos; bar = list.find('|')) {
         const std::string path = ChooseEntryField(list.substr(0, bar), platform.PlatformKind());
         if (auto absolute = ResolveEntryPath(path, platform)) {
-            const auto folder = path.find('<') != std::string::npos
-                                    ? ResolvePlaceholder(path, platform)
-                                    : FolderOf(platform.PathStyle(), platform.OwnPath());
-            const bool inside = folder && StaysInside(platform.PathStyle(), *folder, *absolute, true);
-            (inside ? script.RemovalList : script.Refused).push_back(std::move(*absolute));
+            const std::string installFolder = FolderOf(platform.PathStyle(), platform.OwnPath());
+            const auto folder =
+                path.find('<') != std::string::npos ? ResolvePlaceholder(path, platform) : installFolder;
+            // The installation's own folder may go when it is empty; a system folder such as the
+            // temporary or the fonts folder never does.
+            auto removal = folder ? RemovalPathInside(platform, *folder, *absolute, *folder == installFolder)
+                                  : std::nullopt;
+            if (removal)
+                script.RemovalList.push_back(std::move(*removal));
+            else
+                script.Refused.push_back(std::move(*absolute));
         }
         list = list.substr(bar + 1);
     }

@@ -349,10 +349,10 @@ TEST_F(Trvctl, WriteRefusals) {
          1,
          "E' necessario trasmettere il file Originale dalla centralina al TREVALION"},
         {"original over an original", {"--set", "slots=1"}, "ori", 4096, 1, "already holds an original"},
-        {"file shorter than the region",
-         {"--set", "slots=1"},
+        {"region not whole blocks",
+         {"--set", "slots=1", "--fault", "OpenSlotWrite:blocksize=100"},
          "mod1",
-         4000,
+         4096,
          3,
          "Il file selezionato ha una lunghezza non valida"},
     };
@@ -368,6 +368,24 @@ TEST_F(Trvctl, WriteRefusals) {
         EXPECT_THAT(r.err, HasSubstr(c.err));
         EXPECT_FALSE(sim->slotPresent(2));
         EXPECT_EQ(WriteBlocks(false) + WriteBlocks(true), 0u);
+    }
+}
+
+// Opening a slot for writing erases it: a file too short to be a slot image is refused before.
+TEST_F(Trvctl, AFileShorterThanTheSlotImageLeavesTheSlotAsItWas) {
+    for (const std::size_t size : {std::size_t{100}, std::size_t{4095}}) {
+        SCOPED_TRACE(size);
+        Start({"--set", "slots=1,2", "--set", "imagesize=4096"});
+        const Bytes before = sim->slotImage(2);
+        WriteFile("f.bin", Bytes(size, 0x11));
+        const TrvctlResult r =
+            RunTrvctl({"write", "mod1", File("f.bin").string(), "--description", "x", "--yes"});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_THAT(r.err, HasSubstr("Il file selezionato ha una lunghezza non valida"));
+        EXPECT_TRUE(sim->slotPresent(2));
+        EXPECT_EQ(sim->slotImage(2), before);
+        for (const Bytes& request : sim->requests())
+            EXPECT_NE(request.at(1), 0x05) << "the slot was opened for writing";
     }
 }
 
@@ -490,6 +508,22 @@ TEST_F(Trvctl, TheTraceShowsFramesAndResultsButNoSecrets) {
     EXPECT_THAT(text, HasSubstr(" > 02 0B 02 0F\n"));       // DeleteSlot mod1, answered with device error 5
     EXPECT_THAT(text, HasSubstr(" = 5\n"));
     EXPECT_THAT(text, Not(HasSubstr("04 D2"))); // the access code 1234
+    struct stat info {};
+    ASSERT_EQ(::stat(trace.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // A line that echoes hands the requests back; the seed 12 34 56 with the code 1234 gives the key 06
+    // E2 15.
+    Start({"--set", "seed=123456", "--fault", "OpenSlotRead:echo", "--fault", "SendKey:echo"});
+    const std::string echoed = File("echoed.txt").string();
+    EXPECT_EQ(RunTrvctl({"--trace", echoed, "--port", "COM1", "read", "ori", File("o.ori").string()}).status,
+              1);
+    EXPECT_EQ(RunTrvctl({"--trace", echoed, "--port", "COM1", "--yes", "erase"}).status, 1);
+    const std::string echoedText = CTempFolder::ReadFile(echoed);
+    EXPECT_THAT(echoedText, HasSubstr(" < 03 03 ** ** **\n"));
+    EXPECT_THAT(echoedText, HasSubstr(" < 04 32 ** ** ** **\n"));
+    for (const char* secret : {"04 D2", "12 34 56", "06 E2 15"})
+        EXPECT_THAT(echoedText, Not(HasSubstr(secret)));
 
     const TrvctlResult r = RunTrvctl({"--trace", File("no/such/folder/t").string(), "status"});
     EXPECT_EQ(r.status, 3);

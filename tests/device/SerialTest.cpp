@@ -2,8 +2,12 @@
 #include "tests/support/PtyPeer.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +70,46 @@ TEST(SerialTest, PortHeldByAnotherIsBusyUntilReleased) {
     EXPECT_EQ(second->Open(1, 57600, 8, 0, 0), EBUSY);
     first->Close();
     EXPECT_EQ(second->Open(1, 57600, 8, 0, 0), 0);
+}
+
+// Another program holds the port by its advisory lock alone: the refused open must not leave the terminal in
+// exclusive mode, which would shut every later non-root open of it out.
+TEST(SerialTest, PortRefusedByItsLockIsNotLeftExclusive) {
+    CPtyPeer peer;
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = open(peer.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        char answer = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        if (write(ready[1], &answer, 1) == 1) {
+            [[maybe_unused]] const auto got = read(release[0], &answer, 1);
+        }
+        _exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(read(ready[0], &locked, 1), 1);
+    EXPECT_EQ(locked, 'y');
+
+    auto serial = CSerial::Create();
+    serial->SetPortMap({{1, peer.Path()}});
+    EXPECT_EQ(serial->Open(1, 57600, 8, 0, 0), EBUSY);
+    const int other = open(peer.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(other, 0);
+    int exclusive = -1;
+    EXPECT_EQ(ioctl(other, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    close(other);
+
+    EXPECT_EQ(write(release[1], "x", 1), 1);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
+        close(fd);
+    }
 }
 
 TEST(SerialTest, LineSettingsOutsideWhatThePortOffersFailSetup) {

@@ -1,6 +1,7 @@
 // Arbitrary uninstall scripts, parsed for Windows and for POSIX and run with every message answered OK: every
 // path that is removed or deleted lies below the installation folder or below the folder its placeholder or
-// shortcut list names.
+// shortcut list names, goes through no link (a link may only be removed itself), and no registry key is
+// deleted whole at the first level.
 #include "tests/uninstaller/FakePlatform.h"
 #include "tests/uninstaller/ScriptedPrompt.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 // What a removal may touch, checked here on its own rather than by the code under test: below one of the
 // folders, no component that climbs.
-bool Below(EPathStyle style, std::string_view path, std::initializer_list<std::string_view> folders) {
+bool Below(EPathStyle style, std::string_view path, std::initializer_list<std::string_view> folders,
+           bool allowSame = false) {
     const auto separator = [style](char c) {
         return c == '/' || (style == EPathStyle::Windows && c == '\\');
     };
@@ -40,7 +42,7 @@ bool Below(EPathStyle style, std::string_view path, std::initializer_list<std::s
                         component.find(':') != std::string_view::npos));
             rest.remove_prefix(component.size() + (end == rest.end() ? 0 : 1));
         }
-        if (!climbs)
+        if (!climbs && (allowSame || path.size() > folder.size() + 1))
             return true;
     }
     return false;
@@ -51,15 +53,33 @@ public:
     std::optional<std::string> GetSpecialFolder(ESpecialFolder) override { return Menu(); }
     int ProbePath(const std::string& path) override { return path.ends_with("dir") ? 2 : 1; }
     void DeleteShellItem(const std::string& path) override {
-        Expect(Below(style, path, {Menu()}) && path != Menu());
+        Expect(Below(style, path, {Menu()}) && NoLinkOnTheWay(path));
     }
     bool RemoveFile(const std::string& path) override {
-        Expect(path == ScriptPath() || InstallationOrPlaceholder(path));
+        Expect(path == ScriptPath() || (InstallationOrPlaceholder(path) && NoLinkOnTheWay(path)));
         return true;
     }
     bool RemoveFolder(const std::string& path) override {
-        Expect(InstallationOrPlaceholder(path) || path == Install());
+        Expect((InstallationOrPlaceholder(path) || path == Install()) && NoLinkOnTheWay(path));
         return true;
+    }
+    bool DeleteKey(const std::string&, const std::string& key) override {
+        int levels = 0;
+        std::size_t start = 0;
+        for (std::size_t end; (end = key.find('\\', start)) != std::string::npos; start = end + 1)
+            levels += end > start;
+        levels += start < key.size();
+        Expect(levels >= 2);
+        return true;
+    }
+
+    // Links inside the installation, the menu and a placeholder folder, leading out of them.
+    void AddLinks() {
+        const std::string outside = style == EPathStyle::Windows ? "C:\\Outside" : "/etc";
+        const char separator = style == EPathStyle::Windows ? '\\' : '/';
+        for (const std::string& folder :
+             {Install(), Menu(), std::string(style == EPathStyle::Windows ? "C:\\TEMP" : "/tmp")})
+            links[folder + separator + "lnk"] = outside;
     }
 
 private:
@@ -67,6 +87,11 @@ private:
     std::string Install() const { return style == EPathStyle::Windows ? "C:\\Prog" : "/opt/trv"; }
     std::string ScriptPath() const {
         return Install() + (style == EPathStyle::Windows ? "\\Uninst.dat" : "/uninstaller.dat");
+    }
+    bool NoLinkOnTheWay(const std::string& path) const {
+        return std::none_of(links.begin(), links.end(), [&](const auto& link) {
+            return Leads(link.first, path) && path.size() > link.first.size();
+        });
     }
     bool InstallationOrPlaceholder(const std::string& path) const {
         if (style == EPathStyle::Posix)
@@ -94,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             platform.temp = "/tmp/";
             platform.currentVersion.clear();
         }
+        platform.AddLinks();
         auto script = ParseUninstallScript(bytes, platform);
         if (!script)
             continue;

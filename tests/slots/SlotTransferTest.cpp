@@ -164,18 +164,36 @@ TEST_F(SlotTransfer, UploadFlowOpensChecksSendsAndCloses) {
         std::size_t fileSize;
         int result;
         std::vector<UploadStage> stages;
+        bool opened;
         std::size_t writes, closes;
     } cases[] = {
-        {"whole upload", device, 1024, 0, {Opening, Sending, Closing}, 2, 1},
-        {"file shorter than the region", device, 1000, CSlotUpload::RegionRefused, {Opening}, 0, 0},
-        {"slot not opened", with({"--fault", "OpenSlotWrite:error=5"}), 1024, 5, {Opening}, 0, 0},
+        {"whole upload", device, 1024, 0, {Opening, Sending, Closing}, true, 2, 1},
+        // Opening the slot would erase it: a file shorter than a slot image never gets that far.
+        {"file shorter than the slot image",
+         device,
+         1000,
+         CSlotUpload::RegionRefused,
+         {Opening},
+         false,
+         0,
+         0},
+        {"region not whole blocks",
+         with({"--fault", "OpenSlotWrite:blocksize=100"}),
+         1024,
+         CSlotUpload::RegionRefused,
+         {Opening},
+         true,
+         0,
+         0},
+        {"slot not opened", with({"--fault", "OpenSlotWrite:error=5"}), 1024, 5, {Opening}, false, 0, 0},
         // The first block sent, the fill block, fails all its five tries.
-        {"block refused", with({"--fault", "WriteBlock:error=5"}), 1024, 5, {Opening, Sending}, 5, 0},
+        {"block refused", with({"--fault", "WriteBlock:error=5"}), 1024, 5, {Opening, Sending}, true, 5, 0},
         {"checksum refused",
          with({"--fault", "CloseSlotWrite:error=6"}),
          1024,
          6,
          {Opening, Sending, Closing},
+         true,
          2,
          1},
     };
@@ -190,6 +208,7 @@ TEST_F(SlotTransfer, UploadFlowOpensChecksSendsAndCloses) {
         const Bytes file(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(c.fileSize));
         EXPECT_EQ(upload.Write(2, field, 1234, file), c.result);
         EXPECT_EQ(stages, c.stages);
+        EXPECT_EQ(upload.SlotOpened(), c.opened);
         EXPECT_EQ(WritesOfForm(true) + WritesOfForm(false), c.writes);
         std::size_t closes = 0;
         for (const Bytes& request : sim->requests()) {
@@ -202,6 +221,11 @@ TEST_F(SlotTransfer, UploadFlowOpensChecksSendsAndCloses) {
         }
         if (c.result == CSlotUpload::RegionRefused) {
             EXPECT_EQ(upload.RefusalId(), 712);
+            std::size_t opens = 0;
+            for (const Bytes& request : sim->requests()) {
+                opens += request.size() > 1 && request[1] == 0x05;
+            }
+            EXPECT_EQ(opens, c.opened ? 1u : 0u);
         }
     }
 }

@@ -60,6 +60,14 @@ protected:
         return files;
     }
 
+    // Every file outside the installation folder with its content.
+    std::map<std::string, std::string> Outside() const {
+        auto files = Snapshot();
+        std::erase_if(files,
+                      [&](const auto& file) { return file.first.starts_with(tree.Path("inst").string()); });
+        return files;
+    }
+
     CTempFolder tree{CTempFolder::Home};
 };
 
@@ -167,18 +175,12 @@ TEST_F(LinuxEngine, ScriptPathsThatClimbOutRemoveNothingAndAreNamed) {
     texts.desktopShortcuts = "..\\keep;";
     texts.startMenuShortcuts = "a\\..\\..\\..\\..\\precious.txt\\..\\x;";
     WriteScript("..\\OTHER\\keep.txt|" + tree.Path("home/precious.txt").string() + "|" + Installed, texts);
-    const auto outside = [&] {
-        auto files = Snapshot();
-        std::erase_if(files,
-                      [&](const auto& file) { return file.first.starts_with(tree.Path("inst").string()); });
-        return files;
-    };
-    const auto before = outside();
+    const auto before = Outside();
 
     CScriptedPrompt prompt({{EAnswer::Ok}, {EAnswer::Ok}});
     Run(prompt);
 
-    EXPECT_EQ(outside(), before);
+    EXPECT_EQ(Outside(), before);
     EXPECT_FALSE(tree.Exists("inst"));
     const std::string applications = tree.Path("home/.local/share/applications").string();
     const std::string desktop = tree.Path("home/Desktop").string();
@@ -191,6 +193,46 @@ TEST_F(LinuxEngine, ScriptPathsThatClimbOutRemoveNothingAndAreNamed) {
                                  tree.Path("home/precious.txt").string() + "\n" + applications +
                                  "/../../..\n" + desktop + "/../keep.desktop\n" + applications +
                                  "/a/../../../../precious.txt/../x.desktop"));
+}
+
+// Links inside the installation and the menu folders may lead anywhere: a removal never goes through one, and
+// a link named itself is removed, not what it leads to. System folders named as a whole, and a first-level
+// registry key, stay.
+TEST_F(LinuxEngine, LinksAndSystemFoldersLeadNowhereOutside) {
+    tree.Write("OTHER/keep.txt", "k");
+    tree.Write("OTHER/sub/deep.txt", "d");
+    tree.Write("OTHER/keep.desktop", "k");
+    tree.Folder("tmp");
+    tree.Folder("home/.local/share/fonts");
+    tree.Folder("home/Desktop");
+    tree.Folder("home/.local/share/applications");
+    for (const char* link : {"inst/lnk", "home/Desktop/lnk", "home/.local/share/applications/TRV2004"})
+        std::filesystem::create_directory_symlink(tree.Path("OTHER"), tree.Path(link));
+    const std::string hive = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"Keep\"=\"yes\"\n";
+    tree.Write("home/.config/BRUMANTIS/HKEY_CURRENT_USER.reg", hive);
+    tree.SetEnv("TMPDIR", tree.Path("tmp"));
+    ScriptTexts texts = Texts();
+    texts.programGroup = "TRV2004\\";
+    texts.desktopShortcuts = "lnk\\keep;";
+    texts.registryList = "HKEY_CURRENT_USER\\Software;|HKEY_CURRENT_USER\\Software\\;|";
+    WriteScript("lnk\\keep.txt|lnk\\sub\\|<WinTemp>|<WinTemp>\\|<Fonts>\\|lnk|" + Installed, texts);
+    const auto before = Outside();
+
+    CScriptedPrompt prompt({{EAnswer::Ok}, {EAnswer::Ok}});
+    Run(prompt);
+
+    EXPECT_EQ(Outside(), before);
+    EXPECT_TRUE(tree.Exists("tmp"));
+    EXPECT_TRUE(tree.Exists("home/.local/share/fonts"));
+    // The links that were named themselves are gone.
+    EXPECT_FALSE(tree.Exists("inst/lnk"));
+    EXPECT_FALSE(tree.Exists("home/.local/share/applications/TRV2004"));
+    EXPECT_EQ(tree.Read("home/.config/BRUMANTIS/HKEY_CURRENT_USER.reg"), hive);
+    const std::string text = prompt.Texts().back();
+    for (const std::string refused : {"/inst/lnk/keep.txt\n", "/inst/lnk/sub/\n", "/tmp/\n", "/fonts/\n",
+                                      "/Desktop/lnk/keep.desktop", "HKEY_CURRENT_USER\\Software\n"}) {
+        EXPECT_NE(text.find(refused), std::string::npos) << refused << " in " << text;
+    }
 }
 
 TEST_F(LinuxEngine, CompletionNamesTheUsersDataFolderAndKeepsIt) {

@@ -106,7 +106,7 @@ TEST(PlaceholderFallbacks, FollowTheirFolders) {
 TEST(PosixEntries, UseTheirFoldersOrAreSkipped) {
     EXPECT_EQ(RemovalListOf("TRV\\a.dat|/etc/x|<InstallFolder>\\TABELLE\\|<WinTemp>\\A.TMP|<Fonts>\\F.TTF|",
                             PosixPlatform()),
-              (Paths{"/opt/trv/TRV/a.dat", "/opt/trv/TABELLE/", "/tmp/A.TMP",
+              (Paths{"/opt/trv/TRV/a.dat", "/opt/trv/TABELLE", "/tmp/A.TMP",
                      "/home/u/.local/share/fonts/F.TTF", "refused:/etc/x"}));
     // No Windows folder, no drives, no network paths: never guessed at, never taken relative.
     EXPECT_THAT(
@@ -140,9 +140,22 @@ TEST(HostileEntries, NothingOutsideItsFolderIsRemoved) {
          {"/opt/trv/in", "refused:/opt/trv/../OTHER/keep.txt", "refused:/opt/trvx", "refused:/tmp/../../etc",
           "refused:/opt/trv/./x"}},
         {EPathStyle::Posix, "a..b|...|.hidden|", {"/opt/trv/a..b", "/opt/trv/...", "/opt/trv/.hidden"}},
+        // A link is removed itself, never gone through out of its folder; a system folder is never removed.
+        {EPathStyle::Windows,
+         "lnk\\keep.txt|LNK\\x|lnk|lnk\\|inner\\a.txt|<WinTemp>|<Fonts>\\|",
+         {"C:\\Prog\\lnk", "C:\\Prog\\lnk", "C:\\Prog\\real\\a.txt", "refused:C:\\Prog\\lnk\\keep.txt",
+          "refused:C:\\Prog\\LNK\\x", "refused:C:\\TEMP\\", "refused:C:\\WINDOWS\\Fonts\\"}},
+        {EPathStyle::Posix,
+         "lnk\\x|lnk|inner\\a|<WinTemp>|<Fonts>|",
+         {"/opt/trv/lnk", "/opt/trv/real/a", "refused:/opt/trv/lnk/x", "refused:/tmp/",
+          "refused:/home/u/.local/share/fonts"}},
     };
     for (const auto& c : cases) {
         CFakePlatform platform = c.style == EPathStyle::Posix ? PosixPlatform() : CFakePlatform();
+        if (c.style == EPathStyle::Posix)
+            platform.links = {{"/opt/trv/lnk", "/etc"}, {"/opt/trv/inner", "/opt/trv/real"}};
+        else
+            platform.links = {{"C:\\Prog\\lnk", "C:\\Other"}, {"C:\\Prog\\inner", "C:\\Prog\\real"}};
         EXPECT_EQ(RemovalListOf(c.fileList, platform), c.expected) << c.fileList;
     }
 }

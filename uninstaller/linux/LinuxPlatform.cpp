@@ -132,6 +132,15 @@ int CLinuxPlatform::ProbePath(const std::string& path) {
     return S_ISDIR(info.st_mode) ? 2 : 1;
 }
 
+std::optional<std::string> CLinuxPlatform::RealPath(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    std::string text = resolved;
+    std::free(resolved);
+    return text;
+}
+
 bool CLinuxPlatform::IsFileBusy(const std::string& path) {
     struct stat file;
     if (stat(path.c_str(), &file) != 0)

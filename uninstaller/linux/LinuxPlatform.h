@@ -26,6 +26,7 @@ public:
     std::optional<std::string> GetSpecialFolder(ESpecialFolder folder) override;
 
     int ProbePath(const std::string& path) override;
+    std::optional<std::string> RealPath(const std::string& path) override;
     bool IsFileBusy(const std::string& path) override;
     void DeleteShellItem(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;

@@ -167,6 +167,26 @@ int CWin32Platform::ProbePath(const std::string& path) {
     return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 2 : 1;
 }
 
+std::optional<std::string> CWin32Platform::RealPath(const std::string& path) {
+    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    char buffer[32768];
+    const DWORD length = GetFinalPathNameByHandleA(file, buffer, static_cast<DWORD>(sizeof buffer),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    CloseHandle(file);
+    if (length == 0 || length >= sizeof buffer)
+        return std::nullopt;
+    // The final name comes as "\\?\C:\..." or "\\?\UNC\server\...".
+    std::string text(buffer, length);
+    if (text.starts_with("\\\\?\\UNC\\"))
+        return "\\\\" + text.substr(8);
+    if (text.starts_with("\\\\?\\"))
+        return text.substr(4);
+    return text;
+}
+
 bool CWin32Platform::IsFileBusy(const std::string& path) {
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
