@@ -15,7 +15,10 @@ std::optional<bool>& WritableOverride() {
 } // namespace
 
 bool ProgramFolderWritable() {
-    return WritableOverride() ? *WritableOverride() : IsWritableFolder(ProgramFolder());
+    if (WritableOverride())
+        return *WritableOverride();
+    const std::filesystem::path folder = ProgramFolder();
+    return !IsSystemFolder(folder) && IsWritableFolder(folder);
 }
 
 void SetProgramFolderWritable(std::optional<bool> writable) {

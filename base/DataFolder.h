@@ -18,7 +18,8 @@ std::filesystem::path DataFileToRead(const std::string& name, const std::string&
 // $XDG_DATA_HOME/BRUMANTIS/TRV2004, XDG_DATA_HOME defaulting to ~/.local/share.
 std::filesystem::path UserDataFolder();
 
-// Whether the program folder can take the data: asked of the system unless set here. For tests that run as
-// root, to whom every folder is writable.
+// Whether the program folder can take the data: the caller's own folder, writable, and not one of the
+// system's (an installation under /usr takes none, whoever runs it). Asked of the system unless set here: for
+// tests that run as root, to whom every folder is writable.
 bool ProgramFolderWritable();
 void SetProgramFolderWritable(std::optional<bool> writable);

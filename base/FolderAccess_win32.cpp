@@ -15,6 +15,11 @@ bool IsWritableFolder(const std::filesystem::path& folder) {
     return true;
 }
 
+// A Windows folder's rights are in its access list, which the write probe above asks.
+bool IsSystemFolder(const std::filesystem::path&) {
+    return false;
+}
+
 std::filesystem::path UserDataHome() {
     wchar_t* folder = nullptr;
     std::filesystem::path home;

@@ -1,4 +1,6 @@
 #include "base/DataFolder.h"
+#include "base/FolderAccess.h"
+#include "base/ProgramFolder.h"
 #include "files/ExtDescription.h"
 #include "files/SysTab.h"
 #include "tests/support/ScriptedMessageDisplay.h"
@@ -85,6 +87,22 @@ TEST_F(DataFolderTest, TheUsersCopyTakesPrecedence) {
     EXPECT_EQ(LoadExtDescription("both.mod"), "own text");
     EXPECT_EQ(DataFileToRead("FileDesc", "both.mod"), Own("FileDesc/both.mod"));
     EXPECT_EQ(DataFileToRead("FileDesc", "base.mod"), Shipped("FileDesc/base.mod"));
+}
+
+// Root may write anywhere: an installed program's folder must still take nothing of a user's.
+TEST_F(DataFolderTest, SystemFoldersTakeNoDataWhoeverRuns) {
+    for (const char* folder : {"/usr/lib/trv2004", "/usr", "/usr/local/lib/trv2004/", "/usr/../usr/lib"})
+        EXPECT_TRUE(IsSystemFolder(folder)) << folder;
+    EXPECT_FALSE(IsSystemFolder(temp.ProgramDir()));
+    if (::geteuid() == 0) {
+        const fs::path others = temp.Root() / "others";
+        fs::create_directory(others);
+        ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+        EXPECT_TRUE(IsSystemFolder(others));
+    }
+    SetProgramFolder("/usr/lib");
+    EXPECT_FALSE(ProgramFolderWritable());
+    SetProgramFolder(temp.ProgramDir());
 }
 
 TEST_F(DataFolderTest, XdgDataHomeDefaultsToTheHomeFolder) {
