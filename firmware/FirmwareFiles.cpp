@@ -87,12 +87,18 @@ bool LoadFirmwareImage(const std::filesystem::path& path, std::vector<std::uint8
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One byte more than any firmware tells a larger file, which is read no further.
+    std::vector<std::uint8_t> content(LargestFirmwareFile + 1);
+    in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad() || content.size() > LargestFirmwareFile)
+        return false;
+    image = std::move(content);
     return true;
 }
 
 std::size_t FirmwareBlockCount(std::size_t imageSize) {
-    if (imageSize == 0 || imageSize % FirmwareBlockSize != 0)
+    if (imageSize == 0 || imageSize % FirmwareBlockSize != 0 || imageSize > LargestFirmwareFile)
         return 0;
     return imageSize / FirmwareBlockSize;
 }

@@ -11,6 +11,9 @@
 // The version is the number from the sixth character on, in hundredths: F013_210.FMW is family 13, 2.10.
 
 constexpr std::size_t FirmwareBlockSize = 1024;
+// The most that the device's program memory can hold, far below what an image may be: a larger file is no
+// firmware of this device, and sending it would take many minutes with the device unusable throughout.
+constexpr std::size_t LargestFirmwareFile = std::size_t{1} << 20;
 
 struct CFirmwareName {
     int version = 0;     // hundredths: 210 is 2.10
@@ -32,9 +35,11 @@ std::filesystem::path FirmwareFolder();
 // The firmware files of a family in a folder. Variant 'K' does not list versions below 2.00.
 CFirmwareList ListFirmwareFiles(const std::filesystem::path& folder, int family, char variant);
 
-// The whole content of a firmware file; false when it is not a file that can be read.
+// The whole content of a firmware file; false when it is not a file that can be read, or is larger than any
+// firmware (it is then not read).
 bool LoadFirmwareImage(const std::filesystem::path& path, std::vector<std::uint8_t>& image);
 
 // Number of 1024-byte blocks in an image that can be programmed, or 0 when its size is not a whole,
-// non-zero number of blocks: a device given a cut image would be left with a firmware nobody chose.
+// non-zero number of blocks no larger than LargestFirmwareFile: a device given a cut image would be left with
+// a firmware nobody chose.
 std::size_t FirmwareBlockCount(std::size_t imageSize);

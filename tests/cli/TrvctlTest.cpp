@@ -565,6 +565,8 @@ TEST_F(Trvctl, FirmwareChecksTheFileAgainstTheDevice) {
         {"another family", "1", "S01.05", "F002_210.FMW", 2048, 3, "File firmware errato o mancante"},
         {"not newer", "1", "S02.10", "F001_210.FMW", 2048, 1, "Programmazione non necessaria"},
         {"cut block", "1", "S01.05", "F001_210.FMW", 2500, 3, "File firmware errato o mancante"},
+        {"larger than any firmware of the device", "1", "S01.05", "F001_210.FMW", (8u << 20) + 4096, 3,
+         "File firmware errato o mancante"},
         {"K below 2.00", "1", "SK1.00", "F001_150.FMW", 1024, 3, "File firmware errato o mancante"},
     };
     for (const auto& c : cases) {

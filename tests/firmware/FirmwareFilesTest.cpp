@@ -89,7 +89,9 @@ TEST_F(FirmwareFolder, ImageIsTheWholeFile) {
     EXPECT_EQ(image, (std::vector<std::uint8_t>{'F', '0', '1', '3', 0, 0xFF}));
 
     fs::create_directory(folder / "F013_300.FMW");
-    for (const char* name : {"F013_300.FMW", "absent.FMW"}) {
+    std::ofstream(folder / "F013_400.FMW").close();
+    fs::resize_file(folder / "F013_400.FMW", LargestFirmwareFile + 1);
+    for (const char* name : {"F013_300.FMW", "absent.FMW", "F013_400.FMW"}) {
         std::vector<std::uint8_t> untouched = {9};
         EXPECT_FALSE(LoadFirmwareImage(folder / name, untouched)) << name;
         EXPECT_EQ(untouched, std::vector<std::uint8_t>{9});
@@ -102,4 +104,7 @@ TEST(FirmwareBlocks, OnlyWholeBlocksCanBeProgrammed) {
     EXPECT_EQ(FirmwareBlockCount(0), 0u);
     EXPECT_EQ(FirmwareBlockCount(2500), 0u);
     EXPECT_EQ(FirmwareBlockCount(1023), 0u);
+    EXPECT_EQ(FirmwareBlockCount(LargestFirmwareFile), LargestFirmwareFile / 1024);
+    EXPECT_EQ(FirmwareBlockCount(LargestFirmwareFile + 1024), 0u);
+    EXPECT_EQ(FirmwareBlockCount((8u << 20) + 4096), 0u);
 }
