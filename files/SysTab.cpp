@@ -1,8 +1,10 @@
 #include "files/SysTab.h"
 
 #include "base/DataFolder.h"
+#include "base/FileNameCase.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramFolder.h"
+#include "base/Utf8Path.h"
 #include "files/FileKinds.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsError.h"
@@ -19,10 +21,20 @@ std::optional<CProfileFile>& Store() {
     return store;
 }
 
-// The part of a path after its last folder separator.
+// The file name of a path as the platform splits it: on Linux a "\\" is part of a name.
 std::string NameOf(const std::string& path) {
-    const size_t separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
+    return Utf8Text(Utf8Path(path).filename());
+}
+
+// The spelling under which the section keeps another file, where file names differ by case alone and the
+// table's keys do not.
+std::optional<std::string> OtherFilesKey(const std::string& section, const std::string& key) {
+    if (!CaseSeparatesFileNames())
+        return std::nullopt;
+    auto stored = Store()->KeySpelling(section, key);
+    if (stored && *stored == key)
+        return std::nullopt;
+    return stored;
 }
 
 } // namespace
@@ -63,6 +75,14 @@ bool WriteTableValue(const std::string& section, const std::string& key, const s
             ReportTableError("Write", section, key);
         return false;
     }
+    if (const auto other = OtherFilesKey(section, key)) {
+        if (report)
+            ReportTableError("Write", section, key,
+                             "the name differs only in case from \"" + *other +
+                                 "\", another file whose description " + Store()->File().string() +
+                                 " keeps: it cannot keep both");
+        return false;
+    }
     Store()->WriteValue(section, key, value);
     return true;
 }
@@ -73,6 +93,8 @@ bool DeleteTableValue(const std::string& section, const std::string& key) {
     if (!CProfileFile::CanBeKey(key))
         return true;
     try {
+        if (OtherFilesKey(section, key))
+            return true;
         Store()->DeleteValue(section, key);
     } catch (const CSettingsError&) {
         return false;
@@ -81,7 +103,7 @@ bool DeleteTableValue(const std::string& section, const std::string& key) {
 }
 
 std::optional<std::string> ReadTableValue(const std::string& section, const std::string& key) {
-    if (section.empty() || !CProfileFile::CanBeKey(key) || !Store())
+    if (section.empty() || !CProfileFile::CanBeKey(key) || !Store() || OtherFilesKey(section, key))
         return std::nullopt;
     return Store()->ReadValue(section, key);
 }

@@ -103,6 +103,21 @@ bool CProfileFile::CanBeKey(std::string_view key) {
 }
 
 std::optional<std::string> CProfileFile::ReadValue(const std::string& section, const std::string& key) const {
+    const auto text = KeyLine(section, key);
+    if (!text)
+        return std::nullopt;
+    return std::string(Trim(std::string_view(*text).substr(text->find('=') + 1)));
+}
+
+std::optional<std::string> CProfileFile::KeySpelling(const std::string& section,
+                                                     const std::string& key) const {
+    const auto text = KeyLine(section, key);
+    if (!text)
+        return std::nullopt;
+    return std::string(Trim(std::string_view(*text).substr(0, text->find('='))));
+}
+
+std::optional<std::string> CProfileFile::KeyLine(const std::string& section, const std::string& key) const {
     const CProfileLines profile = ReadLines(file);
     const auto begin = profile.FindSection(section);
     if (!begin)
@@ -110,8 +125,7 @@ std::optional<std::string> CProfileFile::ReadValue(const std::string& section, c
     const auto line = profile.FindKey(*begin, profile.SectionEnd(*begin), key);
     if (!line)
         return std::nullopt;
-    const std::string_view text = profile.lines[*line];
-    return std::string(Trim(text.substr(text.find('=') + 1)));
+    return profile.lines[*line];
 }
 
 void CProfileFile::WriteValue(const std::string& section, const std::string& key, const std::string& value) {

@@ -25,6 +25,10 @@ public:
     // file. Throws CSettingsError when the file cannot be read.
     std::optional<std::string> ReadValue(const std::string& section, const std::string& key) const;
 
+    // The key as the file spells it, which may differ from `key` in case; nullopt when the section holds no
+    // such key. Throws like ReadValue.
+    std::optional<std::string> KeySpelling(const std::string& section, const std::string& key) const;
+
     // Creates the file, the section and the key as needed; the key must pass CanBeKey. Line breaks in the
     // value become blanks. Throws CSettingsError "Unable to write to <file>..." when the file cannot be
     // rewritten.
@@ -33,5 +37,8 @@ public:
     void DeleteValue(const std::string& section, const std::string& key);
 
 private:
+    // The whole line of the key in the section.
+    std::optional<std::string> KeyLine(const std::string& section, const std::string& key) const;
+
     std::filesystem::path file;
 };

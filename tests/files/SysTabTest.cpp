@@ -57,15 +57,15 @@ TEST_F(SysTabTest, FirstRunCreatesFolderAndTheFirstDescriptionTheFile) {
 TEST_F(SysTabTest, DescriptionIsWrittenReplacedAndRemoved) {
     CTempFolder::WriteFile(Table(), "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
                                     "[co]\r\nother.MOD=kept\r\n\r\n[CA]\r\nx.ori=o\r\n");
-    EXPECT_EQ(StoreShortDescription("C:\\a\\x.MOD", "stage one"), 0);
+    EXPECT_EQ(StoreShortDescription("/a/x.MOD", "stage one"), 0);
     EXPECT_EQ(CTempFolder::ReadFile(Table()),
               "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
               "[co]\r\nother.MOD=kept\r\nx.MOD=stage one\r\n\r\n[CA]\r\nx.ori=o\r\n");
-    // Same name in another folder, any letter case: the same line.
-    EXPECT_EQ(StoreShortDescription("/elsewhere/X.mod", "stage two\nsecond line"), 0);
+    // Same name in another folder: the same line.
+    EXPECT_EQ(StoreShortDescription("/elsewhere/x.MOD", "stage two\nsecond line"), 0);
     EXPECT_THAT(CTempFolder::ReadFile(Table()),
-                HasSubstr("[co]\r\nother.MOD=kept\r\nX.mod=stage two second line\r\n"));
-    EXPECT_EQ(StoreShortDescription("C:\\a\\x.MOD", ""), 0);
+                HasSubstr("[co]\r\nother.MOD=kept\r\nx.MOD=stage two second line\r\n"));
+    EXPECT_EQ(StoreShortDescription("/a/x.MOD", ""), 0);
     EXPECT_EQ(CTempFolder::ReadFile(Table()), "; workshop tables\r\n[AZ]\r\nTitle=Dati utente sistema\r\n\r\n"
                                               "[co]\r\nother.MOD=kept\r\n\r\n[CA]\r\nx.ori=o\r\n");
     EXPECT_TRUE(display.Shown().empty());
@@ -106,6 +106,27 @@ TEST_F(SysTabTest, EveryNameReadsBackAsItselfOrIsRefusedWithItsReason) {
         EXPECT_EQ(StoreShortDescription("/srv/" + name, ""), 0) << name;
     }
     EXPECT_EQ(ReadTableValue("CA", "a"), "d a");
+}
+
+// On Linux a "\\" belongs to the name, and names that differ by case alone are two files: each keeps its own
+// description, or the second is refused with the reason.
+TEST_F(SysTabTest, NamesTheFileSystemKeepsApartAreKeptApart) {
+    EXPECT_EQ(StoreShortDescription("/w/slash.bin", "plain"), 0);
+    EXPECT_EQ(StoreShortDescription("/w/back\\slash.bin", "with a backslash"), 0);
+    EXPECT_EQ(ReadTableValue("CA", "slash.bin"), "plain");
+    EXPECT_EQ(ReadTableValue("CA", "back\\slash.bin"), "with a backslash");
+
+    EXPECT_EQ(StoreShortDescription("/w/DUP.BIN", "upper"), 0);
+    const std::string before = CTempFolder::ReadFile(Table());
+    EXPECT_EQ(StoreShortDescription("/w/dup.bin", "lower"), 1);
+    EXPECT_EQ(display.Last().text, "Write table: error on CA/dup.bin: the name differs only in case from "
+                                   "\"DUP.BIN\", another file whose description " +
+                                       Table().string() + " keeps: it cannot keep both");
+    EXPECT_EQ(StoreShortDescription("/w/dup.bin", ""), 0); // it has no description to remove
+    EXPECT_EQ(CTempFolder::ReadFile(Table()), before);
+    EXPECT_EQ(ReadTableValue("CA", "dup.bin"), std::nullopt);
+    EXPECT_EQ(StoreShortDescription("/w/DUP.BIN", "again"), 0);
+    EXPECT_EQ(ReadTableValue("CA", "DUP.BIN"), "again");
 }
 
 TEST_F(SysTabTest, ALineThatIsNeitherSectionNorKeyStopsNothing) {

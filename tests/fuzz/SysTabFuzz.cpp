@@ -1,5 +1,6 @@
-// Stores and removes descriptions under arbitrary file names in a table that starts with arbitrary lines.
-// Every name either reads back with its description or is refused with the table unchanged, and no write
+// Stores and removes descriptions under arbitrary file names ("\\" is part of a name here) in a table that
+// starts with arbitrary lines. Every name either reads back with its description or is refused with the table
+// unchanged, no other name (not even one that differs by case alone) changes its description, and no write
 // ever leaves the table unreadable for the other names.
 #include "base/ProgramFolder.h"
 #include "files/SysTab.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (input.remaining_bytes() > 0) {
         const std::string name = input.ConsumeRandomLengthString(64);
         const std::string description = input.ConsumeRandomLengthString(64);
-        if (name.find_first_of("/\\") != std::string::npos || name.empty())
+        if (name.find('/') != std::string::npos || name.empty())
             continue;
         const std::string section = TableSectionFor(name);
         const std::string before = Contents();
@@ -76,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const CSettingsError&) {
             std::abort();
         }
-        if (!std::equal(name.begin(), name.end(), std::string("sentinel.ori").begin(),
-                        std::string("sentinel.ori").end(),
-                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+        if (name != "sentinel.ori")
             Check(ReadTableValue("CA", "sentinel.ori") == "kept");
     }
     return 0;

@@ -1,0 +1,5 @@
+#include "base/FileNameCase.h"
+
+bool CaseSeparatesFileNames() {
+    return true;
+}
