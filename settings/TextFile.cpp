@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     std::error_code ec;
@@ -15,14 +15,24 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
         return std::nullopt;
     if (status.type() == std::filesystem::file_type::directory)
         throw CSettingsError("Unable to read " + file.string() + ": " + std::strerror(EISDIR));
+    // A pipe would wait for a writer for ever, and a device may never end.
+    if (status.type() != std::filesystem::file_type::regular)
+        throw CSettingsError("Unable to read " + file.string() + ": not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw CSettingsError("Unable to read " + file.string() + ": " + std::strerror(errno));
-    std::ostringstream contents;
-    contents << in.rdbuf();
+    std::string contents;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        contents.append(chunk, static_cast<std::size_t>(in.gcount()));
+        // A file that grows while it is read is bounded too.
+        if (contents.size() > LargestTextFile)
+            throw CSettingsError("Unable to read " + file.string() + ": larger than " +
+                                 std::to_string(LargestTextFile >> 20) + " MiB");
+    }
     if (in.bad())
         throw CSettingsError("Unable to read " + file.string());
-    return contents.str();
+    return contents;
 }
 
 void ReplaceTextFile(const std::filesystem::path& file, const std::string& contents) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,7 +9,11 @@
 // never leaves half a file, and changes are made under an advisory lock so that processes never lose each
 // other's changes. Failures throw CSettingsError naming the file.
 
-// The file's contents; nullopt when it does not exist.
+// Far more than any settings or table file holds.
+constexpr std::size_t LargestTextFile = std::size_t{64} << 20;
+
+// The file's contents; nullopt when it does not exist. Anything but a regular file, and a file larger than
+// LargestTextFile, is refused (CSettingsError) before or without reading it whole.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 
 // Replaces `file` through WriteFileDurably; throws CSettingsError "Unable to write to <file>: ..." on

@@ -1,10 +1,14 @@
 #include "settings/RegistryHive.h"
 #include "settings/AppRegistry.h"
 #include "settings/SettingsError.h"
+#include "settings/TextFile.h"
 #include "tests/support/TempFolder.h"
 
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +83,40 @@ TEST(RegistryHiveTest, TextThatCannotStandOnOneLineIsKeptAsBytes) {
     EXPECT_THAT(text, HasSubstr("\"Lines\"=hex(1):"));
     EXPECT_EQ(CHiveContent::Parse(text, "HKEY_LOCAL_MACHINE", "f").Find("K", "Lines")->AsString(),
               "one\ntwo");
+}
+
+// A hive that is no regular file would wait for a writer or read for ever: it is refused, naming the file.
+TEST(RegistryHiveTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    CTempFolder temp{CTempFolder::Settings};
+    std::filesystem::create_directories(temp.Hive().parent_path());
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(temp.Hive().c_str(), 0600), 0); }, "not a regular file"},
+        {"link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", temp.Hive()); },
+         "not a regular file"},
+        {"too large",
+         [&] {
+             std::ofstream(temp.Hive()).close();
+             std::filesystem::resize_file(temp.Hive(), LargestTextFile + 1);
+         },
+         "larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(temp.Hive());
+        c.make();
+        try {
+            CRegistryHive("HKEY_LOCAL_MACHINE").Read();
+            ADD_FAILURE() << "read";
+        } catch (const CSettingsError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(temp.Hive().string()));
+            EXPECT_THAT(error.what(), HasSubstr(c.reason));
+        }
+    }
+    std::filesystem::remove(temp.Hive());
 }
 
 TEST(RegistryHiveTest, ChangingOneValueKeepsEveryOther) {
