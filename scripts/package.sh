@@ -10,7 +10,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${TRV_BUILD_DIR:-build}
-scripts/setup.sh >/dev/null
+# A build folder configured here for the first time takes Debian's flags; the project's own defaults for an
+# optimised build are the same hardening, so an existing build folder has it too.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" scripts/setup.sh >/dev/null
 for tool in scdoc help2man dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/packages.txt)" >&2; exit 1; }
 done

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it: lintian (no error), the AppStream metainfo and the desktop entry,
+# Builds the Debian package and checks it: lintian (no error, no missing hardening), hardening-check, the
+# AppStream metainfo and the desktop entry,
 # then the programs of the package unpacked into a temporary root: trvctl --help, and trvctl identity against
 # the package's own trvsim. Installs and removes it for real with dpkg only in CI (CI=true).
 set -euo pipefail
@@ -9,6 +10,10 @@ package=$(scripts/package.sh)
 echo "package: $package ($(stat -c %s "$package") bytes)"
 report=$(lintian --fail-on error "$package" 2>&1) || { echo "$report"; echo "lintian reports an error"; exit 1; }
 echo "lintian: ${report:-no tags}"
+if grep -q "hardening-" <<<"$report"; then
+    echo "lintian finds programs without Debian's hardening"
+    exit 1
+fi
 appstreamcli validate --no-net resources/desktop/example.brumantis.TRV2004.metainfo.xml
 desktop-file-validate resources/desktop/example.brumantis.TRV2004.desktop
 bash -n resources/completion/trvctl
@@ -21,6 +26,10 @@ cleanup() {
 }
 trap cleanup EXIT
 dpkg-deb -x "$package" "$work/root"
+# Stack protector, checked libc calls, read-only relocations bound at start, PIE. Control-flow protection is
+# not asked: Debian 12's own start files lack it, so no program linked here carries it.
+hardening-check --quiet --nocfprotection "$work/root/usr/lib/trv2004/"{TRV2004,trvctl,trvsim} ||
+    { echo "hardening-check finds programs without Debian's hardening"; exit 1; }
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 "$work/root/usr/bin/trvctl" --help | grep -q "^Usage: trvctl"
 "$work/root/usr/bin/trvctl" identity --help | grep -q "^Usage: trvctl .* identity"

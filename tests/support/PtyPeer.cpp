@@ -1,5 +1,6 @@
 #include "tests/support/PtyPeer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <numeric>
@@ -22,8 +23,9 @@ Bytes Frame(std::uint8_t status, const Bytes& payload) {
 }
 
 Bytes ErrorFrame(std::uint8_t code, const std::string& text) {
-    Bytes payload{0, code};
-    payload.insert(payload.end(), text.begin(), text.end());
+    Bytes payload(2 + text.size());
+    payload[1] = code;
+    std::copy(text.begin(), text.end(), payload.begin() + 2);
     return Frame(0x7F, payload);
 }
 
