@@ -1,6 +1,11 @@
 #include "device/Channel.h"
 
+#include "device/CancelFlag.h"
+#include "device/WaitClock.h"
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 bool CChannel::WaitForBytes(int, int milliseconds) {
     return WaitForInput(milliseconds);
@@ -17,4 +22,19 @@ int CChannel::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
         count = 0;
     }
     return result;
+}
+
+bool CChannel::Cancelled() const {
+    return cancel != nullptr && cancel->IsSet();
+}
+
+bool CChannel::Pause(int milliseconds) const {
+    if (cancel != nullptr) {
+        return cancel->Sleep(milliseconds);
+    }
+    WaitOnClock(milliseconds, [](int realMilliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(realMilliseconds));
+        return false;
+    });
+    return false;
 }

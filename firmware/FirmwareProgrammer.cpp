@@ -1,7 +1,7 @@
 #include "firmware/FirmwareProgrammer.h"
 
-#include "base/GaugePosition.h"
 #include "device/PalCommand.h"
+#include "device/WaitClock.h"
 #include "firmware/FirmwareFiles.h"
 
 #include <chrono>
@@ -28,7 +28,10 @@ private:
 };
 
 void Sleep(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    WaitOnClock(milliseconds, [](int realMilliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(realMilliseconds));
+        return false;
+    });
 }
 
 } // namespace
@@ -55,12 +58,9 @@ int CFirmwareProgrammer::Program(std::span<const std::uint8_t> image, int access
     for (; block < blocks; ++block) {
         result = AbortRequested ? CPalCmd::UserAbort
                                 : device.SendProgramBlock(image, block * static_cast<int>(FirmwareBlockSize));
-        if (SetGauge)
-            SetGauge(GaugePosition(block + 1, blocks, 0, 100));
+        Hooks.Done(block + 1, blocks);
         if (result != 0)
             break;
-        if (LetEventsThrough)
-            LetEventsThrough();
         Wait(BetweenBlocks);
     }
 

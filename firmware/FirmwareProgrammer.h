@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/WorkHooks.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,11 +32,9 @@ public:
     CFirmwareProgrammer(const CFirmwareProgrammer&) = delete;
     CFirmwareProgrammer& operator=(const CFirmwareProgrammer&) = delete;
 
-    // Gauge position 0..100 after each block sent.
-    std::function<void(int percent)> SetGauge;
-    // Called after each good block, so that a window keeps repainting and can ask for the abort.
-    std::function<void()> LetEventsThrough;
-    // Waits the given milliseconds; sleeps unless replaced.
+    // Progress: blocks sent of all blocks, after each block.
+    WorkHooks Hooks;
+    // Waits the given milliseconds; sleeps on the wait clock unless replaced.
     std::function<void(int milliseconds)> Wait;
     // Tested before each block: a request ends the transfer with UserAbort (263). Program() clears it once
     // the device has accepted BeginProgramming.

@@ -19,9 +19,7 @@ int CSlotDownload::Read(int slot, int accessCode) {
     } catch (const std::bad_alloc&) {
         return OutOfMemory;
     }
-    if (TransferBegins) {
-        TransferBegins();
-    }
+    Hooks.Stage(ReadingText);
     result = DownloadSlot(cmd, slot, image, Hooks);
     if (result != 0) {
         image.clear();
