@@ -17,7 +17,8 @@ TTransferSession::TTransferSession(QMainWindow* window, QStatusBar* statusBar, C
 
 TTransferSession::~TTransferSession() = default;
 
-void TTransferSession::SetControls(std::vector<QWidget*> controlWidgets, std::vector<QAction*> controlActions) {
+void TTransferSession::SetControls(std::vector<QWidget*> controlWidgets,
+                                   std::vector<QAction*> controlActions) {
     widgets = std::move(controlWidgets);
     actions = std::move(controlActions);
 }
@@ -61,7 +62,8 @@ int TTransferSession::RunWithProgress(int statusText, const std::function<int(co
     return Execute(statusText, true, work);
 }
 
-int TTransferSession::Execute(int statusText, bool progress, const std::function<int(const WorkHooks&)>& work) {
+int TTransferSession::Execute(int statusText, bool progress,
+                              const std::function<int(const WorkHooks&)>& work) {
     if (running) {
         return CPalCmd::LineBusy;
     }
@@ -80,20 +82,21 @@ int TTransferSession::Execute(int statusText, bool progress, const std::function
 
     QEventLoop loop;
     int result = CPalCmd::UserAbort;
-    const WorkHooks hooks{
-        [this](int stage) {
-            QMetaObject::invokeMethod(this, [this, stage] { ShowStage(stage); }, Qt::QueuedConnection);
-        },
-        [this, progress](int done, int total) {
-            if (progress) {
-                PostWindowMessage(progressDlg, WM_PROGRESS_POS, done, total);
-            }
-        }};
-    const bool started = runner.Start([&work, &hooks] { return work(hooks); },
-                                      [&loop, &result](int outcome) {
-                                          result = outcome;
-                                          QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-                                      });
+    const WorkHooks hooks{[this](int stage) {
+                              QMetaObject::invokeMethod(
+                                  this, [this, stage] { ShowStage(stage); }, Qt::QueuedConnection);
+                          },
+                          [this, progress](int done, int total) {
+                              if (progress) {
+                                  PostWindowMessage(progressDlg, WM_PROGRESS_POS, done, total);
+                              }
+                          }};
+    const bool started =
+        runner.Start([&work, &hooks] { return work(hooks); },
+                     [&loop, &result](int outcome) {
+                         result = outcome;
+                         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+                     });
     if (started) {
         // Every event goes through: the commands are drawn disabled, "Interrompere" and the close box work.
         loop.exec();
@@ -120,7 +123,8 @@ void TTransferSession::ShowStage(int stageText) {
 }
 
 void TTransferSession::PostStatus(const QString& text) {
-    QMetaObject::invokeMethod(statusBar, [bar = statusBar, text] { bar->showMessage(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        statusBar, [bar = statusBar, text] { bar->showMessage(text); }, Qt::QueuedConnection);
 }
 
 void TTransferSession::HideProgress() {

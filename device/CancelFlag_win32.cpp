@@ -12,7 +12,8 @@ HANDLE EventOf(std::intptr_t handle) {
 
 } // namespace
 
-CCancelFlag::CCancelFlag() : handle(reinterpret_cast<std::intptr_t>(CreateEventW(nullptr, TRUE, FALSE, nullptr))) {}
+CCancelFlag::CCancelFlag()
+    : handle(reinterpret_cast<std::intptr_t>(CreateEventW(nullptr, TRUE, FALSE, nullptr))) {}
 
 CCancelFlag::~CCancelFlag() {
     if (EventOf(handle) != nullptr) {

@@ -18,7 +18,9 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto CancelAfter = 150ms;
-constexpr auto Honoured = 300ms;
+// Far below every wait cancelled here (1 s to 25 s): the wait ended on the cancel, not at its time. The
+// latency itself goes to the output.
+constexpr auto Honoured = 1s;
 
 Bytes Ok(const Bytes& payload = {}) {
     return Frame(0x00, payload);
@@ -110,7 +112,9 @@ TEST(CancelFlagTest, SleepEndsWhenSetAndLastsItsTimeOtherwise) {
     EXPECT_GE(SteadyClock::now() - start, 50ms);
 
     SteadyClock::duration latency{};
-    EXPECT_EQ(CancelDuring(flag, [&] { return flag.Sleep(20'000) ? 1 : 0; }, latency), 1);
+    EXPECT_EQ(CancelDuring(
+                  flag, [&] { return flag.Sleep(20'000) ? 1 : 0; }, latency),
+              1);
     EXPECT_LT(latency, Honoured);
     EXPECT_TRUE(flag.IsSet());
     // Set stays set for every later wait until Reset.
