@@ -14,6 +14,7 @@
 
 #include "app/About.h"
 #include "app/CommandKeys.h"
+#include "app/FieldText.h"
 #include "app/Globals.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
@@ -64,31 +65,6 @@ constexpr int EraseMayHaveCompleted = 1115;
 constexpr int kClientWidth = 792;
 constexpr int kClientHeight = 546;
 
-// The path shortened in its folder part, "/home/.../images/file.bin", so that it fits `width` pixels.
-QString ElidedPath(const QString& path, const QFontMetrics& metrics, int width) {
-    if (metrics.horizontalAdvance(path) <= width) {
-        return path;
-    }
-    const QChar separator = QLatin1Char('/');
-    const qsizetype nameStart = path.lastIndexOf(separator) + 1;
-    const qsizetype headEnd = path.indexOf(separator, 1) + 1;
-    const QString head = path.left(headEnd) + QStringLiteral("...");
-    for (qsizetype cut = path.indexOf(separator, headEnd); cut >= 0 && cut < nameStart;
-         cut = path.indexOf(separator, cut + 1)) {
-        const QString candidate = head + path.mid(cut);
-        if (metrics.horizontalAdvance(candidate) <= width) {
-            return candidate;
-        }
-    }
-    return QStringLiteral("...") + path.mid(nameStart - 1);
-}
-
-// A read-only field shows the start of a text too long for it, not its end.
-void ShowText(QLineEdit* field, const QString& text) {
-    field->setText(text);
-    field->setCursorPosition(0);
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
@@ -125,21 +101,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.svg")).pixmap(ui->Stamp->size()));
     ConnectCommands();
     Session = new TTransferSession(this, ui->StatusBar, *AppGlobals->Runner);
-    std::vector<QWidget*> controls = {ui->SetLangButton, ui->SelectLanguageBtn, ui->CbLanguage};
-    std::vector<QAction*> actions = {ui->Exit};
-    for (const CommandGroup& group : Groups) {
-        controls.push_back(group.control);
-        if (group.toolButton != nullptr) {
-            controls.push_back(group.toolButton);
-        }
-        if (group.menuItem != nullptr) {
-            actions.push_back(group.menuItem);
-        }
-    }
-    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
-        controls.push_back(radio);
-    }
-    Session->SetControls(std::move(controls), std::move(actions));
     new TCommandKeys(this);
     ui->Logo->installEventFilter(this);
     ui->WWW->installEventFilter(this);

@@ -1,8 +1,11 @@
 #include "app/TransferSession.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -17,12 +20,6 @@ TTransferSession::TTransferSession(QMainWindow* window, QStatusBar* statusBar, C
 
 TTransferSession::~TTransferSession() = default;
 
-void TTransferSession::SetControls(std::vector<QWidget*> controlWidgets,
-                                   std::vector<QAction*> controlActions) {
-    widgets = std::move(controlWidgets);
-    actions = std::move(controlActions);
-}
-
 void TTransferSession::HoldControls(bool hold) {
     if (hold == held) {
         return;
@@ -31,23 +28,34 @@ void TTransferSession::HoldControls(bool hold) {
     if (hold) {
         // Disabling the focused button would pass the focus on to the next field, a read-only one.
         focusBefore = QApplication::focusWidget();
-        savedWidgets.clear();
-        savedActions.clear();
-        for (QWidget* widget : widgets) {
-            savedWidgets.push_back(widget->isEnabled());
-            widget->setEnabled(false);
+        heldWidgets.clear();
+        heldActions.clear();
+        // Windows of their own (the progress window) keep their controls.
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const auto* field = qobject_cast<QLineEdit*>(widget);
+            const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                                 qobject_cast<QComboBox*>(widget) != nullptr ||
+                                 (field != nullptr && !field->isReadOnly());
+            if (control && widget->window() == window) {
+                heldWidgets.emplace_back(widget, widget->isEnabled());
+                widget->setEnabled(false);
+            }
         }
-        for (QAction* action : actions) {
-            savedActions.push_back(action->isEnabled());
+        for (QAction* action : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+            heldActions.emplace_back(action, action->isEnabled());
             action->setEnabled(false);
         }
         return;
     }
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        widgets[i]->setEnabled(savedWidgets[i]);
+    for (const auto& [widget, enabled] : heldWidgets) {
+        if (widget != nullptr) {
+            widget->setEnabled(enabled);
+        }
     }
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        actions[i]->setEnabled(savedActions[i]);
+    for (const auto& [action, enabled] : heldActions) {
+        if (action != nullptr) {
+            action->setEnabled(enabled);
+        }
     }
     if (focusBefore != nullptr && focusBefore->isEnabled()) {
         focusBefore->setFocus();

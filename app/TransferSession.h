@@ -27,9 +27,8 @@ public:
     TTransferSession(QMainWindow* window, QStatusBar* statusBar, CDeviceRunner& runner);
     ~TTransferSession() override;
 
-    // The controls of the window's commands, held disabled during work.
-    void SetControls(std::vector<QWidget*> widgets, std::vector<QAction*> actions);
-    // Holds every control disabled, remembering its state, or gives each its state back. The focus goes
+    // Holds every control of the main window that the user could act on disabled (buttons, lists, fields
+    // that take input, menu commands), remembering its state, or gives each its state back. The focus goes
     // back to where it was.
     void HoldControls(bool hold);
 
@@ -60,10 +59,8 @@ private:
     QStatusBar* const statusBar;
     CDeviceRunner& runner;
     TProgressDlg* progressDlg = nullptr; // a child window, made on first use
-    std::vector<QWidget*> widgets;
-    std::vector<QAction*> actions;
-    std::vector<bool> savedWidgets;
-    std::vector<bool> savedActions;
+    std::vector<std::pair<QPointer<QWidget>, bool>> heldWidgets;
+    std::vector<std::pair<QPointer<QAction>, bool>> heldActions;
     QPointer<QWidget> focusBefore;
     bool held = false;
     bool running = false;

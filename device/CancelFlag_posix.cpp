@@ -2,7 +2,6 @@
 
 #include "device/WaitClock.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -32,8 +31,7 @@ void CCancelFlag::Reset() {
 bool CCancelFlag::Sleep(int milliseconds) const {
     return WaitOnClock(milliseconds, [this](int realMilliseconds) {
         pollfd entry{static_cast<int>(handle), POLLIN, 0};
-        while (poll(&entry, 1, realMilliseconds) < 0 && errno == EINTR) {
-        }
+        poll(&entry, 1, realMilliseconds);
         return IsSet();
     });
 }

@@ -4,8 +4,6 @@
 #include "device/WaitClock.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 bool CChannel::WaitForBytes(int, int milliseconds) {
     return WaitForInput(milliseconds);
@@ -32,9 +30,6 @@ bool CChannel::Pause(int milliseconds) const {
     if (cancel != nullptr) {
         return cancel->Sleep(milliseconds);
     }
-    WaitOnClock(milliseconds, [](int realMilliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(realMilliseconds));
-        return false;
-    });
+    SleepOnClock(milliseconds);
     return false;
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-// Polls `entries` for input until one is ready, `milliseconds` have passed on the wait clock or `cancel` is
+// Polls `entries` until one is ready, `milliseconds` have passed on the wait clock or `cancel` is
 // set; true when one is ready.
-bool PollInput(std::span<pollfd> entries, int milliseconds, const CCancelFlag* cancel) {
+bool PollReady(std::span<pollfd> entries, int milliseconds, const CCancelFlag* cancel) {
     std::vector<pollfd> all(entries.begin(), entries.end());
     if (cancel != nullptr) {
         all.push_back({static_cast<int>(cancel->WaitHandle()), POLLIN, 0});
@@ -198,7 +198,7 @@ public:
             return false;
         }
         pollfd entry{handle, POLLIN, 0};
-        return PollInput(std::span(&entry, 1), milliseconds, CancelFlag()) && (entry.revents & POLLIN) != 0;
+        return PollReady(std::span(&entry, 1), milliseconds, CancelFlag()) && (entry.revents & POLLIN) != 0;
     }
 
     bool WaitForBytes(int count, int milliseconds) override {
@@ -257,7 +257,7 @@ public:
             entries.push_back({static_cast<CPosixSerial*>(channel)->handle, POLLIN, 0});
         }
         ready.assign(channels.size(), false);
-        if (!PollInput(entries, milliseconds, CancelFlag())) {
+        if (!PollReady(entries, milliseconds, CancelFlag())) {
             return false;
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -380,7 +380,7 @@ private:
     // number.
     int Await(short events, CWaitClock::TimePoint deadline) {
         pollfd entry{handle, events, 0};
-        if (!PollInput(std::span(&entry, 1), MillisecondsUntil(deadline), CancelFlag())) {
+        if (!PollReady(std::span(&entry, 1), MillisecondsUntil(deadline), CancelFlag())) {
             return Cancelled() ? TransferCancelled : TransferTimeout;
         }
         if ((entry.revents & events) == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -43,4 +44,11 @@ bool WaitOnClock(int milliseconds, const std::function<bool(int realMilliseconds
             return false;
         }
     }
+}
+
+void SleepOnClock(int milliseconds) {
+    WaitOnClock(milliseconds, [](int realMilliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(realMilliseconds));
+        return false;
+    });
 }

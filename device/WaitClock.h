@@ -34,3 +34,6 @@ int MillisecondsUntil(CWaitClock::TimePoint deadline);
 // given and tells whether the wait is over (input came, the line hung up, a cancel). `wait` runs at least
 // once, also for a wait of 0. False when the time passed with `wait` never done.
 bool WaitOnClock(int milliseconds, const std::function<bool(int realMilliseconds)>& wait);
+
+// Sleeps `milliseconds` on the wait clock.
+void SleepOnClock(int milliseconds);

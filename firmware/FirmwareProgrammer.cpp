@@ -4,8 +4,6 @@
 #include "device/WaitClock.h"
 #include "firmware/FirmwareFiles.h"
 
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -27,19 +25,12 @@ private:
     CPalCmd& cmd;
 };
 
-void Sleep(int milliseconds) {
-    WaitOnClock(milliseconds, [](int realMilliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(realMilliseconds));
-        return false;
-    });
-}
-
 } // namespace
 
 CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& cmd)
-    : Wait(Sleep), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(cmd)), device(*ownAdapter) {}
+    : Wait(SleepOnClock), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(cmd)), device(*ownAdapter) {}
 
-CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(Sleep), device(device) {}
+CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(SleepOnClock), device(device) {}
 
 CFirmwareProgrammer::~CFirmwareProgrammer() = default;
 
