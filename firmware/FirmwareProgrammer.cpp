@@ -1,6 +1,7 @@
 #include "firmware/FirmwareProgrammer.h"
 
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 #include "device/WaitClock.h"
 #include "firmware/FirmwareFiles.h"
 
@@ -38,6 +39,7 @@ int CFirmwareProgrammer::Program(std::span<const std::uint8_t> image, int access
     const auto blocks = static_cast<int>(FirmwareBlockCount(image.size()));
     if (blocks == 0)
         return ImageRefused;
+    const CSleepBlock awake;
 
     int result = device.BeginProgramming(accessCode);
     if (result != 0)

@@ -20,7 +20,8 @@ public:
 };
 
 // Programs a firmware image into the device: BeginProgramming, the image block after block, EndProgramming,
-// with the pauses the device needs between them. Shared by the firmware dialog and trvctl.
+// with the pauses the device needs between them. Shared by the firmware dialog and trvctl. The computer does
+// not go to sleep meanwhile.
 class CFirmwareProgrammer {
 public:
     // Result of Program() for an image that is not a whole, non-zero number of blocks: nothing was sent.

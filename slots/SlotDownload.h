@@ -11,7 +11,8 @@ class CPalCmd;
 
 // Reads one slot of the device into memory and writes it to a file: OpenSlotRead, a buffer of the image size
 // that the device names, the blocks, then the write through a temporary file. Shared by the main window and
-// trvctl; the file is named after the read, since the window asks for it only then.
+// trvctl; the file is named after the read, since the window asks for it only then. The computer does not go
+// to sleep during the read.
 class CSlotDownload {
 public:
     // Result of Read() when no buffer of the image size can be had: no block was read.

@@ -1,11 +1,13 @@
 #include "slots/SlotUpload.h"
 
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 
 CSlotUpload::CSlotUpload(CPalCmd& cmd) : cmd(cmd) {}
 
 int CSlotUpload::Write(int slot, const DescriptionField& description, int accessCode,
                        std::span<const std::uint8_t> image) {
+    const CSleepBlock awake;
     refusalId = 0;
     regionOffset = 0;
     region.clear();

@@ -11,7 +11,7 @@ class CPalCmd;
 
 // Writes the region of an image that the device asks for into a slot: OpenSlotWrite, the check that the
 // image holds the region in whole blocks, the blocks, and CloseSlotWrite with the region's checksum. Shared
-// by the main window and trvctl.
+// by the main window and trvctl. The computer does not go to sleep meanwhile.
 class CSlotUpload {
 public:
     // Result of Write() when the image does not hold the region that the device names: RefusalId() gives
