@@ -5,7 +5,6 @@
 #include "device/WaitClock.h"
 #include "firmware/FirmwareFiles.h"
 
-
 namespace {
 
 // Pauses of the device between the commands of a transfer, in milliseconds.
