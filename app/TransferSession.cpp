@@ -115,7 +115,8 @@ int TTransferSession::Execute(int statusText, bool progress,
     showingProgress = false;
     window->unsetCursor();
     HoldControls(false);
-    if (result == 0) {
+    // After a failure the status bar still names the work that failed; a cancelled one is over.
+    if (result == 0 || result == CPalCmd::UserAbort) {
         statusBar->clearMessage();
     }
     running = false;
