@@ -94,14 +94,18 @@ protected:
         return static_cast<QWidget*>(control)->isEnabled();
     }
 
-    // Watches the window while `statusText` is in the status bar.
-    void WatchWhile(const std::string& statusText, Watch& watch) {
+    // Watches the window while `statusText` is in the status bar. With TRV_SCREENSHOT_DIR set, a picture of
+    // the window meanwhile goes there as `picture`.png, for a person to look at.
+    void WatchWhile(const std::string& statusText, const QString& picture, Watch& watch) {
         auto* timer = new QTimer(form.get());
-        QObject::connect(timer, &QTimer::timeout, form.get(), [this, statusText, &watch] {
+        QObject::connect(timer, &QTimer::timeout, form.get(), [this, statusText, picture, &watch] {
             if (form->findChild<QStatusBar*>()->currentMessage().toStdString() != statusText) {
                 return;
             }
-            ++watch.ticks;
+            if (++watch.ticks == 5 && qEnvironmentVariableIsSet("TRV_SCREENSHOT_DIR")) {
+                form->grab().save(qEnvironmentVariable("TRV_SCREENSHOT_DIR") + QLatin1Char('/') + picture +
+                                  QStringLiteral(".png"));
+            }
             for (QObject* control : Controls()) {
                 watch.held = watch.held && !IsEnabled(control);
             }
@@ -147,7 +151,8 @@ TEST_F(DeviceWork, CommandsAreDrawnDisabledAndTheWorkIsNamedWhileTheDeviceWorks)
             boxes.Answer({c.answer});
         }
         Watch watch;
-        WatchWhile(Str(c.statusText), watch);
+        WatchWhile(Str(c.statusText), QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')),
+                   watch);
         Click(c.command);
         // The device took 800 ms: the window was looked at many times meanwhile, so it went on with its
         // events.
