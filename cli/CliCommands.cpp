@@ -85,28 +85,7 @@ int CCliCommands::Run() {
     cmd.SetPortMap(settings.PortMap);
     families.LoadFamilies();
 
-    const std::string& name = commandName;
-    if (name == "ports")
-        return Ports();
-    if (name == "identity")
-        return ShowIdentity();
-    if (name == "status")
-        return Status();
-    if (name == "read")
-        return Read();
-    if (name == "write")
-        return Write();
-    if (name == "delete")
-        return Delete();
-    if (name == "erase")
-        return Erase();
-    if (name == "language")
-        return Language();
-    if (name == "backup")
-        return Backup();
-    if (name == "verify")
-        return Verify();
-    return Firmware();
+    return (this->*args.command->run)();
 }
 
 // ---- Link
@@ -652,7 +631,12 @@ int CCliCommands::Ports() {
     }
     const int adapters = CountFtdiAdapters();
     object.Set("ports", std::move(ports)).Set("ftdiAdapters", std::max(adapters, 0));
-    text << "USB  " << (adapters > 0 ? "FTDI adapter attached" : "no FTDI adapter attached") << '\n';
+    text << "USB  "
+         << (adapters == FtdiDriverMissing
+                 ? "FTDI driver not installed (ftd2xx.dll): no adapter can be reached"
+             : adapters > 0 ? "FTDI adapter attached"
+                            : "no FTDI adapter attached")
+         << '\n';
     output.Success(object, text.str());
     return CliExit::Success;
 }
