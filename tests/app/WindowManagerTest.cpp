@@ -204,6 +204,18 @@ protected:
         poll->start(20);
     }
 
+    // Uploads a file of `image` into Modificato #1.
+    void Upload(const std::string& image) {
+        ScriptedFileDialog files;
+        const auto file = settings.Root() / "upload.bin";
+        std::ofstream(file, std::ios::binary) << image;
+        files.SetNextFileName(file.string());
+        Click("SelUploadFileBtn");
+        Get<QRadioButton>("RbUplMod1")->setChecked(true);
+        Get<QLineEdit>("DescMod1")->setText(QStringLiteral("stage"));
+        Click("UploadButton");
+    }
+
     void ExpectOnTop(const std::vector<BoxSeen>& seen, const std::vector<std::string>& texts) {
         ASSERT_EQ(seen.size(), texts.size());
         for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -223,22 +235,12 @@ protected:
 TEST_F(WindowManager, BoxesDuringAndAtTheEndOfAnUploadAreOnTopOfTheProgressWindow) {
     Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128", "--fault",
            "CloseSlotWrite#1:error=10"});
-    ScriptedFileDialog files;
-    const auto file = settings.Root() / "upload.bin";
     std::string image(1024, '\0');
     for (std::size_t i = 0; i < image.size(); ++i) {
         image[i] = char(i % 251); // no run of equal bytes: every block is sent
     }
-    std::ofstream(file, std::ios::binary) << image;
-    const auto upload = [&] {
-        files.SetNextFileName(file.string());
-        Click("SelUploadFileBtn");
-        Get<QRadioButton>("RbUplMod1")->setChecked(true);
-        Get<QLineEdit>("DescMod1")->setText(QStringLiteral("stage"));
-        Click("UploadButton");
-    };
-    upload(); // the device refuses the first verification
-    upload();
+    Upload(image); // the device refuses the first verification
+    Upload(image);
     ExpectOnTop(watcher->seen, {LoadStr(1243), LoadStr(960), LoadStr(1243), LoadStr(411)});
     EXPECT_TRUE(watcher->seen[1].progressShown);
     EXPECT_TRUE(watcher->seen[3].progressShown);
@@ -296,14 +298,7 @@ TEST_F(WindowManager, TheBoxOfACancelledReadIsOnTop) {
 TEST_F(WindowManager, TheBoxOfAFileOfTheWrongLengthIsOnTop) {
     Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128", "--set", "regionoffset=0",
            "--set", "regionlength=1024"});
-    ScriptedFileDialog files;
-    const auto file = settings.Root() / "short.bin";
-    std::ofstream(file, std::ios::binary) << std::string(512, 'x');
-    files.SetNextFileName(file.string());
-    Click("SelUploadFileBtn");
-    Get<QRadioButton>("RbUplMod1")->setChecked(true);
-    Get<QLineEdit>("DescMod1")->setText(QStringLiteral("stage"));
-    Click("UploadButton");
+    Upload(std::string(512, 'x'));
     ASSERT_FALSE(watcher->seen.empty());
     ExpectOnTop({watcher->seen.back()}, {LoadStr(712)});
 }
@@ -330,14 +325,7 @@ TEST_F(WindowManager, WindowsOfferOnlyWhatTheyCanDo) {
     EXPECT_TRUE(Offers(main, "CLOSE")) << main;
     EXPECT_EQ(MotifFunctions(form->winId()), MotifMove | MotifResize | MotifMinimize | MotifClose);
 
-    ScriptedFileDialog files;
-    const auto file = settings.Root() / "upload.bin";
-    std::ofstream(file, std::ios::binary) << std::string(1024, '\x5a');
-    files.SetNextFileName(file.string());
-    Click("SelUploadFileBtn");
-    Get<QRadioButton>("RbUplMod1")->setChecked(true);
-    Get<QLineEdit>("DescMod1")->setText(QStringLiteral("stage"));
-    Click("UploadButton");
+    Upload(std::string(1024, '\x5a'));
     ASSERT_EQ(watcher->seen.size(), 2u);
     ASSERT_TRUE(watcher->seen[1].progressShown);
     for (const std::string& actions :
