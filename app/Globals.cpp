@@ -10,7 +10,7 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
-#include "slots/DeviceRunner.h"
+#include "device/DeviceRunner.h"
 
 #include <cstdlib>
 

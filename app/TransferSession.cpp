@@ -13,7 +13,7 @@
 #include "app/WindowMessages.h"
 #include "base/StringTable.h"
 #include "device/PalCommand.h"
-#include "slots/DeviceRunner.h"
+#include "device/DeviceRunner.h"
 
 TTransferSession::TTransferSession(QMainWindow* window, QStatusBar* statusBar, CDeviceRunner& runner)
     : QObject(window), window(window), statusBar(statusBar), runner(runner) {}
