@@ -1,16 +1,18 @@
 #include "slots/SlotUpload.h"
 
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 
 CSlotUpload::CSlotUpload(CPalCmd& cmd) : cmd(cmd) {}
 
 int CSlotUpload::Write(int slot, const DescriptionField& description, int accessCode,
                        std::span<const std::uint8_t> image) {
+    const CSleepBlock awake;
     refusalId = 0;
-    slotOpened = false;
+    slotTouched = false;
     regionOffset = 0;
     region.clear();
-    Begin(UploadStage::Opening);
+    Hooks.Stage(OpeningText);
     // Opening the slot for writing erases it, so a file that cannot be a slot image is refused before: the
     // region that the device names lies inside its slot image, whose size a read opening tells harmlessly.
     int imageSize = 0;
@@ -23,14 +25,13 @@ int CSlotUpload::Write(int slot, const DescriptionField& description, int access
         return RegionRefused;
     }
     int regionLength = 0;
-    result = RunLongExchange(Hooks, [&] {
-        return cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
-                                 regionLength, regionOffset);
-    });
+    result = cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
+                               regionLength, regionOffset);
+    // A cancel or a lost reply says nothing of the erase: it may have begun, or be over.
+    slotTouched = result == 0 || result > 255;
     if (result != 0) {
         return result;
     }
-    slotOpened = true;
     const int blockSize = cmd.GetBlockSize();
     refusalId = CheckUploadRegion(image.size(), regionOffset, regionLength, blockSize);
     if (refusalId != 0) {
@@ -42,17 +43,11 @@ int CSlotUpload::Write(int slot, const DescriptionField& description, int access
     region.assign(wanted.begin(), wanted.end());
     const std::uint16_t checksum = RegionChecksum(region);
 
-    Begin(UploadStage::Sending);
+    Hooks.Stage(SendingText);
     result = UploadRegion(cmd, slot, region, blockSize, Hooks);
     if (result != 0) {
         return result;
     }
-    Begin(UploadStage::Closing);
-    return RunLongExchange(Hooks, [&] { return cmd.CloseSlotWrite(slot, checksum); });
-}
-
-void CSlotUpload::Begin(UploadStage stage) const {
-    if (StageBegins) {
-        StageBegins(stage);
-    }
+    Hooks.Stage(ClosingText);
+    return cmd.CloseSlotWrite(slot, checksum);
 }
