@@ -113,6 +113,9 @@ constexpr StringTableEntry Entries[] = {
     {1801, "Impossibile creare il file"},
     {1802, "File"},
     {1803, "files"},
+    {2900, "Dispositivo scollegato:"},
+    {2901, "In attesa del dispositivo: collegamento automatico attivo"},
+    {2902, "Collegato automaticamente:"},
 };
 
 constexpr bool OrderedById() {

@@ -18,6 +18,10 @@ constexpr int IdCannotCreateFile = 1801;
 // The file dialog's type of a file of no known kind ("File .TXT"), and its count of entries ("5 files").
 constexpr int IdFileOfExtension = 1802;
 constexpr int IdFileCount = 1803;
+// Linking by itself: the port of the link went away; waiting for a port to appear; linked once one did.
+constexpr int IdDeviceUnplugged = 2900;
+constexpr int IdWaitingForDevice = 2901;
+constexpr int IdLinkedAutomatically = 2902;
 
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();

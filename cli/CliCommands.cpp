@@ -106,6 +106,8 @@ int CCliCommands::Run() {
         return Backup();
     if (name == "verify")
         return Verify();
+    if (name == "wait")
+        return Wait();
     return Firmware();
 }
 

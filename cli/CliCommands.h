@@ -41,6 +41,7 @@ private:
     int Ports();
     int Backup();
     int Verify();
+    int Wait();
 
     // Opens the channel that --port names, or finds the device; 0 or the exit status after the report.
     int Connect();

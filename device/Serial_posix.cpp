@@ -253,6 +253,14 @@ public:
         return true;
     }
 
+    bool LineLost() override {
+        if (handle < 0) {
+            return false;
+        }
+        pollfd entry{handle, POLLIN, 0};
+        return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    }
+
 private:
     void CloseHandle() {
         ::close(handle);

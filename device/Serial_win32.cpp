@@ -216,6 +216,12 @@ public:
         return any;
     }
 
+    // A port whose device went away refuses every call on its handle.
+    bool LineLost() override {
+        DWORD errors = 0;
+        return handle != INVALID_HANDLE_VALUE && !ClearCommError(handle, &errors, nullptr);
+    }
+
 private:
     // One overlapped transfer, ended by its completion or by the deadline (then cancelled): 0,
     // TransferTimeout, or the system's error number. `moved` counts the bytes it moved either way, so none is
