@@ -185,7 +185,8 @@ public:
             return false;
         }
         pollfd entry{handle, POLLIN, 0};
-        return PollInput(std::span(&entry, 1), milliseconds) && (entry.revents & POLLIN) != 0;
+        return PollInput(std::span(&entry, 1), milliseconds) && (entry.revents & POLLIN) != 0 &&
+               !HungUp(entry.revents);
     }
 
     bool WaitForBytes(int count, int milliseconds) override {
@@ -197,6 +198,9 @@ public:
                            byteTime * (lastReadCount - FifoBytes) <= lastRead - readBefore;
         if (handle < 0 || !paced || lineTime < std::chrono::milliseconds(2)) {
             return WaitForInput(milliseconds);
+        }
+        if (LineLost()) {
+            return false;
         }
         std::this_thread::sleep_for(
             std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(milliseconds)));
@@ -258,10 +262,15 @@ public:
             return false;
         }
         pollfd entry{handle, POLLIN, 0};
-        return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        return poll(&entry, 1, 0) > 0 && HungUp(entry.revents);
     }
 
 private:
+    // A terminal that hung up reports input that no read brings: only what it received before is left.
+    bool HungUp(short revents) {
+        return (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && BytesWaiting() == 0;
+    }
+
     void CloseHandle() {
         ::close(handle);
         handle = -1;

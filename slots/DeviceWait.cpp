@@ -14,7 +14,7 @@ constexpr auto StopCheck = std::chrono::milliseconds(100);
 } // namespace
 
 int CDeviceWait::Run(std::optional<Clock::duration> timeout, const std::function<bool()>& stop) {
-    const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
+    const auto deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
     CAutoLinkSchedule schedule;
     int result = cmd.FindDevice();
     auto lastSearch = Clock::now();
@@ -23,7 +23,7 @@ int CDeviceWait::Run(std::optional<Clock::duration> timeout, const std::function
             return CPalCmd::UserAbort;
         }
         auto now = Clock::now();
-        if (deadline && now >= *deadline) {
+        if (now >= deadline) {
             return result;
         }
         if (schedule.Due(now) || now >= lastSearch + Recheck) {
@@ -38,9 +38,7 @@ int CDeviceWait::Run(std::optional<Clock::duration> timeout, const std::function
         if (const auto left = schedule.Left(now)) {
             wait = std::min(wait, *left);
         }
-        if (deadline) {
-            wait = std::min(wait, *deadline - now);
-        }
+        wait = std::min(wait, deadline - now);
         monitor.Wait(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
         for (const PortChange& change : monitor.TakeChanges()) {
             if (change.added) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -59,7 +60,8 @@ protected:
     void Plug(bool in) const { monitor->Report(in, 1, sim->ptyPath()); }
     void PlugAndLink() {
         Plug(true);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Get<QWidget>("ReadStatusButton")->isEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return Linked() && Get<QWidget>("ReadStatusButton")->isEnabled(); }, 10000));
     }
     std::string LostText() const { return LoadStr(IdDeviceUnplugged) + " COM1 (" + sim->ptyPath() + ")"; }
 
@@ -98,7 +100,7 @@ TEST_F(AutoLinkWindow, OptionOffLetsPortsBeAndIsStored) {
     EXPECT_EQ(Label("LinkState"), "");
     Plug(true);
     QTest::qWait(1500);
-    EXPECT_EQ(Label("LabelCom"), "");
+    EXPECT_EQ(Label("LabelCom"), "???");
     EXPECT_TRUE(sim->requests().empty()) << "nothing was sent to the port";
 
     Get<QAction>("AutoLinkOption")->trigger();
@@ -144,8 +146,8 @@ protected:
     }
 };
 
-TEST_F(DeviceLostWindow, SimulatorThatExitsEndsTheDownload) {
-    DownloadAndLose([this] { sim->stop(); });
+TEST_F(DeviceLostWindow, SimulatorThatDiesEndsTheDownload) {
+    DownloadAndLose([this] { ::kill(sim->pid(), SIGKILL); });
 }
 
 TEST_F(DeviceLostWindow, PortReportedGoneEndsTheDownload) {

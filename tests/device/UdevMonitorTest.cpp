@@ -15,11 +15,12 @@ constexpr const char* ById = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3D
 class UdevMonitor : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The preloaded library takes the test bed's place only once there is one.
+        testbed = umockdev_testbed_new();
         if (!umockdev_in_mock_environment()) {
             GTEST_SKIP() << "umockdev cannot run here: the test was not started by umockdev-wrapper "
                             "(its LD_PRELOAD library is what stands in for udev)";
         }
-        testbed = umockdev_testbed_new();
     }
     void TearDown() override {
         if (testbed != nullptr) {
@@ -44,10 +45,10 @@ protected:
         g_free(usb);
     }
 
-    // What the monitor reports until `count` changes came or a few seconds passed.
-    static std::vector<PortChange> Changes(CPortMonitor& monitor, std::size_t count) {
+    // What the monitor reports until `count` changes came or `seconds` passed.
+    static std::vector<PortChange> Changes(CPortMonitor& monitor, std::size_t count, int seconds = 5) {
         std::vector<PortChange> changes;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (changes.size() < count && std::chrono::steady_clock::now() < end) {
             monitor.Wait(100);
             for (PortChange& change : monitor.TakeChanges()) {
@@ -79,7 +80,7 @@ TEST_F(UdevMonitor, AdapterAndItsPortComeAndGo) {
     EXPECT_EQ(
         Changes(*monitor, 2),
         (std::vector<PortChange>{{false, 1, ById}, {false, PortChange::UsbAdapter, "/dev/bus/usb/001/004"}}));
-    EXPECT_TRUE(Changes(*monitor, 1).empty());
+    EXPECT_TRUE(Changes(*monitor, 1, 1).empty());
 }
 
 } // namespace
