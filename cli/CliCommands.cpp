@@ -85,30 +85,7 @@ int CCliCommands::Run() {
     cmd.SetPortMap(settings.PortMap);
     families.LoadFamilies();
 
-    const std::string& name = commandName;
-    if (name == "ports")
-        return Ports();
-    if (name == "identity")
-        return ShowIdentity();
-    if (name == "status")
-        return Status();
-    if (name == "read")
-        return Read();
-    if (name == "write")
-        return Write();
-    if (name == "delete")
-        return Delete();
-    if (name == "erase")
-        return Erase();
-    if (name == "language")
-        return Language();
-    if (name == "backup")
-        return Backup();
-    if (name == "verify")
-        return Verify();
-    if (name == "wait")
-        return Wait();
-    return Firmware();
+    return (this->*args.command->run)();
 }
 
 // ---- Link
