@@ -132,7 +132,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ConnectCommands();
     AutoLinkWatch = new TAutoLink(AppGlobals->PlatformData->PortMap, ui->StatusBar, this);
     AutoLinkWatch->Idle = [this] { return Idle(); };
-    AutoLinkWatch->Link = [this] { return Link(true); };
+    // A device already linked stays as it is when another port appears.
+    AutoLinkWatch->Link = [this] { return LinkedPort >= 0 || Link(true); };
     AutoLinkWatch->PortGone = [this](const PortChange& change) { PortGone(change); };
     ui->AutoLinkOption->setChecked(AppGlobals->OptData->AutoLink);
     AutoLinkOptionToggled(AppGlobals->OptData->AutoLink);
