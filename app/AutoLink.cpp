@@ -43,10 +43,6 @@ void TAutoLink::ShowState(const QString& text) {
     stateField->setText(text);
 }
 
-QString TAutoLink::State() const {
-    return stateField->text();
-}
-
 void TAutoLink::TakeChanges() {
     for (const PortChange& change : monitor->TakeChanges()) {
         if (!change.added) {

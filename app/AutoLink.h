@@ -39,7 +39,6 @@ public:
     bool Enabled() const { return enabled; }
     // The text of the status bar field.
     void ShowState(const QString& text);
-    QString State() const;
 
 private:
     void TakeChanges();

@@ -8,7 +8,9 @@
 #include "slots/LinkIdentity.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 
