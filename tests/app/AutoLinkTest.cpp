@@ -12,6 +12,9 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <pty.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "base/StringTable.h"
 #include "settings/AppRegistry.h"
@@ -109,12 +112,24 @@ TEST_F(AutoLinkWindow, OptionOffLetsPortsBeAndIsStored) {
     EXPECT_EQ(registry.ReadInteger("Flag", "AutoLink"), 1);
 }
 
-TEST_F(AutoLinkWindow, PortsThatAnswerNothingAreNamedInTheStatusBar) {
+// No box when nothing answers: the status bar says so, and names the port that another program holds, which
+// is left alone.
+TEST_F(AutoLinkWindow, PortsThatAnswerNothingAndBusyOnesAreNamedInTheStatusBar) {
+    int master = -1;
+    int held = -1;
+    char heldPath[64] = {};
+    ASSERT_EQ(openpty(&master, &held, heldPath, nullptr, nullptr), 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    CAppRegistry registry;
+    registry.EnsureString("Ports", "COM2", heldPath);
     Start({"--fault", "Ping:noreply"});
     Plug(true);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Label("LinkState").starts_with(LoadStr(1104)); }, 10000));
+    EXPECT_EQ(Label("LinkState"), LoadStr(1104) + " - " + LoadStr(1110) + " COM2 (" + heldPath + ")");
     EXPECT_EQ(Label("LabelCom"), "???");
     EXPECT_TRUE(boxes.Shown().empty());
+    ::close(held);
+    ::close(master);
 }
 
 // The device goes away during a download: the transfer ends with the message naming the port, and the file
