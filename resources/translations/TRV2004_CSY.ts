@@ -725,13 +725,6 @@
         <comment>1850</comment>
         <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: návrh a programování Lorenzo Ferraresi s týmem BRUMANTIS</translation>
-    </message>
     <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
@@ -746,6 +739,13 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Automaticky připojeno:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: návrh a programování Lorenzo Ferraresi s týmem BRUMANTIS</translation>
     </message>
 </context>
 <context>

@@ -725,13 +725,6 @@
         <comment>1850</comment>
         <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: Entwurf und Programmierung von Lorenzo Ferraresi mit dem Team BRUMANTIS</translation>
-    </message>
     <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
@@ -746,6 +739,13 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Automatisch verbunden:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: Entwurf und Programmierung von Lorenzo Ferraresi mit dem Team BRUMANTIS</translation>
     </message>
 </context>
 <context>

@@ -725,13 +725,6 @@
         <comment>1850</comment>
         <translation>The image read from the TREVALION has not been saved and will be lost. Continue without saving it?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: design and programming by Lorenzo Ferraresi, with the BRUMANTIS team</translation>
-    </message>
     <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
@@ -746,6 +739,13 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Connected automatically:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: design and programming by Lorenzo Ferraresi, with the BRUMANTIS team</translation>
     </message>
 </context>
 <context>

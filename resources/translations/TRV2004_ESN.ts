@@ -725,13 +725,6 @@
         <comment>1850</comment>
         <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: diseño y programación de Lorenzo Ferraresi, con el equipo BRUMANTIS</translation>
-    </message>
     <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
@@ -746,6 +739,13 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Conectado automáticamente:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: diseño y programación de Lorenzo Ferraresi, con el equipo BRUMANTIS</translation>
     </message>
 </context>
 <context>

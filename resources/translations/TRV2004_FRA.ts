@@ -725,13 +725,6 @@
         <comment>1850</comment>
         <translation>L'image lue depuis le TREVALION n'a pas été enregistrée et sera perdue. Continuer sans l'enregistrer ?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004 : conception et programmation de Lorenzo Ferraresi, avec l'équipe BRUMANTIS</translation>
-    </message>
     <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
@@ -746,6 +739,13 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Connecté automatiquement :</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004 : conception et programmation de Lorenzo Ferraresi, avec l'équipe BRUMANTIS</translation>
     </message>
 </context>
 <context>

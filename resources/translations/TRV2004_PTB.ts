@@ -725,13 +725,6 @@
         <comment>1850</comment>
         <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: projeto e programação de Lorenzo Ferraresi, com a equipe BRUMANTIS</translation>
-    </message>
     <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
@@ -746,6 +739,13 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Conectado automaticamente:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: projeto e programação de Lorenzo Ferraresi, com a equipe BRUMANTIS</translation>
     </message>
 </context>
 <context>
