@@ -2,7 +2,7 @@
 
 #include "cli/CliCommands.h"
 
-#include "cli/ConsoleSignals.h"
+#include "device/CancelFlag.h"
 #include "device/PortMonitor.h"
 #include "slots/DeviceWait.h"
 #include "slots/LinkIdentity.h"
@@ -35,9 +35,7 @@ int CCliCommands::Wait() {
             return Usage("--timeout " + args.timeout + ": give a number of seconds");
     }
     const std::unique_ptr<CPortMonitor> monitor = CPortMonitor::Create(settings.PortMap);
-    CatchInterrupt(true);
-    const int result = CDeviceWait(cmd, *monitor).Run(timeout, InterruptRequested);
-    ReleaseInterrupt();
+    const int result = CDeviceWait(cmd, *monitor).Run(timeout, [this] { return cancel.IsSet(); });
     if (result != 0)
         return Fail(CliExit::DeviceError, NoDeviceText(cmd.GetBusyPorts(), settings.PortMap), result);
     const std::string port = cmd.GetPortName();
