@@ -28,6 +28,7 @@
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
 #include "device/DeviceErrorText.h"
+#include "device/DeviceRunner.h"
 #include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
@@ -42,7 +43,6 @@
 #include "settings/PlatformData.h"
 #include "slots/AutoLinkSchedule.h"
 #include "slots/DeviceErase.h"
-#include "slots/DeviceRunner.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
@@ -796,6 +796,7 @@ void TMainForm::RunFirmwareDialog(int familyNumber, int programmingCode, char va
     dialog->FirmwareVersion = FirmwareVersion;
     dialog->ProgrammingCode = programmingCode;
     dialog->FirmwareVariant = variant;
+    dialog->Runner = AppGlobals->Runner.get();
     dialog->exec();
 }
 
