@@ -132,6 +132,9 @@ constexpr StringTableEntry Entries[] = {
     {IdReasonInputOutput, "Errore di lettura o scrittura sul disco"},
     {IdDiscardReadImage,
      "L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?"},
+    {IdDeviceUnplugged, "Dispositivo scollegato:"},
+    {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},
+    {IdLinkedAutomatically, "Collegato automaticamente:"},
 };
 
 constexpr bool OrderedById() {

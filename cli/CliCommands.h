@@ -38,6 +38,7 @@ public:
     int Ports();
     int Backup();
     int Verify();
+    int Wait();
 
 private:
     // The device's identity as the link reads it.

@@ -750,6 +750,21 @@
         <comment>1850</comment>
         <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Zařízení odpojeno:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Čekání na zařízení: automatické připojení zapnuto</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Automaticky připojeno:</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -951,6 +966,10 @@
     <message>
         <source>Uscita</source>
         <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Automatické připojení</translation>
     </message>
 </context>
 <context>

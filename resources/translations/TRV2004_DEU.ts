@@ -750,6 +750,21 @@
         <comment>1850</comment>
         <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
     </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Gerät getrennt:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Warten auf das Gerät: automatische Verbindung aktiv</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Automatisch verbunden:</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -951,6 +966,10 @@
     <message>
         <source>Uscita</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Automatische Verbindung</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,21 @@
         <comment>1850</comment>
         <translation>The image read from the TREVALION has not been saved and will be lost. Continue without saving it?</translation>
     </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Device disconnected:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Waiting for the device: automatic connection on</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Connected automatically:</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -951,6 +966,10 @@
     <message>
         <source>Uscita</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Automatic connection</translation>
     </message>
 </context>
 <context>

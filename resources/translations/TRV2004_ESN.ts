@@ -750,6 +750,21 @@
         <comment>1850</comment>
         <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
     </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Dispositivo desconectado:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Esperando el dispositivo: conexión automática activa</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Conectado automáticamente:</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -951,6 +966,10 @@
     <message>
         <source>Uscita</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Conexión automática</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,21 @@
         <comment>1850</comment>
         <translation>L'image lue depuis le TREVALION n'a pas été enregistrée et sera perdue. Continuer sans l'enregistrer ?</translation>
     </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Appareil déconnecté :</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>En attente de l&apos;appareil : connexion automatique active</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Connecté automatiquement :</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -951,6 +966,10 @@
     <message>
         <source>Uscita</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Connexion automatique</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,21 @@
         <comment>1850</comment>
         <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Dispositivo desconectado:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Aguardando o dispositivo: conexão automática ativa</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Conectado automaticamente:</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -951,6 +966,10 @@
     <message>
         <source>Uscita</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Conexão automática</translation>
     </message>
 </context>
 <context>
