@@ -2,11 +2,13 @@
 #include <exception>
 
 #include "app/About.h"
+#include "app/DesktopIdentity.h"
 #include "app/MainForm.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
 #include "files/OpenFileDlg.h"
 #include "language/LanguageModuleLoader.h"
+#include "language/ProgramRestart.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ public:
 
 int main(int argc, char* argv[]) {
     TApplication app(argc, argv);
+    SetDesktopIdentity();
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     InstallOpenFileDialog();
@@ -44,6 +47,8 @@ int main(int argc, char* argv[]) {
         SetMessageDisplay(nullptr);
         return 1;
     }
+    // The window has written the settings by now, so the new copy starts with them.
+    StartProgramAgain();
     SetMessageDisplay(nullptr);
     return 0;
 }

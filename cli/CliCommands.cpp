@@ -5,9 +5,10 @@
 #include "base/Utf8Path.h"
 #include "cli/BackupManifest.h"
 #include "cli/CliProgress.h"
+#include "cli/ConsoleSignals.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
-#include "firmware/FamilyChoice.h"
+#include "firmware/FirmwareChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
 #include "settings/DurableFile.h"
@@ -54,14 +55,18 @@ std::string Hex(std::size_t value) {
     return text;
 }
 
-// The hooks of a transfer whose progress bar a stage hook opens and closes.
-TransferHooks BarHooks(std::optional<CCliProgress>& bar) {
-    return {[&bar](int done, int total) {
+// The hooks of a transfer whose bar is drawn while the stage `barStage` runs.
+WorkHooks BarHooks(std::optional<CCliProgress>& bar, int barStage, const std::string& label) {
+    return {[&bar, barStage, label](int stage) {
+                if (stage == barStage)
+                    bar.emplace(label);
+                else
+                    bar.reset();
+            },
+            [&bar](int done, int total) {
                 if (bar)
                     bar->BlockDone(done, total);
-            },
-            [&bar] { return bar && bar->TransferAborted(); },
-            {}};
+            }};
 }
 
 } // namespace
@@ -83,6 +88,8 @@ int CCliCommands::Run() {
         cmd.SetTrace(trace.get());
     }
     cmd.SetPortMap(settings.PortMap);
+    cmd.SetCancelFlag(&cancel);
+    const CInterruptCatch interrupt(&cancel);
     families.LoadFamilies();
 
     return (this->*args.command->run)();
@@ -307,13 +314,7 @@ int CCliCommands::Write() {
     CSlotUpload upload(cmd);
     {
         std::optional<CCliProgress> bar;
-        upload.StageBegins = [&](UploadStage stage) {
-            if (stage == UploadStage::Sending)
-                bar.emplace(LoadStr(1107));
-            else
-                bar.reset();
-        };
-        upload.Hooks = BarHooks(bar);
+        upload.Hooks = BarHooks(bar, CSlotUpload::SendingText, LoadStr(CSlotUpload::SendingText));
         result = upload.Write(slot, field, settings.AccessCode, image);
     }
     if (result == CSlotUpload::RegionRefused)
@@ -542,47 +543,31 @@ int CCliCommands::Firmware() {
     Identity id;
     if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
-    const char variant = FirmwareVariantOf(id.firmware);
-    const std::string name = file.filename().string();
-
-    // A coded device keeps its family; an uncoded one takes the family the file is named for, among those
-    // offered to its variant.
-    int family = id.family;
-    std::string familyName;
-    if (family == 0) {
-        for (const std::string& choice : FamilyChoices(families, variant)) {
-            if (ParseFirmwareName(name, FamilyNumberOf(choice))) {
-                family = FamilyNumberOf(choice);
-                familyName = choice;
-            }
-        }
-    } else {
-        families.FindFamilyName(family, familyName);
-    }
-    const std::optional<CFirmwareName> version = family != 0 ? ParseFirmwareName(name, family) : std::nullopt;
-    if (!version || (variant == 'K' && version->version < 200))
+    const CFirmwareDevice device{id.family, FirmwareVariantOf(id.firmware), FirmwareVersionOf(id.firmware)};
+    const CFirmwareFileChoice choice = JudgeFirmwareFile(file.filename().string(), device, families);
+    if (choice.verdict == FirmwareVerdict::WrongFile)
         return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
-    const int deviceVersion = FirmwareVersionOf(id.firmware);
-    if (id.family != 0 && version->version <= deviceVersion)
+    if (choice.verdict == FirmwareVerdict::NotNeeded)
         return Fail(CliExit::DeviceError, "Programmazione non necessaria (" + id.firmware + ")");
 
     const std::string request =
-        "E' stata richiesta la codifica della famiglia: " + FamilyText(familyName, family) + ", " +
-        LoadStr(501) + " " + version->release;
+        "E' stata richiesta la codifica della famiglia: " + FamilyText(choice.familyName, choice.family) +
+        ", " + LoadStr(501) + " " + choice.name.release;
     if (!Confirm(request))
         return Declined();
     CFirmwareProgrammer programmer(cmd);
     int result = 0;
     {
         // A device cut off halfway has no working firmware, so Ctrl+C does not stop this transfer.
-        CCliProgress progress(LoadStr(1509), false);
-        programmer.SetGauge = [&](int percent) { progress.ShowPercent(percent); };
+        const CInterruptCatch ignore(nullptr);
+        CCliProgress progress(LoadStr(1509));
+        programmer.Hooks.Progress = [&](int done, int total) { progress.BlockDone(done, total); };
         result = programmer.Program(image, settings.AccessCode);
     }
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
-    object.Set("file", file.string()).Set("family", family).Set("release", version->release);
+    object.Set("file", file.string()).Set("family", choice.family).Set("release", choice.name.release);
     output.Success(object, LoadStr(1511) + "\n");
     return CliExit::Success;
 }
@@ -659,8 +644,7 @@ int CCliCommands::ReadSlot(CSlotDownload& download, int slot, const std::string&
     int result = 0;
     {
         std::optional<CCliProgress> bar;
-        download.TransferBegins = [&] { bar.emplace(label); };
-        download.Hooks = BarHooks(bar);
+        download.Hooks = BarHooks(bar, CSlotDownload::ReadingText, label);
         result = download.Read(slot, settings.AccessCode);
     }
     if (result == CSlotDownload::OutOfMemory)

@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
@@ -434,6 +441,31 @@
         <translation>Anschluss von einem anderen Programm belegt:</translation>
     </message>
     <message>
+        <source>Lettura dei dati del dispositivo in corso ...</source>
+        <comment>1111</comment>
+        <translation>Gerätedaten werden gelesen ...</translation>
+    </message>
+    <message>
+        <source>Ispezione in corso ...</source>
+        <comment>1112</comment>
+        <translation>Prüfung läuft ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione dell&apos;immagine in corso ...</source>
+        <comment>1113</comment>
+        <translation>Abbild wird gelöscht ...</translation>
+    </message>
+    <message>
+        <source>Cambio della lingua del dispositivo in corso ...</source>
+        <comment>1114</comment>
+        <translation>Gerätesprache wird geändert ...</translation>
+    </message>
+    <message>
+        <source>La cancellazione in corso potrebbe essere stata completata: ripetere l&apos;ispezione.</source>
+        <comment>1115</comment>
+        <translation>Der laufende Löschvorgang wurde möglicherweise abgeschlossen: Prüfung wiederholen.</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Änderungen an den Daten bestätigen?</translation>
@@ -649,9 +681,96 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>Dateien</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 für Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Eine Datei oder ein Ordner mit diesem Namen ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Datei oder Gerät wird verwendet</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>Keine normale Datei</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>Der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Name zu lang</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Lese- oder Schreibfehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
+    </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Gerät getrennt:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Warten auf das Gerät: automatische Verbindung aktiv</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Automatisch verbunden:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: Entwurf und Programmierung von Lorenzo Ferraresi mit dem Team BRUMANTIS</translation>
     </message>
 </context>
 <context>
@@ -848,6 +967,10 @@
         <source>Uscita</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Automatische Verbindung</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -902,6 +1025,14 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Erweiterte Beschreibung speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
@@ -434,6 +441,31 @@
         <translation>Puerto en uso por otro programa:</translation>
     </message>
     <message>
+        <source>Lettura dei dati del dispositivo in corso ...</source>
+        <comment>1111</comment>
+        <translation>Leyendo los datos del dispositivo ...</translation>
+    </message>
+    <message>
+        <source>Ispezione in corso ...</source>
+        <comment>1112</comment>
+        <translation>Inspección en curso ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione dell&apos;immagine in corso ...</source>
+        <comment>1113</comment>
+        <translation>Borrando la imagen ...</translation>
+    </message>
+    <message>
+        <source>Cambio della lingua del dispositivo in corso ...</source>
+        <comment>1114</comment>
+        <translation>Cambiando el idioma del dispositivo ...</translation>
+    </message>
+    <message>
+        <source>La cancellazione in corso potrebbe essere stata completata: ripetere l&apos;ispezione.</source>
+        <comment>1115</comment>
+        <translation>El borrado en curso puede haberse completado: repita la inspección.</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>¿Confirma los cambios realizados en los datos?</translation>
@@ -649,9 +681,96 @@
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>archivos</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 para Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Ya existe un archivo o una carpeta con este nombre</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Archivo o dispositivo en uso</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>La carpeta no está vacía</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Nombre demasiado largo</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
+    </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Dispositivo desconectado:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Esperando el dispositivo: conexión automática activa</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Conectado automáticamente:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: diseño y programación de Lorenzo Ferraresi, con el equipo BRUMANTIS</translation>
     </message>
 </context>
 <context>
@@ -848,6 +967,10 @@
         <source>Uscita</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Conexión automática</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -902,6 +1025,14 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Guardar descripción ampliada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Pressionar</translation>
+        <translation>3. Pressionar o botão</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -139,6 +139,13 @@
     <message>
         <source>Interrompere</source>
         <translation>Interromper</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -434,6 +441,31 @@
         <translation>Porta em uso por outro programa:</translation>
     </message>
     <message>
+        <source>Lettura dei dati del dispositivo in corso ...</source>
+        <comment>1111</comment>
+        <translation>Lendo os dados do dispositivo ...</translation>
+    </message>
+    <message>
+        <source>Ispezione in corso ...</source>
+        <comment>1112</comment>
+        <translation>Inspeção em andamento ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione dell&apos;immagine in corso ...</source>
+        <comment>1113</comment>
+        <translation>Apagando a imagem ...</translation>
+    </message>
+    <message>
+        <source>Cambio della lingua del dispositivo in corso ...</source>
+        <comment>1114</comment>
+        <translation>Alterando o idioma do dispositivo ...</translation>
+    </message>
+    <message>
+        <source>La cancellazione in corso potrebbe essere stata completata: ripetere l&apos;ispezione.</source>
+        <comment>1115</comment>
+        <translation>O apagamento em andamento pode ter sido concluído: repita a inspeção.</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Confirma as alterações feitas nos dados?</translation>
@@ -649,9 +681,96 @@
         <translation>Arquivo</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>arquivos</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 para Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>Arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Acesso negado</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>O disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Já existe um arquivo ou uma pasta com este nome</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Arquivo ou dispositivo em uso</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>Não é uma pasta</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>A pasta não está vazia</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Nome muito longo</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Erro de leitura ou gravação no disco</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
+    </message>
+    <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Dispositivo desconectado:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Aguardando o dispositivo: conexão automática ativa</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Conectado automaticamente:</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: projeto e programação de Lorenzo Ferraresi, com a equipe BRUMANTIS</translation>
     </message>
 </context>
 <context>
@@ -848,6 +967,10 @@
         <source>Uscita</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Conexão automática</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -902,6 +1025,14 @@
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Salvar descrição estendida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

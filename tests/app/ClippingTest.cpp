@@ -3,6 +3,7 @@
 // the widget's own font. Read-only fields are filled with the longest text they can be given.
 
 #include "app/About.h"
+#include "app/AutoLink.h"
 #include "app/MainForm.h"
 #include "app/ProgressBox.h"
 #include "app/WindowMessages.h"
@@ -42,6 +43,8 @@
 #include "language/LanguageStore.h"
 #include "language/SelLangDlg.h"
 #include "settings/AppRegistry.h"
+#include "slots/AutoLinkSchedule.h"
+#include "tests/support/FakePortMonitor.h"
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
@@ -257,7 +260,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Languages, Clipping,
                          ::testing::Values("ITA", "ENU", "PTB", "CSY", "ESN", "DEU", "FRA"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST_P(Clipping, MainWindowLinkedAndInspected) {
     ScriptedMessageDisplay boxes;
@@ -295,6 +298,7 @@ TEST_P(Clipping, FirmwareDialogPages) {
     list->setCurrentIndex(list->findText(QString::fromStdString(family.second)));
     emit list->activated(list->currentIndex());
     EXPECT_EQ(ClippedTexts(dialog), std::vector<std::string>{}) << "family page";
+    Photograph(dialog, GetParam(), "firmware-family");
     dialog->findChild<QPushButton*>("PalCodeBtn")->click();
     ASSERT_TRUE(dialog->findChild<QWidget*>("Panel2")->isVisible());
     Photograph(dialog, GetParam(), "firmware-confirmation");
@@ -338,6 +342,39 @@ TEST_P(Clipping, LanguageDialog) {
     EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{});
 }
 
+// The status bar as the window links by itself and loses the device: a port path as long as a stable name.
+TEST_P(Clipping, AutoLinkStates) {
+    ScriptedMessageDisplay boxes;
+    trvtest::SimProcess sim;
+    const std::string byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3D4-if00-port0";
+    CAppRegistry registry;
+    registry.EnsureString("Ports", "COM1", sim.ptyPath());
+    registry.WriteString("Ports", "COM1", sim.ptyPath());
+    CFakePortMonitor* monitor = nullptr;
+    TAutoLink::SetMonitorFactory([&monitor](const std::map<int, std::string>&) {
+        auto fake = std::make_unique<CFakePortMonitor>();
+        monitor = fake.get();
+        return fake;
+    });
+    TMainForm form;
+    form.show();
+    Photograph(&form, GetParam(), "autolink-waiting");
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    monitor->Report(true, 1, sim.ptyPath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.GroupEnabled(TMainForm::GroupReadStatus); }, 10000));
+    Photograph(&form, GetParam(), "autolink-linked");
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    monitor->Report(false, 1, sim.ptyPath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QLabel*>("LabelCom")->text() == "???"; }, 10000));
+    Photograph(&form, GetParam(), "autolink-unplugged");
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    // The longest text the field shows: a stable name in the port map.
+    form.findChild<QLabel*>("LinkState")->setText(QString::fromStdString(LinkLostText(255, {{255, byId}})));
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    TAutoLink::SetMonitorFactory({});
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_P(Clipping, AboutBox) {
     TAboutBox about;
     about.SetInfo("2.0c - NT/XP/2000", LoadStr(500), "https://www.brumantis.example", "TRV2004");
@@ -361,7 +398,9 @@ TEST_P(Clipping, MessageBoxOfEachKind) {
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     std::vector<std::string> clipped;
+    int shown = 0;
     const auto look = [&](QMessageBox& box) {
+        Photograph(&box, GetParam(), ("box-" + std::to_string(++shown)).c_str());
         const auto found = ClippedTexts(&box);
         clipped.insert(clipped.end(), found.begin(), found.end());
         QFont title = box.font();
@@ -379,7 +418,8 @@ TEST_P(Clipping, MessageBoxOfEachKind) {
             MessageById(1214, 1, 4);
             MessageById(709, 2, 0);
             MessageById(1104, 3, 0);
-            MessageById(724, 1, 1);
+            AskBeforeDestroyingById(724, 1);
+            AskBeforeDestroyingById(IdDiscardReadImage, 4);
             CPalCmd().ShowDeviceError(1, 0);
         },
         look);
