@@ -113,6 +113,11 @@ constexpr StringTableEntry Entries[] = {
     {1801, "Impossibile creare il file"},
     {1802, "File"},
     {1803, "files"},
+    {1900,
+     "Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile."},
+    {1901,
+     "Il registro delle operazioni era danneggiato: è stato messo da parte e ne è stato iniziato uno nuovo."},
+    {1902, "Righe illeggibili nel registro delle operazioni"},
 };
 
 constexpr bool OrderedById() {

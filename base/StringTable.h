@@ -18,6 +18,10 @@ constexpr int IdCannotCreateFile = 1801;
 // The file dialog's type of a file of no known kind ("File .TXT"), and its count of entries ("5 files").
 constexpr int IdFileOfExtension = 1802;
 constexpr int IdFileCount = 1803;
+// The workshop journal's texts.
+constexpr int IdJournalKeptInMemory = 1900;
+constexpr int IdJournalSetAside = 1901;
+constexpr int IdJournalUnreadableLines = 1902;
 
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();

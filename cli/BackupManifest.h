@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Sha256Hex.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,9 +24,6 @@ struct BackupManifest {
 
     std::string Text() const;
 };
-
-// The SHA-256 of `bytes` in lower-case hex: Qt Core's, or Windows' own (CNG) where the build has no Qt.
-std::string Sha256Hex(std::span<const std::uint8_t> bytes);
 
 // The current time in UTC as 2026-12-18T01:40:00Z.
 std::string UtcNow();
