@@ -24,6 +24,7 @@
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
 #include "device/DeviceSearch.h"
+#include "device/JournalOperation.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
 #include "files/SelFile.h"
@@ -324,7 +325,9 @@ void TMainForm::LinkButtonClick() {
     ShowLed(ImgLedGreen);
 
     std::string hardware, firmware, description;
-    result = cmd.ReadIdentity(hardware, firmware, RCode, MCode, FamilyNumber, description);
+    result = JournaledExchange(cmd, JournalOperations::Link, 0, [&] {
+        return cmd.ReadIdentity(hardware, firmware, RCode, MCode, FamilyNumber, description);
+    });
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -405,7 +408,9 @@ void TMainForm::ReadStatusClick() {
 void TMainForm::ReadStatusButtonClick() {
     std::array<bool, 4> present{};
     std::array<std::string, 3> descriptions;
-    const int result = AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
+    const int result = JournaledExchange(*AppGlobals->Cmd, JournalOperations::Inspection, 0, [&] {
+        return AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
+    });
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -487,7 +492,7 @@ void TMainForm::DownloadButtonClick() {
     }
 }
 
-void TMainForm::SaveDownload(int slot, const CSlotDownload& download) {
+void TMainForm::SaveDownload(int slot, CSlotDownload& download) {
     const bool original = slot == 1;
     CSelFile& selFile = *AppGlobals->SelFile;
     CLastData& last = *AppGlobals->LastData;
@@ -583,6 +588,7 @@ void TMainForm::UploadButtonClick() {
         }
     };
     upload.Hooks = TransferMonitor();
+    upload.SourceFile = ui->UplName->toolTip().toStdString();
     const int result = upload.Write(slot, field, AppGlobals->AccessCode, UploadImage);
     if (TransferRunning) {
         EndTransfer();
@@ -642,7 +648,10 @@ void TMainForm::DeleteButtonClick() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = RunExchange([&] { return AppGlobals->Cmd->DeleteSlot(slot); });
+    const int result = RunExchange([&] {
+        return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Delete, slot,
+                                 [&] { return AppGlobals->Cmd->DeleteSlot(slot); });
+    });
     QApplication::restoreOverrideCursor();
     if (result != 0) {
         ShowDeviceError(result);
@@ -687,7 +696,10 @@ void TMainForm::SetLangButtonClick() {
         return;
     }
     const int index = LanguageIndexes[static_cast<std::size_t>(position)];
-    const int result = RunExchange([index] { return AppGlobals->Cmd->SetLanguage(index); });
+    const int result = RunExchange([index] {
+        return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Language, 0,
+                                 [index] { return AppGlobals->Cmd->SetLanguage(index); });
+    });
     if (result != 0) {
         ShowDeviceError(result);
         return;

@@ -5,8 +5,10 @@
 #include "app/MainForm.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
+#include "base/VersionInfo.h"
 #include "files/OpenFileDlg.h"
 #include "language/LanguageModuleLoader.h"
+#include "settings/Journal.h"
 
 namespace {
 
@@ -32,6 +34,14 @@ int main(int argc, char* argv[]) {
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     InstallOpenFileDialog();
+    std::string version, description, product;
+    GetVersionInfo(version, description, product);
+    ProgramJournal().Program = "TRV2004 " + version;
+    // Told after the operation, on the window's thread, whichever thread wrote the entry.
+    ProgramJournal().Notify = [&app](const std::string& message) {
+        QMetaObject::invokeMethod(
+            &app, [message] { MessageByText(message, 2, 0); }, Qt::QueuedConnection);
+    };
     try {
         LoadLanguageModule();
         TMainForm form;

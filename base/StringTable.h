@@ -22,6 +22,10 @@ constexpr int IdFileCount = 1803;
 constexpr int IdJournalKeptInMemory = 1900;
 constexpr int IdJournalSetAside = 1901;
 constexpr int IdJournalUnreadableLines = 1902;
+// The names of the operations, in the order of JournalOperations, and the journal's columns.
+constexpr int IdJournalOperationFirst = 1910;
+constexpr int IdJournalColumnFirst = 1920;
+constexpr int IdJournalYes = 1950;
 
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();

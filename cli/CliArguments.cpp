@@ -49,6 +49,16 @@ constexpr CliCommandInfo Commands[] = {
     {"verify", 2, 2, false, "verify SLOT FILE",
      "Reads slot SLOT (ori, mod1, mod2 or mod3) and compares it with FILE byte for byte; names the first\n"
      "offset that differs (or where the shorter one ends) and then ends with status 1.\n"},
+    {"journal", 0, 0, false, "journal [--since DATE] [--until DATE] [--search TEXT] [--sha256 HASH] [--csv]",
+     "Lists the workshop journal, oldest first: every operation on a device by TRV2004 and trvctl on this\n"
+     "computer for this user, with its time (local), result, slot and file. With --json the entries as the\n"
+     "journal keeps them; with --csv a table for a spreadsheet.\n"
+     "  --since DATE   entries from DATE (YYYY-MM-DD, local) on\n"
+     "  --until DATE   entries up to and including DATE\n"
+     "  --search TEXT  entries whose file, description, family, device or vehicle holds TEXT\n"
+     "  --sha256 HASH  entries whose file or device bytes have this SHA-256 (or one that begins so)\n"
+     "  --csv          comma-separated values; ';' and a byte-order mark where the decimal separator is a\n"
+     "                 comma\n"},
     {"ports", 0, 0, false, "ports",
      "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
      "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"
@@ -126,6 +136,7 @@ std::string CliCommandHelp(const CliCommandInfo& command) {
 
 bool CCliArguments::Parse(std::span<const std::string> words, std::string& error) {
     bool optionsEnded = false;
+    bool journalOptions = false;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -166,6 +177,14 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
                 return false;
             description = value;
             hasDescription = true;
+        } else if (name == "--since" || name == "--until" || name == "--search" || name == "--sha256") {
+            if (!takeValue())
+                return false;
+            (name == "--since"    ? since
+             : name == "--until"  ? until
+             : name == "--search" ? search
+                                  : sha256) = value;
+            journalOptions = true;
         } else if (hasValue) {
             error = "option " + name + " takes no value";
             return false;
@@ -177,6 +196,8 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
             help = true;
         } else if (name == "--verify") {
             verify = true;
+        } else if (name == "--csv") {
+            csv = journalOptions = true;
         } else {
             error = "unknown option " + word;
             return false;
@@ -198,6 +219,10 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
     }
     if ((hasDescription || verify) && !command->writeOptions) {
         error = std::string(hasDescription ? "--description" : "--verify") + " belongs to the write command";
+        return false;
+    }
+    if (journalOptions && std::string_view(command->name) != "journal") {
+        error = "--since, --until, --search, --sha256 and --csv belong to the journal command";
         return false;
     }
     const int count = static_cast<int>(operands.size());

@@ -37,6 +37,9 @@ public:
     bool verify = false;
     bool hasDescription = false;
     std::string description;
+    // The journal command's: dates, a text, a hash, and CSV in place of lines.
+    std::string since, until, search, sha256;
+    bool csv = false;
     const CliCommandInfo* command = nullptr;
     std::vector<std::string> operands;
 };

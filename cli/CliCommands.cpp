@@ -4,9 +4,11 @@
 #include "base/SystemError.h"
 #include "base/Utf8Path.h"
 #include "cli/BackupManifest.h"
+#include "cli/CliJournal.h"
 #include "cli/CliProgress.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
+#include "device/JournalOperation.h"
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
@@ -106,6 +108,8 @@ int CCliCommands::Run() {
         return Backup();
     if (name == "verify")
         return Verify();
+    if (name == "journal")
+        return ListJournal(args, output);
     return Firmware();
 }
 
@@ -166,8 +170,9 @@ int CCliCommands::Connect() {
 }
 
 int CCliCommands::ReadDeviceIdentity(Identity& id) {
-    const int result =
-        cmd.ReadIdentity(id.hardware, id.firmware, id.rCode, id.mCode, id.family, id.description);
+    const int result = JournaledExchange(cmd, JournalOperations::Link, 0, [&] {
+        return cmd.ReadIdentity(id.hardware, id.firmware, id.rCode, id.mCode, id.family, id.description);
+    });
     return result != 0 ? DeviceFailure(result) : 0;
 }
 
@@ -236,7 +241,8 @@ int CCliCommands::Status() {
         return status;
     std::array<bool, 4> present{};
     std::array<std::string, 3> descriptions;
-    const int result = cmd.ReadSlotStatus(present, descriptions);
+    const int result = JournaledExchange(cmd, JournalOperations::Inspection, 0,
+                                         [&] { return cmd.ReadSlotStatus(present, descriptions); });
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
@@ -272,6 +278,10 @@ int CCliCommands::Read() {
     if (const std::error_code error = CheckTargetFolder(file))
         return Fail(CliExit::FileError, CannotCreateText(file, error));
     if (int status = Connect(); status != 0)
+        return status;
+    // The journal's entry of the read names the device it came from.
+    Identity id;
+    if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
     CSlotDownload download(cmd);
     if (int status = ReadSlot(download, slot, LoadStr(1106)); status != 0)
@@ -335,6 +345,7 @@ int CCliCommands::Write() {
                 bar.reset();
         };
         upload.Hooks = BarHooks(bar);
+        upload.SourceFile = Utf8Path(file);
         result = upload.Write(slot, field, settings.AccessCode, image);
     }
     if (result == CSlotUpload::RegionRefused)
@@ -485,7 +496,8 @@ int CCliCommands::Delete() {
         return status;
     if (!Confirm(LoadStr(1214)))
         return Declined();
-    const int result = cmd.DeleteSlot(slot);
+    const int result =
+        JournaledExchange(cmd, JournalOperations::Delete, slot, [&] { return cmd.DeleteSlot(slot); });
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
@@ -540,7 +552,8 @@ int CCliCommands::Language() {
         return Usage("the device offers no language " + wanted + "; trvctl language lists them");
     if (!Confirm(LoadStr(1210)))
         return Declined();
-    const int result = cmd.SetLanguage(indexes[position]);
+    const int result = JournaledExchange(cmd, JournalOperations::Language, 0,
+                                         [&] { return cmd.SetLanguage(indexes[position]); });
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);

@@ -22,6 +22,7 @@ public:
 
     bool Json() const { return json; }
     std::ostream& Err() { return err; }
+    std::ostream& Out() { return out; }
 
     // A device's text as a terminal may show it: control characters written as \x1b, so that the device
     // cannot move the cursor, clear the screen or retitle the window.

@@ -1,8 +1,10 @@
+#include "base/VersionInfo.h"
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
+#include "settings/Journal.h"
 
 #include <exception>
 #include <iostream>
@@ -24,6 +26,11 @@ int Run(int argc, char* argv[]) {
         return CliExit::Success;
     }
     UseWindowLanguage();
+
+    std::string version, description, product;
+    GetVersionInfo(version, description, product);
+    ProgramJournal().Program = "trvctl " + version;
+    ProgramJournal().Notify = [](const std::string& message) { std::cerr << "trvctl: " << message << '\n'; };
 
     CCliOutput output(arguments.json, std::cout, std::cerr);
     CCliCommands commands(arguments, output, std::cin);

@@ -1,6 +1,7 @@
 #include "firmware/FirmwareProgrammer.h"
 
 #include "base/GaugePosition.h"
+#include "device/JournalOperation.h"
 #include "device/PalCommand.h"
 #include "firmware/FirmwareFiles.h"
 
@@ -33,14 +34,25 @@ void Sleep(int milliseconds) {
 
 } // namespace
 
-CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& cmd)
-    : Wait(Sleep), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(cmd)), device(*ownAdapter) {}
+CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& palCmd)
+    : Wait(Sleep), cmd(&palCmd), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(palCmd)),
+      device(*ownAdapter) {}
 
 CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(Sleep), device(device) {}
 
 CFirmwareProgrammer::~CFirmwareProgrammer() = default;
 
 int CFirmwareProgrammer::Program(std::span<const std::uint8_t> image, int accessCode) {
+    if (cmd == nullptr)
+        return ProgramBlocks(image, accessCode);
+    // Firmware for an uncoded device codes it for a family.
+    CJournalOperation journal(*cmd, cmd->LastIdentity().family == 0 ? JournalOperations::Coding
+                                                                    : JournalOperations::Firmware);
+    journal.SetData(image);
+    return journal.Finish(ProgramBlocks(image, accessCode));
+}
+
+int CFirmwareProgrammer::ProgramBlocks(std::span<const std::uint8_t> image, int accessCode) {
     const auto blocks = static_cast<int>(FirmwareBlockCount(image.size()));
     if (blocks == 0)
         return ImageRefused;

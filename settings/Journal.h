@@ -24,6 +24,9 @@ public:
 
     std::filesystem::path Folder() const;
 
+    // The program that writes, with its version: "TRV2004 1.0.0.0", "trvctl 1.0.0.0".
+    std::string Program;
+
     // Receives what the user must be told: a journal that cannot be written (once per session), a file
     // moved aside. Unset: nothing is said.
     std::function<void(const std::string& message)> Notify;

@@ -4,6 +4,7 @@
 #include "slots/UploadPlan.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     // Called as each stage begins.
     std::function<void(UploadStage stage)> StageBegins;
     TransferHooks Hooks;
+    // The file the image came from, for the journal.
+    std::filesystem::path SourceFile;
 
     // 0, RegionRefused, or the result code of the first command that failed (263 when Hooks.Aborted asked to
     // stop). After a failure in the blocks no CloseSlotWrite is sent.
@@ -43,6 +46,8 @@ public:
     const std::vector<std::uint8_t>& Region() const { return region; }
 
 private:
+    int WriteSteps(int slot, const DescriptionField& description, int accessCode,
+                   std::span<const std::uint8_t> image);
     void Begin(UploadStage stage) const;
 
     CPalCmd& cmd;

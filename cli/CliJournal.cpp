@@ -1,0 +1,67 @@
+#include "cli/CliJournal.h"
+
+#include "settings/Journal.h"
+#include "settings/JournalCsv.h"
+#include "settings/JournalQuery.h"
+
+#include <locale>
+#include <sstream>
+
+namespace {
+
+constexpr const char* SlotNames[] = {"", "ori", "mod1", "mod2", "mod3"};
+
+// Whether the user's locale writes decimals with a comma, as spreadsheets of that locale expect.
+bool CommaDecimal() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point() == ',';
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+} // namespace
+
+int ListJournal(const CCliArguments& args, CCliOutput& output) {
+    JournalFilter filter;
+    filter.search = args.search;
+    filter.sha256 = args.sha256;
+    if ((!args.since.empty() && !JournalTimeOfDate(args.since, false, filter.since)) ||
+        (!args.until.empty() && !JournalTimeOfDate(args.until, true, filter.until)))
+        return output.Failure("journal", CliExit::Usage, 0,
+                              "dates are YYYY-MM-DD: " + (args.since.empty() ? args.until : args.since));
+    std::vector<std::string> problems;
+    const std::vector<JournalEntry> entries = ProgramJournal().ReadAll(&problems);
+    for (const std::string& problem : problems)
+        output.Err() << "trvctl: " << problem << '\n';
+
+    std::vector<const JournalEntry*> shown;
+    for (const JournalEntry& entry : entries)
+        if (MatchesJournalFilter(entry, JournalSearchText(entry), filter))
+            shown.push_back(&entry);
+
+    std::ostream& out = output.Out();
+    if (args.csv) {
+        out << JournalCsv(shown, CommaDecimal());
+    } else if (output.Json()) {
+        out << R"({"command":"journal","ok":true,"entries":[)";
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            out << (i ? "," : "") << JournalLine(*shown[i]);
+        out << "]}\n";
+    } else {
+        for (const JournalEntry* e : shown) {
+            const std::string result = e->result == 0 ? "0" : std::to_string(e->result) + " " + e->message;
+            const std::string& hash = e->fileSha256.empty() ? e->dataSha256 : e->fileSha256;
+            out << JournalLocalTime(e->start) << "  " << Padded(JournalOperationText(e->operation), 22) << ' '
+                << Padded(e->slot >= 1 && e->slot <= 4 ? SlotNames[e->slot] : "", 5) << ' '
+                << Padded(e->port, 6) << ' ' << CCliOutput::Printable(result)
+                << (e->file.empty() ? "" : "  " + CCliOutput::Printable(e->file))
+                << (hash.empty() ? "" : "  " + hash.substr(0, 16)) << '\n';
+        }
+    }
+    return CliExit::Success;
+}
