@@ -152,6 +152,9 @@ constexpr StringTableEntry Entries[] = {
     {1942, "Km"},
     {1943, "Riferimento cliente"},
     {1950, "sì"},
+    {1960, "Immagini identiche"},
+    {1961, "Stessa base, regioni modificate:"},
+    {1962, "Base diversa: le immagini non vengono dallo stesso originale"},
 };
 
 constexpr bool OrderedById() {

@@ -26,6 +26,8 @@ constexpr int IdJournalUnreadableLines = 1902;
 constexpr int IdJournalOperationFirst = 1910;
 constexpr int IdJournalColumnFirst = 1920;
 constexpr int IdJournalYes = 1950;
+// The verdicts of a comparison of two images, in the order of ImageVerdict.
+constexpr int IdImageVerdictFirst = 1960;
 
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();

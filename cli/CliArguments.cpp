@@ -59,6 +59,10 @@ constexpr CliCommandInfo Commands[] = {
      "  --sha256 HASH  entries whose file or device bytes have this SHA-256 (or one that begins so)\n"
      "  --csv          comma-separated values; ';' and a byte-order mark where the decimal separator is a\n"
      "                 comma\n"},
+    {"diff", 2, 2, false, "diff FILE1 FILE2",
+     "Compares two image files: identical, the same base with the regions that were changed, or a different\n"
+     "base (not made from the same original, or cut short). Lists the regions (offset and length). A longer\n"
+     "file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the verdict.\n"},
     {"ports", 0, 0, false, "ports",
      "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
      "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"

@@ -110,6 +110,8 @@ int CCliCommands::Run() {
         return Verify();
     if (name == "journal")
         return ListJournal(args, output);
+    if (name == "diff")
+        return DiffFiles(args, output);
     return Firmware();
 }
 

@@ -1,9 +1,13 @@
 #include "cli/CliJournal.h"
 
+#include "base/StringTable.h"
+#include "files/ImageDiff.h"
 #include "settings/Journal.h"
 #include "settings/JournalCsv.h"
 #include "settings/JournalQuery.h"
+#include "slots/ImageFile.h"
 
+#include <cstdio>
 #include <locale>
 #include <sstream>
 
@@ -63,5 +67,34 @@ int ListJournal(const CCliArguments& args, CCliOutput& output) {
                 << (hash.empty() ? "" : "  " + hash.substr(0, 16)) << '\n';
         }
     }
+    return CliExit::Success;
+}
+
+int DiffFiles(const CCliArguments& args, CCliOutput& output) {
+    std::vector<std::uint8_t> images[2];
+    for (int i = 0; i < 2; ++i)
+        if (const std::string error = LoadImageFile(args.operands[static_cast<std::size_t>(i)], images[i]);
+            !error.empty())
+            return output.Failure("diff", CliExit::FileError, 0, error);
+    const ImageComparison comparison = CompareImages(images[0], images[1]);
+    std::string verdict = LoadStr(IdImageVerdictFirst + static_cast<int>(comparison.verdict));
+    if (comparison.verdict == ImageVerdict::SameBase)
+        verdict += " " + std::to_string(comparison.regions.size());
+    const char* names[] = {"identical", "same base", "different base"};
+    CJsonValue object = CCliOutput::SuccessObject("diff");
+    CJsonValue regions = CJsonValue::Array();
+    std::string text = verdict + "\n";
+    for (const ImageRegion& region : comparison.regions) {
+        char line[80];
+        std::snprintf(line, sizeof line, "0x%06zX  %zu\n", region.offset, region.length);
+        text += line;
+        regions.Push(CJsonValue::Object()
+                         .Set("offset", static_cast<long long>(region.offset))
+                         .Set("length", static_cast<long long>(region.length)));
+    }
+    object.Set("verdict", names[static_cast<int>(comparison.verdict)])
+        .Set("changedBytes", static_cast<long long>(comparison.changedBytes))
+        .Set("regions", std::move(regions));
+    output.Success(object, text);
     return CliExit::Success;
 }

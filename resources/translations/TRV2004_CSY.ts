@@ -838,6 +838,21 @@
         <comment>1950</comment>
         <translation>ano</translation>
     </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Shodné obrazy</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Stejný základ, změněné oblasti:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Jiný základ: obrazy nepocházejí ze stejného originálu</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

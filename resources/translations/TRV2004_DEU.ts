@@ -838,6 +838,21 @@
         <comment>1950</comment>
         <translation>ja</translation>
     </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Identische Abbilder</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Gleiche Basis, geänderte Bereiche:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Andere Basis: die Abbilder stammen nicht vom selben Original</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -838,6 +838,21 @@
         <comment>1950</comment>
         <translation>yes</translation>
     </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Identical images</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Same base, changed regions:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Different base: the images do not come from the same original</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -838,6 +838,21 @@
         <comment>1950</comment>
         <translation>sí</translation>
     </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Imágenes idénticas</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Misma base, regiones modificadas:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base diferente: las imágenes no proceden del mismo original</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -838,6 +838,21 @@
         <comment>1950</comment>
         <translation>oui</translation>
     </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Images identiques</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Même base, régions modifiées :</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base différente : les images ne proviennent pas du même original</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -838,6 +838,21 @@
         <comment>1950</comment>
         <translation>sim</translation>
     </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Imagens idênticas</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Mesma base, regiões alteradas:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base diferente: as imagens não vêm do mesmo original</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

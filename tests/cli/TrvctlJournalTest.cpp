@@ -133,3 +133,16 @@ TEST_F(TrvctlJournal, AJournalThatCannotBeWrittenNeverFailsTheOperation) {
     EXPECT_TRUE(std::filesystem::exists(File("golf.ori")));
     EXPECT_THAT(r.err, HasSubstr("Journal"));
 }
+
+TEST_F(TrvctlJournal, DiffGivesTheVerdictAndTheRegions) {
+    std::string image(4096, '\x11');
+    CTempFolder::WriteFile(File("a.ori"), image);
+    image[0x100] = 0;
+    CTempFolder::WriteFile(File("b.mod"), image);
+    TrvctlResult r = RunTrvctl({"diff", File("a.ori"), File("b.mod")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Stessa base, regioni modificate: 1\n0x000100  1\n");
+    r = RunTrvctl({"diff", File("a.ori"), File("a.ori"), "--json"});
+    EXPECT_THAT(r.out, HasSubstr(R"("verdict":"identical")"));
+    EXPECT_EQ(RunTrvctl({"diff", File("a.ori"), File("missing.bin")}).status, 3);
+}
