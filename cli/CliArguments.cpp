@@ -1,19 +1,24 @@
 #include "cli/CliArguments.h"
 
+#include "cli/CliCommands.h"
+
 namespace {
 
 constexpr CliCommandInfo Commands[] = {
     {"identity", 0, 0, false, "identity",
      "Shows the port the device answers on, its hardware and firmware versions, the ECU family it is coded\n"
      "for, its description and the languages it offers (those of the installation's class), the current one\n"
-     "marked with *.\n"},
+     "marked with *.\n",
+     &CCliCommands::ShowIdentity},
     {"status", 0, 0, false, "status",
      "Shows which of the four slots (ori, mod1, mod2, mod3) hold an image, with the descriptions of the\n"
-     "modified ones.\n"},
+     "modified ones.\n",
+     &CCliCommands::Status},
     {"read", 2, 2, false, "read SLOT FILE",
      "Reads slot SLOT (ori, mod1, mod2 or mod3) into FILE. The image goes to a temporary file beside FILE\n"
      "that takes its name only when complete: an error or Ctrl+C leaves no file behind, and an existing\n"
-     "FILE is replaced only by a whole image.\n"},
+     "FILE is replaced only by a whole image.\n",
+     &CCliCommands::Read},
     {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify]",
      "Writes FILE into slot SLOT, with the rules of the window's upload: the device names the part of the\n"
      "file it wants, blocks of 0xFF are skipped, uniform blocks travel as one fill command, and the device\n"
@@ -22,22 +27,27 @@ constexpr CliCommandInfo Commands[] = {
      "when the device has none and its ECU allows it. Asks for confirmation unless --yes.\n"
      "  --description TEXT  the description kept with a modified slot\n"
      "  --verify            read the slot back afterwards and compare it with FILE, naming the first\n"
-     "                      offset that differs (the device's 16-bit sum cannot see errors that cancel)\n"},
+     "                      offset that differs (the device's 16-bit sum cannot see errors that cancel)\n",
+     &CCliCommands::Write},
     {"delete", 1, 1, false, "delete SLOT",
-     "Deletes the modified image of slot SLOT (mod1, mod2 or mod3). Asks for confirmation unless --yes.\n"},
+     "Deletes the modified image of slot SLOT (mod1, mod2 or mod3). Asks for confirmation unless --yes.\n",
+     &CCliCommands::Delete},
     {"erase", 0, 0, false, "erase",
      "Erases the whole device, original image included, after the seed/key exchange with the\n"
      "installation's access code. Offered for the standard device only. Asks for confirmation unless "
-     "--yes.\n"},
+     "--yes.\n",
+     &CCliCommands::Erase},
     {"language", 0, 1, false, "language [INDEX|NAME]",
      "Without an operand lists the device's languages (those of the installation's class) by device index,\n"
      "the current one marked with *. With a device index or a name from that list, makes it the device's\n"
-     "language. Asks for confirmation unless --yes.\n"},
+     "language. Asks for confirmation unless --yes.\n",
+     &CCliCommands::Language},
     {"firmware", 1, 1, false, "firmware FILE",
      "Programs firmware FILE (named F + family in three digits + ... + .FMW, a whole number of 1024-byte\n"
      "blocks) into the device. A coded device takes only a newer firmware of its own family; an uncoded one\n"
      "is coded for the family that FILE names. Asks for confirmation unless --yes. Ctrl+C does not stop the\n"
-     "transfer: a device cut off halfway would have no working firmware.\n"},
+     "transfer: a device cut off halfway would have no working firmware.\n",
+     &CCliCommands::Firmware},
     {"backup", 1, 1, false, "backup DIR",
      "Reads every slot that holds an image into folder DIR (made when missing): ori.ori, mod1.mod, "
      "mod2.mod,\n"
@@ -45,10 +55,12 @@ constexpr CliCommandInfo Commands[] = {
      "slot:\n"
      "slot, file, size, SHA-256 and description. Never overwrites an earlier backup: a DIR that already "
      "holds\n"
-     "the manifest or a slot file is refused before the device is read.\n"},
+     "the manifest or a slot file is refused before the device is read.\n",
+     &CCliCommands::Backup},
     {"verify", 2, 2, false, "verify SLOT FILE",
      "Reads slot SLOT (ori, mod1, mod2 or mod3) and compares it with FILE byte for byte; names the first\n"
-     "offset that differs (or where the shorter one ends) and then ends with status 1.\n"},
+     "offset that differs (or where the shorter one ends) and then ends with status 1.\n",
+     &CCliCommands::Verify},
     {"journal", 0, 0, false, "journal [--since DATE] [--until DATE] [--search TEXT] [--sha256 HASH] [--csv]",
      "Lists the workshop journal, oldest first: every operation on a device by TRV2004 and trvctl on this\n"
      "computer for this user, with its time (local), result, slot and file. With --json the entries as the\n"
@@ -58,17 +70,20 @@ constexpr CliCommandInfo Commands[] = {
      "  --search TEXT  entries whose file, description, family, device or vehicle holds TEXT\n"
      "  --sha256 HASH  entries whose file or device bytes have this SHA-256 (or one that begins so)\n"
      "  --csv          comma-separated values; ';' and a byte-order mark where the decimal separator is a\n"
-     "                 comma\n"},
+     "                 comma\n",
+     &CCliCommands::Journal},
     {"diff", 2, 2, false, "diff FILE1 FILE2",
      "Compares two image files: identical, the same base with the regions that were changed, or a different\n"
      "base (not made from the same original, or cut short). Lists the regions (offset and length). A longer\n"
-     "file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the verdict.\n"},
+     "file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the verdict.\n",
+     &CCliCommands::Diff},
     {"ports", 0, 0, false, "ports",
      "Lists the port map (COMn and its device path) with what stands in the way of each port: missing, no\n"
      "permission, held by another process, or usable; and whether an FTDI adapter is attached for the\n"
      "USB channel. Below a port: its stable name under /dev/serial/by-id (use it in the port map, it\n"
      "stays whichever socket the adapter is in) and, for a USB adapter, its vendor and product ids,\n"
-     "maker, product name and serial number. Needs no device.\n"},
+     "maker, product name and serial number. Needs no device.\n",
+     &CCliCommands::Ports},
 };
 
 bool IsOption(const std::string& word) {

@@ -4,7 +4,6 @@
 #include "base/SystemError.h"
 #include "base/Utf8Path.h"
 #include "cli/BackupManifest.h"
-#include "cli/CliJournal.h"
 #include "cli/CliProgress.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
@@ -87,32 +86,7 @@ int CCliCommands::Run() {
     cmd.SetPortMap(settings.PortMap);
     families.LoadFamilies();
 
-    const std::string& name = commandName;
-    if (name == "ports")
-        return Ports();
-    if (name == "identity")
-        return ShowIdentity();
-    if (name == "status")
-        return Status();
-    if (name == "read")
-        return Read();
-    if (name == "write")
-        return Write();
-    if (name == "delete")
-        return Delete();
-    if (name == "erase")
-        return Erase();
-    if (name == "language")
-        return Language();
-    if (name == "backup")
-        return Backup();
-    if (name == "verify")
-        return Verify();
-    if (name == "journal")
-        return ListJournal(args, output);
-    if (name == "diff")
-        return DiffFiles(args, output);
-    return Firmware();
+    return (this->*args.command->run)();
 }
 
 // ---- Link

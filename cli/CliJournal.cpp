@@ -1,4 +1,4 @@
-#include "cli/CliJournal.h"
+#include "cli/CliCommands.h"
 
 #include "base/StringTable.h"
 #include "files/ImageDiff.h"
@@ -30,14 +30,14 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 } // namespace
 
-int ListJournal(const CCliArguments& args, CCliOutput& output) {
+int CCliCommands::Journal() {
     JournalFilter filter;
     filter.search = args.search;
     filter.sha256 = args.sha256;
     if ((!args.since.empty() && !JournalTimeOfDate(args.since, false, filter.since)) ||
         (!args.until.empty() && !JournalTimeOfDate(args.until, true, filter.until)))
-        return output.Failure("journal", CliExit::Usage, 0,
-                              "dates are YYYY-MM-DD: " + (args.since.empty() ? args.until : args.since));
+        return Fail(CliExit::Usage,
+                    "dates are YYYY-MM-DD: " + (args.since.empty() ? args.until : args.since));
     std::vector<std::string> problems;
     const std::vector<JournalEntry> entries = ProgramJournal().ReadAll(&problems);
     for (const std::string& problem : problems)
@@ -70,18 +70,18 @@ int ListJournal(const CCliArguments& args, CCliOutput& output) {
     return CliExit::Success;
 }
 
-int DiffFiles(const CCliArguments& args, CCliOutput& output) {
+int CCliCommands::Diff() {
     std::vector<std::uint8_t> images[2];
     for (int i = 0; i < 2; ++i)
         if (const std::string error = LoadImageFile(args.operands[static_cast<std::size_t>(i)], images[i]);
             !error.empty())
-            return output.Failure("diff", CliExit::FileError, 0, error);
+            return Fail(CliExit::FileError, error);
     const ImageComparison comparison = CompareImages(images[0], images[1]);
     std::string verdict = LoadStr(IdImageVerdictFirst + static_cast<int>(comparison.verdict));
     if (comparison.verdict == ImageVerdict::SameBase)
         verdict += " " + std::to_string(comparison.regions.size());
     const char* names[] = {"identical", "same base", "different base"};
-    CJsonValue object = CCliOutput::SuccessObject("diff");
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
     CJsonValue regions = CJsonValue::Array();
     std::string text = verdict + "\n";
     for (const ImageRegion& region : comparison.regions) {
