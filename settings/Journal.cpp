@@ -11,7 +11,6 @@
 #include <ctime>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -158,10 +157,11 @@ void CJournal::SetAside(const fs::path& file) {
 std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) const {
     std::vector<JournalEntry> entries;
     for (const fs::path& file : YearFiles(Folder())) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream whole;
-        whole << in.rdbuf();
-        const std::string text = whole.str();
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
         std::size_t unreadable = 0;
         std::size_t at = 0;
         bool first = true;

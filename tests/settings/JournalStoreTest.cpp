@@ -63,7 +63,7 @@ TEST_F(JournalStoreTest, EveryFieldComesBackAsWritten) {
     entry.family = "EDC15";
     entry.device = "Officina Rossi";
     entry.slot = 2;
-    entry.file = "C:\\immagini\\Golf \"TDI\".mod";
+    entry.file = "C:\\immagini\\Golf \"TDI\"\t\x01 € 🚗\n.mod";
     entry.fileSize = 131072;
     entry.fileSha256 = std::string(64, 'a');
     entry.dataSha256 = std::string(64, 'b');
@@ -84,6 +84,21 @@ TEST_F(JournalStoreTest, EveryFieldComesBackAsWritten) {
     EXPECT_TRUE(read[0].cancelled);
     EXPECT_EQ(temp.Read(YearFile()).substr(0, CJournal::Header.size() + 1),
               std::string(CJournal::Header) + "\n");
+}
+
+TEST(JournalLineTest, LinesOfOtherWritersAreReadToo) {
+    JournalEntry entry;
+    // Escapes the program never writes, and members of a later version.
+    ASSERT_TRUE(ParseJournalLine(
+        R"({ "start" : "2027-01-01T00:00:00.000Z", "op":"upload", "file":"a\u00e8\ud83d\ude97\/b",)"
+        R"("result":-1, "future":{"x":[1,2]}, "cancelled":true })",
+        entry));
+    EXPECT_EQ(entry.file, "aè🚗/b");
+    EXPECT_EQ(entry.result, -1);
+    EXPECT_TRUE(entry.cancelled);
+    for (const char* line : {"", "{}", "[1]", R"({"start":"2027-01-01T00:00:00.000Z"})", R"({"op":"link")",
+                             R"({"start":"x","op":"link","file":"\ud83d"})"})
+        EXPECT_FALSE(ParseJournalLine(line, entry)) << line;
 }
 
 TEST_F(JournalStoreTest, EntriesGoToTheFileOfTheirYearAndComeBackInTimeOrder) {
