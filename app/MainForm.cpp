@@ -15,6 +15,7 @@
 #include "app/About.h"
 #include "app/CommandKeys.h"
 #include "app/Globals.h"
+#include "app/JournalWindow.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
 #include "app/RunExchange.h"
@@ -168,6 +169,10 @@ void TMainForm::ConnectCommands() {
         connect(button, &QAbstractButton::clicked, this, handler);
     }
     connect(ui->Exit, &QAction::triggered, this, &TMainForm::ExitClick);
+    ui->MenuComunicazione->addSeparator();
+    QAction* journal = ui->MenuComunicazione->addAction(tr("Registro delle operazioni"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(journal, &QAction::triggered, this, [this] { ShowJournalWindow(this); });
     connect(ui->SelectLanguageBtn, &QToolButton::clicked, this, &TMainForm::SelectLanguageBtnClick);
     connect(ui->SelUploadFileBtn, &QPushButton::clicked, this, &TMainForm::SelUploadFileBtnClick);
     connect(ui->SetLangButton, &QPushButton::clicked, this, &TMainForm::SetLangButtonClick);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int ColumnCount = 24;
-
 // A spreadsheet runs a cell that begins like a formula; a file name or a typed description never should.
 bool LooksLikeFormula(const std::string& text) {
     return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '@' ||
@@ -25,6 +23,34 @@ std::string Field(const std::string& text, char separator) {
 
 } // namespace
 
+std::vector<std::string> JournalFields(const JournalEntry& e) {
+    const auto number = [](std::int64_t value) { return value < 0 ? std::string() : std::to_string(value); };
+    return {JournalLocalTime(e.start),
+            number(e.durationMs),
+            JournalOperationText(e.operation),
+            std::to_string(e.result),
+            e.message,
+            e.cancelled ? LoadStr(IdJournalYes) : std::string(),
+            e.operatorName,
+            e.computer,
+            e.program,
+            e.port,
+            e.hardware,
+            e.firmware,
+            e.family,
+            e.device,
+            e.slot ? std::to_string(e.slot) : std::string(),
+            e.file,
+            number(e.fileSize),
+            e.fileSha256,
+            e.dataSha256,
+            e.text,
+            e.plate,
+            e.vin,
+            e.km,
+            e.customer};
+}
+
 std::string JournalCsv(const std::vector<const JournalEntry*>& entries, bool commaDecimal) {
     const char separator = commaDecimal ? ';' : ',';
     std::string csv = commaDecimal ? "\xEF\xBB\xBF" : "";
@@ -34,34 +60,10 @@ std::string JournalCsv(const std::vector<const JournalEntry*>& entries, bool com
         csv += "\r\n";
     };
     std::vector<std::string> header;
-    for (int i = 0; i < ColumnCount; ++i)
-        header.push_back(LoadStr(IdJournalColumnFirst + i));
+    for (std::size_t i = 0; i < JournalFields({}).size(); ++i)
+        header.push_back(LoadStr(IdJournalColumnFirst + static_cast<int>(i)));
     line(header);
-    const auto number = [](std::int64_t value) { return value < 0 ? std::string() : std::to_string(value); };
     for (const JournalEntry* e : entries)
-        line({JournalLocalTime(e->start),
-              number(e->durationMs),
-              JournalOperationText(e->operation),
-              std::to_string(e->result),
-              e->message,
-              e->cancelled ? LoadStr(IdJournalYes) : std::string(),
-              e->operatorName,
-              e->computer,
-              e->program,
-              e->port,
-              e->hardware,
-              e->firmware,
-              e->family,
-              e->device,
-              e->slot ? std::to_string(e->slot) : std::string(),
-              e->file,
-              number(e->fileSize),
-              e->fileSha256,
-              e->dataSha256,
-              e->text,
-              e->plate,
-              e->vin,
-              e->km,
-              e->customer});
+        line(JournalFields(*e));
     return csv;
 }

@@ -855,6 +855,57 @@
     </message>
 </context>
 <context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Deník operací</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Hledat soubor, popis, rodinu, zařízení, SPZ</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Otevřít složku souboru</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Exportovat CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Všechny operace</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Všechny výsledky</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Úspěšné</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Neúspěšné</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 z %2 záznamů</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Collegamento</source>
@@ -1047,6 +1098,10 @@
     <message>
         <source>Uscita</source>
         <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Deník operací</translation>
     </message>
 </context>
 <context>

@@ -855,6 +855,57 @@
     </message>
 </context>
 <context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Vorgangsprotokoll</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Datei, Beschreibung, Familie, Gerät, Kennzeichen suchen</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Ordner der Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Alle Vorgänge</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Alle Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 von %2 Einträgen</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Collegamento</source>
@@ -1047,6 +1098,10 @@
     <message>
         <source>Uscita</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Vorgangsprotokoll</translation>
     </message>
 </context>
 <context>

@@ -855,6 +855,57 @@
     </message>
 </context>
 <context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Operations journal</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Search file, description, family, device, plate</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Open the file's folder</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>All operations</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 of %2 entries</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Collegamento</source>
@@ -1047,6 +1098,10 @@
     <message>
         <source>Uscita</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Operations journal</translation>
     </message>
 </context>
 <context>

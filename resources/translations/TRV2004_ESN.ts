@@ -855,6 +855,57 @@
     </message>
 </context>
 <context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operaciones</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Buscar archivo, descripción, familia, dispositivo, matrícula</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Abrir la carpeta del archivo</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Todas las operaciones</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Todos los resultados</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Fallidas</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 de %2 entradas</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Collegamento</source>
@@ -1047,6 +1098,10 @@
     <message>
         <source>Uscita</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operaciones</translation>
     </message>
 </context>
 <context>

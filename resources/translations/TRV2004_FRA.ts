@@ -855,6 +855,57 @@
     </message>
 </context>
 <context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Journal des opérations</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Rechercher fichier, description, famille, appareil, immatriculation</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Ouvrir le dossier du fichier</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Toutes les opérations</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Tous les résultats</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Réussies</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Échouées</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 sur %2 entrées</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Collegamento</source>
@@ -1047,6 +1098,10 @@
     <message>
         <source>Uscita</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Journal des opérations</translation>
     </message>
 </context>
 <context>

@@ -855,6 +855,57 @@
     </message>
 </context>
 <context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operações</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Pesquisar arquivo, descrição, família, dispositivo, placa</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Abrir a pasta do arquivo</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Todas as operações</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Todos os resultados</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Bem-sucedidas</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Malsucedidas</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 de %2 entradas</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Collegamento</source>
@@ -1047,6 +1098,10 @@
     <message>
         <source>Uscita</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operações</translation>
     </message>
 </context>
 <context>
