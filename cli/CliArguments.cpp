@@ -1,6 +1,7 @@
 #include "cli/CliArguments.h"
 
 #include "cli/CliCommands.h"
+#include "cli/PlatformHelp.h"
 
 namespace {
 
@@ -130,21 +131,17 @@ std::string CliUsageText() {
             "  3  a file that cannot be read or written (or that the device cannot take)\n"
             "  4  declined at a confirmation\n"
             "\n"
-            "Options:\n"
-            "  --port PORT   COMn (a port of the port map), a device path such as /dev/ttyUSB0, or usb;\n"
-            "                without it the device is looked for on every mapped port, then on USB\n"
+            "Options:\n";
+    text += PortOptionHelp();
+    text += "                without it the device is looked for on every mapped port, then on USB\n"
             "  --trace FILE  append a trace of the link to FILE for support: the port opened, every frame\n"
             "                sent (>) and received (<) in hex with the time, and each result code (=); the\n"
             "                access code and the key are masked (**)\n"
             "  --yes         answer yes to every confirmation\n"
             "  --json        print one JSON object on standard output\n"
             "  -h, --help    show this text; trvctl COMMAND --help shows a command's\n"
-            "\n"
-            "Environment:\n"
-            "  XDG_CONFIG_HOME  the folder of TRV2004's settings (default ~/.config): the port map, the\n"
-            "                   access code and the language class\n"
-            "  LC_ALL, LC_MESSAGES, LANG  the language of the program's messages, as for TRV2004, until\n"
-            "                             one is chosen in its window\n";
+            "\n";
+    text += EnvironmentHelp();
     return text;
 }
 

@@ -641,7 +641,12 @@ int CCliCommands::Ports() {
     }
     const int adapters = CountFtdiAdapters();
     object.Set("ports", std::move(ports)).Set("ftdiAdapters", std::max(adapters, 0));
-    text << "USB  " << (adapters > 0 ? "FTDI adapter attached" : "no FTDI adapter attached") << '\n';
+    text << "USB  "
+         << (adapters == FtdiDriverMissing
+                 ? "FTDI driver not installed (ftd2xx.dll): no adapter can be reached"
+             : adapters > 0 ? "FTDI adapter attached"
+                            : "no FTDI adapter attached")
+         << '\n';
     output.Success(object, text.str());
     return CliExit::Success;
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+// The parts of trvctl's help that differ by platform: what a port is named by, and where the settings and the
+// language come from. One source per platform.
+const char* PortOptionHelp();
+const char* EnvironmentHelp();
