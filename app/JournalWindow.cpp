@@ -146,6 +146,8 @@ void TJournalWindow::ApplyFilter() {
     ui->Count->setText(tr("%1 di %2 voci").arg(model->rowCount({})).arg(view.Entries().size()));
     connect(ui->Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TJournalWindow::ShowDetail, Qt::UniqueConnection);
+    if (model->rowCount({}) > 0)
+        ui->Table->selectRow(0);
     ShowDetail();
 }
 
