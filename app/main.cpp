@@ -2,12 +2,14 @@
 #include <exception>
 
 #include "app/About.h"
+#include "app/DesktopIdentity.h"
 #include "app/MainForm.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
 #include "base/VersionInfo.h"
 #include "files/OpenFileDlg.h"
 #include "language/LanguageModuleLoader.h"
+#include "language/ProgramRestart.h"
 #include "settings/Journal.h"
 
 namespace {
@@ -31,6 +33,7 @@ public:
 
 int main(int argc, char* argv[]) {
     TApplication app(argc, argv);
+    SetDesktopIdentity();
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     InstallOpenFileDialog();
@@ -54,6 +57,8 @@ int main(int argc, char* argv[]) {
         SetMessageDisplay(nullptr);
         return 1;
     }
+    // The window has written the settings by now, so the new copy starts with them.
+    StartProgramAgain();
     SetMessageDisplay(nullptr);
     return 0;
 }
