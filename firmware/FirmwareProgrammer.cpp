@@ -1,12 +1,10 @@
 #include "firmware/FirmwareProgrammer.h"
 
-#include "base/GaugePosition.h"
 #include "device/JournalOperation.h"
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
+#include "device/WaitClock.h"
 #include "firmware/FirmwareFiles.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -28,17 +26,13 @@ private:
     CPalCmd& cmd;
 };
 
-void Sleep(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 } // namespace
 
 CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& palCmd)
-    : Wait(Sleep), cmd(&palCmd), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(palCmd)),
+    : Wait(SleepOnClock), cmd(&palCmd), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(palCmd)),
       device(*ownAdapter) {}
 
-CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(Sleep), device(device) {}
+CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(SleepOnClock), device(device) {}
 
 CFirmwareProgrammer::~CFirmwareProgrammer() = default;
 
@@ -56,6 +50,7 @@ int CFirmwareProgrammer::ProgramBlocks(std::span<const std::uint8_t> image, int 
     const auto blocks = static_cast<int>(FirmwareBlockCount(image.size()));
     if (blocks == 0)
         return ImageRefused;
+    const CSleepBlock awake;
 
     int result = device.BeginProgramming(accessCode);
     if (result != 0)
@@ -67,12 +62,9 @@ int CFirmwareProgrammer::ProgramBlocks(std::span<const std::uint8_t> image, int 
     for (; block < blocks; ++block) {
         result = AbortRequested ? CPalCmd::UserAbort
                                 : device.SendProgramBlock(image, block * static_cast<int>(FirmwareBlockSize));
-        if (SetGauge)
-            SetGauge(GaugePosition(block + 1, blocks, 0, 100));
+        Hooks.Done(block + 1, blocks);
         if (result != 0)
             break;
-        if (LetEventsThrough)
-            LetEventsThrough();
         Wait(BetweenBlocks);
     }
 

@@ -2,6 +2,7 @@
 
 #include "device/JournalOperation.h"
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@ bool EraseAllowed(char firmwareVariant) {
 }
 
 int EraseDevice(CPalCmd& cmd, int accessCode) {
+    const CSleepBlock awake;
     CJournalOperation journal(cmd, JournalOperations::Erase);
     int result = cmd.BeginProgramming(accessCode);
     std::array<std::uint8_t, 3> seed{};

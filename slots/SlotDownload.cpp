@@ -1,6 +1,7 @@
 #include "slots/SlotDownload.h"
 
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 #include "settings/DurableFile.h"
 #include "slots/ImageFile.h"
 
@@ -9,6 +10,7 @@
 CSlotDownload::CSlotDownload(CPalCmd& cmd) : cmd(cmd) {}
 
 int CSlotDownload::Read(int slot, int accessCode) {
+    const CSleepBlock awake;
     image.clear();
     journal = std::make_unique<CJournalOperation>(cmd, JournalOperations::Download, slot);
     int imageSize = 0;
@@ -21,9 +23,7 @@ int CSlotDownload::Read(int slot, int accessCode) {
         }
     }
     if (result == 0) {
-        if (TransferBegins) {
-            TransferBegins();
-        }
+        Hooks.Stage(ReadingText);
         result = DownloadSlot(cmd, slot, image, Hooks);
     }
     if (result != 0) {
