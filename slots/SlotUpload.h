@@ -29,8 +29,6 @@ public:
     WorkHooks Hooks;
     // The file the image came from, for the journal.
     std::filesystem::path SourceFile;
-    // The file the image came from, for the journal.
-    std::filesystem::path SourceFile;
 
     // 0, RegionRefused, or the result code of the first command that failed (263 after a cancel). After a
     // failure in the blocks no CloseSlotWrite is sent.

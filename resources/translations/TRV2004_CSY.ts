@@ -750,13 +750,6 @@
         <comment>1850</comment>
         <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: návrh a programování Lorenzo Ferraresi s týmem BRUMANTIS</translation>
-    </message>
     <message>
         <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
         <comment>1900</comment>
@@ -956,6 +949,13 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Jiný základ: obrazy nepocházejí ze stejného originálu</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: návrh a programování Lorenzo Ferraresi s týmem BRUMANTIS</translation>
     </message>
 </context>
 <context>

@@ -750,13 +750,6 @@
         <comment>1850</comment>
         <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: Entwurf und Programmierung von Lorenzo Ferraresi mit dem Team BRUMANTIS</translation>
-    </message>
     <message>
         <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
         <comment>1900</comment>
@@ -956,6 +949,13 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Andere Basis: die Abbilder stammen nicht vom selben Original</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: Entwurf und Programmierung von Lorenzo Ferraresi mit dem Team BRUMANTIS</translation>
     </message>
 </context>
 <context>

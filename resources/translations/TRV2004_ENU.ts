@@ -750,13 +750,6 @@
         <comment>1850</comment>
         <translation>The image read from the TREVALION has not been saved and will be lost. Continue without saving it?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: design and programming by Lorenzo Ferraresi, with the BRUMANTIS team</translation>
-    </message>
     <message>
         <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
         <comment>1900</comment>
@@ -959,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: design and programming by Lorenzo Ferraresi, with the BRUMANTIS team</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>Apri cartella del file</source>
-        <translation>Open the file's folder</translation>
+        <translation>Open the file&apos;s folder</translation>
     </message>
     <message>
         <source>Esporta CSV</source>

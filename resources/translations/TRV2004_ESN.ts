@@ -750,13 +750,6 @@
         <comment>1850</comment>
         <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: diseño y programación de Lorenzo Ferraresi, con el equipo BRUMANTIS</translation>
-    </message>
     <message>
         <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
         <comment>1900</comment>
@@ -956,6 +949,13 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Base diferente: las imágenes no proceden del mismo original</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: diseño y programación de Lorenzo Ferraresi, con el equipo BRUMANTIS</translation>
     </message>
 </context>
 <context>

@@ -268,12 +268,12 @@
     <message>
         <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
         <comment>840</comment>
-        <translation>La description contient des caractères que l&apos;appareil ne peut pas afficher.</translation>
+        <translation>La description contient des caractères que l'appareil ne peut pas afficher.</translation>
     </message>
     <message>
         <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
         <comment>841</comment>
-        <translation>Le fichier a été enregistré, mais sa description n&apos;a pas été mémorisée :</translation>
+        <translation>Le fichier a été enregistré, mais sa description n'a pas été mémorisée :</translation>
     </message>
     <message>
         <source>TREVALION</source>
@@ -750,13 +750,6 @@
         <comment>1850</comment>
         <translation>L'image lue depuis le TREVALION n'a pas été enregistrée et sera perdue. Continuer sans l'enregistrer ?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004 : conception et programmation de Lorenzo Ferraresi, avec l'équipe BRUMANTIS</translation>
-    </message>
     <message>
         <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
         <comment>1900</comment>
@@ -956,6 +949,13 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Base différente : les images ne proviennent pas du même original</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004 : conception et programmation de Lorenzo Ferraresi, avec l'équipe BRUMANTIS</translation>
     </message>
 </context>
 <context>

@@ -750,13 +750,6 @@
         <comment>1850</comment>
         <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
-</context>
-<context>
-    <name>TFBackDoor</name>
-    <message>
-        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004: projeto e programação de Lorenzo Ferraresi, com a equipe BRUMANTIS</translation>
-    </message>
     <message>
         <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
         <comment>1900</comment>
@@ -956,6 +949,13 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Base diferente: as imagens não vêm do mesmo original</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: projeto e programação de Lorenzo Ferraresi, com a equipe BRUMANTIS</translation>
     </message>
 </context>
 <context>
