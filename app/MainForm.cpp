@@ -26,6 +26,7 @@
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
 #include "device/DeviceErrorText.h"
+#include "device/DeviceRunner.h"
 #include "device/DeviceSearch.h"
 #include "device/JournalOperation.h"
 #include "device/PalCommand.h"
@@ -40,7 +41,6 @@
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
 #include "slots/DeviceErase.h"
-#include "slots/DeviceRunner.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
@@ -716,6 +716,7 @@ void TMainForm::RunFirmwareDialog(int familyNumber, int programmingCode, char va
     dialog->FirmwareVersion = FirmwareVersion;
     dialog->ProgrammingCode = programmingCode;
     dialog->FirmwareVariant = variant;
+    dialog->Runner = AppGlobals->Runner.get();
     dialog->exec();
 }
 
