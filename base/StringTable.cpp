@@ -174,6 +174,9 @@ constexpr StringTableEntry Entries[] = {
     {1960, "Immagini identiche"},
     {1961, "Stessa base, regioni modificate:"},
     {1962, "Base diversa: le immagini non vengono dallo stesso originale"},
+    {IdDeviceUnplugged, "Dispositivo scollegato:"},
+    {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},
+    {IdLinkedAutomatically, "Collegato automaticamente:"},
 };
 
 constexpr bool OrderedById() {

@@ -45,6 +45,10 @@ constexpr int IdJournalColumnFirst = 1920;
 constexpr int IdJournalYes = 1950;
 // The verdicts of a comparison of two images, in the order of ImageVerdict.
 constexpr int IdImageVerdictFirst = 1960;
+// Linking by itself: the port of the link went away; waiting for a port to appear; linked once one did.
+constexpr int IdDeviceUnplugged = 2900;
+constexpr int IdWaitingForDevice = 2901;
+constexpr int IdLinkedAutomatically = 2902;
 
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();

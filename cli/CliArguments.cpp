@@ -85,6 +85,14 @@ constexpr CliCommandInfo Commands[] = {
      "stays whichever socket the adapter is in) and, for a USB adapter, its vendor and product ids,\n"
      "maker, product name and serial number. Needs no device.\n",
      &CCliCommands::Ports},
+    {"wait", 0, 0, false, "wait [--timeout S]",
+     "Waits until a device answers on a port of the port map or on the USB adapter, and prints that port\n"
+     "(COMn or USB). The device is looked for at once, whenever a port of the map or an FTDI adapter\n"
+     "appears, and every 5 s besides; ports held by another program are left alone. Ends with status 1\n"
+     "when none answered within S seconds (default: no limit) or at Ctrl+C. For scripts:\n"
+     "trvctl wait --timeout 60 && trvctl backup DIR\n"
+     "  --timeout S  give up after S seconds (a decimal number)\n",
+     &CCliCommands::Wait},
 };
 
 bool IsOption(const std::string& word) {
@@ -188,6 +196,11 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
             if (!takeValue())
                 return false;
             trace = value;
+        } else if (name == "--timeout") {
+            if (!takeValue())
+                return false;
+            timeout = value;
+            hasTimeout = true;
         } else if (name == "--description") {
             if (!takeValue())
                 return false;
@@ -239,6 +252,10 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
     }
     if (journalOptions && std::string_view(command->name) != "journal") {
         error = "--since, --until, --search, --sha256 and --csv belong to the journal command";
+        return false;
+    }
+    if (hasTimeout && std::string_view(command->name) != "wait") {
+        error = "--timeout belongs to the wait command";
         return false;
     }
     const int count = static_cast<int>(operands.size());

@@ -43,6 +43,8 @@ public:
     // The journal command's: dates, a text, a hash, and CSV in place of lines.
     std::string since, until, search, sha256;
     bool csv = false;
+    bool hasTimeout = false;
+    std::string timeout; // seconds, as given after --timeout
     const CliCommandInfo* command = nullptr;
     std::vector<std::string> operands;
 };

@@ -40,6 +40,7 @@ public:
     int Verify();
     int Journal();
     int Diff();
+    int Wait();
 
 private:
     // The device's identity as the link reads it.

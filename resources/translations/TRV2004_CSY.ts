@@ -949,6 +949,19 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Jiný základ: obrazy nepocházejí ze stejného originálu</translation>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Zařízení odpojeno:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Čekání na zařízení: automatické připojení zapnuto</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Automaticky připojeno:</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1219,8 @@
     <message>
         <source>Registro delle operazioni</source>
         <translation>Deník operací</translation>
+        <source>Collegamento automatico</source>
+        <translation>Automatické připojení</translation>
     </message>
 </context>
 <context>

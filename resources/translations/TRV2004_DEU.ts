@@ -949,6 +949,19 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Andere Basis: die Abbilder stammen nicht vom selben Original</translation>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Gerät getrennt:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Warten auf das Gerät: automatische Verbindung aktiv</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Automatisch verbunden:</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1219,8 @@
     <message>
         <source>Registro delle operazioni</source>
         <translation>Vorgangsprotokoll</translation>
+        <source>Collegamento automatico</source>
+        <translation>Automatische Verbindung</translation>
     </message>
 </context>
 <context>

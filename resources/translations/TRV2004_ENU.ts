@@ -949,6 +949,19 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Different base: the images do not come from the same original</translation>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Device disconnected:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Waiting for the device: automatic connection on</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Connected automatically:</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1219,8 @@
     <message>
         <source>Registro delle operazioni</source>
         <translation>Operations journal</translation>
+        <source>Collegamento automatico</source>
+        <translation>Automatic connection</translation>
     </message>
 </context>
 <context>

@@ -949,6 +949,19 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Base différente : les images ne proviennent pas du même original</translation>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Appareil déconnecté :</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>En attente de l&apos;appareil : connexion automatique active</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Connecté automatiquement :</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1219,8 @@
     <message>
         <source>Registro delle operazioni</source>
         <translation>Journal des opérations</translation>
+        <source>Collegamento automatico</source>
+        <translation>Connexion automatique</translation>
     </message>
 </context>
 <context>

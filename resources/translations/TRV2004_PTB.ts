@@ -949,6 +949,19 @@
         <source>Base diversa: le immagini non vengono dallo stesso originale</source>
         <comment>1962</comment>
         <translation>Base diferente: as imagens não vêm do mesmo original</translation>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Dispositivo desconectado:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Aguardando o dispositivo: conexão automática ativa</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Conectado automaticamente:</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1219,8 @@
     <message>
         <source>Registro delle operazioni</source>
         <translation>Registro de operações</translation>
+        <source>Collegamento automatico</source>
+        <translation>Conexão automática</translation>
     </message>
 </context>
 <context>
