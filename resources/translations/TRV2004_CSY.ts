@@ -946,9 +946,6 @@
         <translation>Stejný základ, změněné oblasti:</translation>
     </message>
     <message>
-        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
-        <comment>1962</comment>
-        <translation>Jiný základ: obrazy nepocházejí ze stejného originálu</translation>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Zařízení odpojeno:</translation>
@@ -962,6 +959,11 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Automaticky připojeno:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Jiný základ: obrazy nepocházejí ze stejného originálu</translation>
     </message>
 </context>
 <context>
@@ -1217,10 +1219,12 @@
         <translation>Konec</translation>
     </message>
     <message>
-        <source>Registro delle operazioni</source>
-        <translation>Deník operací</translation>
         <source>Collegamento automatico</source>
         <translation>Automatické připojení</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Deník operací</translation>
     </message>
 </context>
 <context>

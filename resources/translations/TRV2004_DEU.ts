@@ -946,9 +946,6 @@
         <translation>Gleiche Basis, geänderte Bereiche:</translation>
     </message>
     <message>
-        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
-        <comment>1962</comment>
-        <translation>Andere Basis: die Abbilder stammen nicht vom selben Original</translation>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Gerät getrennt:</translation>
@@ -962,6 +959,11 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Automatisch verbunden:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Andere Basis: die Abbilder stammen nicht vom selben Original</translation>
     </message>
 </context>
 <context>
@@ -1217,10 +1219,12 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Registro delle operazioni</source>
-        <translation>Vorgangsprotokoll</translation>
         <source>Collegamento automatico</source>
         <translation>Automatische Verbindung</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Vorgangsprotokoll</translation>
     </message>
 </context>
 <context>

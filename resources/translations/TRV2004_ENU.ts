@@ -946,9 +946,6 @@
         <translation>Same base, changed regions:</translation>
     </message>
     <message>
-        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
-        <comment>1962</comment>
-        <translation>Different base: the images do not come from the same original</translation>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Device disconnected:</translation>
@@ -962,6 +959,11 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Connected automatically:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Different base: the images do not come from the same original</translation>
     </message>
 </context>
 <context>
@@ -1217,10 +1219,12 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>Registro delle operazioni</source>
-        <translation>Operations journal</translation>
         <source>Collegamento automatico</source>
         <translation>Automatic connection</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Operations journal</translation>
     </message>
 </context>
 <context>

@@ -946,9 +946,6 @@
         <translation>Misma base, regiones modificadas:</translation>
     </message>
     <message>
-        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
-        <comment>1962</comment>
-        <translation>Base diferente: las imágenes no proceden del mismo original</translation>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Dispositivo desconectado:</translation>
@@ -962,6 +959,11 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Conectado automáticamente:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base diferente: las imágenes no proceden del mismo original</translation>
     </message>
 </context>
 <context>
@@ -1217,10 +1219,12 @@
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Registro delle operazioni</source>
-        <translation>Registro de operaciones</translation>
         <source>Collegamento automatico</source>
         <translation>Conexión automática</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operaciones</translation>
     </message>
 </context>
 <context>

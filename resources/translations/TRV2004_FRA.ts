@@ -946,9 +946,6 @@
         <translation>Même base, régions modifiées :</translation>
     </message>
     <message>
-        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
-        <comment>1962</comment>
-        <translation>Base différente : les images ne proviennent pas du même original</translation>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Appareil déconnecté :</translation>
@@ -962,6 +959,11 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Connecté automatiquement :</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base différente : les images ne proviennent pas du même original</translation>
     </message>
 </context>
 <context>
@@ -1217,10 +1219,12 @@
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Registro delle operazioni</source>
-        <translation>Journal des opérations</translation>
         <source>Collegamento automatico</source>
         <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Journal des opérations</translation>
     </message>
 </context>
 <context>

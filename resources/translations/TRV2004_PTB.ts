@@ -946,9 +946,6 @@
         <translation>Mesma base, regiões alteradas:</translation>
     </message>
     <message>
-        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
-        <comment>1962</comment>
-        <translation>Base diferente: as imagens não vêm do mesmo original</translation>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Dispositivo desconectado:</translation>
@@ -962,6 +959,11 @@
         <source>Collegato automaticamente:</source>
         <comment>2902</comment>
         <translation>Conectado automaticamente:</translation>
+    </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base diferente: as imagens não vêm do mesmo original</translation>
     </message>
 </context>
 <context>
@@ -1217,10 +1219,12 @@
         <translation>Sair</translation>
     </message>
     <message>
-        <source>Registro delle operazioni</source>
-        <translation>Registro de operações</translation>
         <source>Collegamento automatico</source>
         <translation>Conexão automática</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operações</translation>
     </message>
 </context>
 <context>
