@@ -9,7 +9,7 @@
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
 #include "device/JournalOperation.h"
-#include "firmware/FamilyChoice.h"
+#include "firmware/FirmwareChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
 #include "settings/DurableFile.h"
@@ -553,33 +553,16 @@ int CCliCommands::Firmware() {
     Identity id;
     if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
-    const char variant = FirmwareVariantOf(id.firmware);
-    const std::string name = file.filename().string();
-
-    // A coded device keeps its family; an uncoded one takes the family the file is named for, among those
-    // offered to its variant.
-    int family = id.family;
-    std::string familyName;
-    if (family == 0) {
-        for (const std::string& choice : FamilyChoices(families, variant)) {
-            if (ParseFirmwareName(name, FamilyNumberOf(choice))) {
-                family = FamilyNumberOf(choice);
-                familyName = choice;
-            }
-        }
-    } else {
-        families.FindFamilyName(family, familyName);
-    }
-    const std::optional<CFirmwareName> version = family != 0 ? ParseFirmwareName(name, family) : std::nullopt;
-    if (!version || (variant == 'K' && version->version < 200))
+    const CFirmwareDevice device{id.family, FirmwareVariantOf(id.firmware), FirmwareVersionOf(id.firmware)};
+    const CFirmwareFileChoice choice = JudgeFirmwareFile(file.filename().string(), device, families);
+    if (choice.verdict == FirmwareVerdict::WrongFile)
         return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
-    const int deviceVersion = FirmwareVersionOf(id.firmware);
-    if (id.family != 0 && version->version <= deviceVersion)
+    if (choice.verdict == FirmwareVerdict::NotNeeded)
         return Fail(CliExit::DeviceError, "Programmazione non necessaria (" + id.firmware + ")");
 
     const std::string request =
-        "E' stata richiesta la codifica della famiglia: " + FamilyText(familyName, family) + ", " +
-        LoadStr(501) + " " + version->release;
+        "E' stata richiesta la codifica della famiglia: " + FamilyText(choice.familyName, choice.family) +
+        ", " + LoadStr(501) + " " + choice.name.release;
     if (!Confirm(request))
         return Declined();
     CFirmwareProgrammer programmer(cmd);
@@ -594,7 +577,7 @@ int CCliCommands::Firmware() {
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
-    object.Set("file", file.string()).Set("family", family).Set("release", version->release);
+    object.Set("file", file.string()).Set("family", choice.family).Set("release", choice.name.release);
     output.Success(object, LoadStr(1511) + "\n");
     return CliExit::Success;
 }
