@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CBackupFolder;
 class CSlotDownload;
 
 // The commands of trvctl on top of CPalCmd, with the installation's settings and the window's rules.
@@ -40,6 +41,8 @@ private:
     int Firmware();
     int Ports();
     int Backup();
+    int BackupInto(CBackupFolder& folder);
+    int VerifyBackup();
     int Verify();
 
     // Opens the channel that --port names, or finds the device; 0 or the exit status after the report.

@@ -33,3 +33,10 @@ bool InterruptRequested() {
 bool StandardErrorIsTerminal() {
     return ::isatty(STDERR_FILENO) == 1;
 }
+
+bool StandardOutputIsTerminal() {
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
+// POSIX streams carry bytes as they are.
+void UseBinaryStandardStreams() {}
