@@ -3,6 +3,7 @@
 
 #include "app/About.h"
 #include "app/MainForm.h"
+#include "app/ProgramOptions.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
 #include "files/OpenFileDlg.h"
@@ -28,6 +29,8 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerProgramOptions(argc, argv))
+        return *status;
     TApplication app(argc, argv);
     CQtMessageDisplay display;
     SetMessageDisplay(&display);

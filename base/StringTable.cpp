@@ -209,6 +209,12 @@ constexpr StringTableEntry Entries[] = {
      "                   porte, il codice di accesso e la classe di lingua\n"
      "  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di\n"
      "                             TRV2004; C e POSIX danno l'inglese\n"},
+    {2016, "Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso "
+           "lavoro da\n"
+           "un terminale o da uno script.\n"
+           "  -h, --help  mostra questo testo ed esce\n"
+           "  --version   mostra la versione ed esce\n"
+           "Le altre opzioni sono quelle di Qt (per esempio -platform).\n"},
     {2020, "all'opzione %1 manca il valore"},
     {2021, "l'opzione %1 non accetta un valore"},
     {2022, "opzione sconosciuta %1"},

@@ -853,6 +853,20 @@ Prostředí:
 </translation>
     </message>
     <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Spravuje obrazy ECU zařízení Trevalion ze svého okna; trvctl dělá totéž z terminálu nebo ze skriptu.
+  -h, --help  ukáže tento text a skončí
+  --version   ukáže verzi a skončí
+Ostatní volby jsou volby Qt (například -platform).
+</translation>
+    </message>
+    <message>
         <source>all&apos;opzione %1 manca il valore</source>
         <comment>2020</comment>
         <translation>volba %1 potřebuje hodnotu</translation>

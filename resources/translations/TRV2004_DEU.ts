@@ -863,6 +863,21 @@ Umgebung:
 </translation>
     </message>
     <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Verwaltet die ECU-Abbilder eines Trevalion-Geräts in seinem Fenster; trvctl erledigt dasselbe aus
+einem Terminal oder einem Skript.
+  -h, --help  zeigt diesen Text und endet
+  --version   zeigt die Version und endet
+Andere Optionen sind die von Qt (zum Beispiel -platform).
+</translation>
+    </message>
+    <message>
         <source>all&apos;opzione %1 manca il valore</source>
         <comment>2020</comment>
         <translation>Option %1 braucht einen Wert</translation>

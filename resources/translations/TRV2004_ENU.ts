@@ -857,6 +857,21 @@ Environment:
 </translation>
     </message>
     <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Manages the ECU images of a Trevalion device from its window; trvctl does the same work from a
+terminal or a script.
+  -h, --help  show this text and exit
+  --version   show the version and exit
+Other options are Qt&apos;s (for instance -platform).
+</translation>
+    </message>
+    <message>
         <source>all&apos;opzione %1 manca il valore</source>
         <comment>2020</comment>
         <translation>option %1 needs a value</translation>

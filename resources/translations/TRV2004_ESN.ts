@@ -859,6 +859,21 @@ Entorno:
 </translation>
     </message>
     <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Gestiona las imágenes de ECU de un dispositivo Trevalion desde su ventana; trvctl hace el mismo
+trabajo desde un terminal o un script.
+  -h, --help  muestra este texto y sale
+  --version   muestra la versión y sale
+Las demás opciones son las de Qt (por ejemplo -platform).
+</translation>
+    </message>
+    <message>
         <source>all&apos;opzione %1 manca il valore</source>
         <comment>2020</comment>
         <translation>la opción %1 necesita un valor</translation>

@@ -862,6 +862,21 @@ Environnement :
 </translation>
     </message>
     <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Gère les images d&apos;ECU d&apos;un appareil Trevalion depuis sa fenêtre ; trvctl fait le même travail depuis
+un terminal ou un script.
+  -h, --help  montre ce texte et quitte
+  --version   montre la version et quitte
+Les autres options sont celles de Qt (par exemple -platform).
+</translation>
+    </message>
+    <message>
         <source>all&apos;opzione %1 manca il valore</source>
         <comment>2020</comment>
         <translation>l&apos;option %1 demande une valeur</translation>

@@ -859,6 +859,21 @@ Ambiente:
 </translation>
     </message>
     <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Gerencia as imagens de ECU de um dispositivo Trevalion pela sua janela; trvctl faz o mesmo trabalho a
+partir de um terminal ou de um script.
+  -h, --help  mostra este texto e sai
+  --version   mostra a versão e sai
+As outras opções são as do Qt (por exemplo -platform).
+</translation>
+    </message>
+    <message>
         <source>all&apos;opzione %1 manca il valore</source>
         <comment>2020</comment>
         <translation>a opção %1 precisa de um valor</translation>
