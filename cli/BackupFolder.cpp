@@ -1,5 +1,6 @@
 #include "cli/BackupFolder.h"
 
+#include "base/Utf8Path.h"
 #include "cli/CliTexts.h"
 #include "settings/DurableFile.h"
 
@@ -16,13 +17,13 @@ std::string CBackupFolder::Begin(const fs::path& folder) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(target, error);
     if (fs::exists(status) && (!fs::is_directory(status) || !fs::is_empty(target, error)))
-        return CliFormat(CliText::BackupExists, {target.string()});
+        return CliFormat(CliText::BackupExists, {Utf8Text(target)});
     const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(parent, error);
     std::random_device random;
     for (int attempt = 0; !error && attempt < 16; ++attempt) {
         const fs::path candidate =
-            parent / ("." + target.filename().string() + ".partial-" + std::to_string(random() % 1000000));
+            parent / ("." + Utf8Text(target.filename()) + ".partial-" + std::to_string(random() % 1000000));
         if (fs::create_directory(candidate, error)) {
             temporary = candidate;
             return {};
@@ -30,7 +31,7 @@ std::string CBackupFolder::Begin(const fs::path& folder) {
     }
     if (!error)
         error = std::make_error_code(std::errc::file_exists);
-    return CliFormat(CliText::CannotCreateFolder, {target.string(), error.message()});
+    return CliFormat(CliText::CannotCreateFolder, {Utf8Text(target), error.message()});
 }
 
 std::string CBackupFolder::Commit() {
@@ -40,7 +41,7 @@ std::string CBackupFolder::Commit() {
         fs::remove(target, error);
     error = RenameNoReplace(temporary, target);
     if (error)
-        return CliFormat(CliText::CannotRename, {temporary.string(), target.string(), error.message()});
+        return CliFormat(CliText::CannotRename, {Utf8Text(temporary), Utf8Text(target), error.message()});
     temporary.clear();
     return {};
 }

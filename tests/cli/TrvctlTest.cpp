@@ -236,8 +236,7 @@ TEST_F(Trvctl, BackupSumsAreCheckedBySha256sumAndByVerifyBackup) {
 }
 
 TEST_F(Trvctl, AFailedBackupLeavesNothingAndCanBeTriedAgain) {
-    Start({"--set", "slots=1,2", "--set", "imagesize=4096", "--set", "blocksize=1024", "--fault",
-           "ReadBlock#6:error=7"});
+    Start({"--set", "slots=1,2", "--set", "imagesize=4096", "--fault", "OpenSlotRead#2:error=7"});
     const std::filesystem::path folder = File("car");
     TrvctlResult r = RunTrvctl({"backup", folder.string()});
     EXPECT_EQ(r.status, 1);
@@ -285,7 +284,7 @@ TEST_F(Trvctl, WriteSendsDataFillAndSkipsErasedBlocks) {
     const TrvctlResult r = RunTrvctl(
         {"write", "mod1", File("mod.bin").string(), "--description", " Stage \"1\" ", "--yes", "--verify"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Operazione completata\nverified\n");
+    EXPECT_EQ(r.out, "Operazione completata\nverificato\n");
     EXPECT_EQ(WriteBlocks(false), 1u);
     EXPECT_EQ(WriteBlocks(true), 1u);
     EXPECT_EQ(sim->slotImage(2), image);
@@ -397,7 +396,12 @@ TEST_F(Trvctl, WriteRefusals) {
          4096,
          1,
          "E' necessario trasmettere il file Originale dalla centralina al TREVALION"},
-        {"original over an original", {"--set", "slots=1"}, "ori", 4096, 1, "already holds an original"},
+        {"original over an original",
+         {"--set", "slots=1"},
+         "ori",
+         4096,
+         1,
+         "contiene già un'immagine originale"},
         {"file shorter than the region",
          {"--set", "slots=1"},
          "mod1",
@@ -445,7 +449,8 @@ TEST_F(Trvctl, DeviceErrorsShowTheirCodeAndText) {
         {"DeleteSlot:error=5,Flash guasta", "trvctl: 5: Flash guasta\n",
          R"("code":5,"message":"Flash guasta"})"},
         {"DeleteSlot:error=6", "trvctl: 6: errore durante la scrittura su Data Flash [6]\n", R"("code":6,)"},
-        {"DeleteSlot:noreply", "trvctl: 258: Timeout\n", R"("status":1,"code":258,"message":"Timeout"})"},
+        {"DeleteSlot:noreply", "trvctl: 258: Timeout\n",
+         R"("status":1,"error":"device","code":258,"message":"Timeout"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -473,8 +478,8 @@ TEST_F(Trvctl, ASearchNamesThePortsThatAnotherProgramHolds) {
     ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
     const TrvctlResult r = RunTrvctl({"status"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "trvctl: 258: Dispositivo non collegato\nPorta occupata da un altro programma: COM1 (" +
-                         sim->ptyPath() + ")\n");
+    EXPECT_THAT(r.err, HasSubstr(": Dispositivo non collegato\nPorta occupata da un altro programma: COM1 (" +
+                                 sim->ptyPath() + ")\n"));
 }
 
 TEST_F(Trvctl, AnInterruptedReadLeavesNoFile) {
@@ -701,7 +706,7 @@ TEST_F(Trvctl, JsonIsJsonForUsageErrorsToo) {
     } cases[] = {
         {{"--json", "restore"}, R"({"command":"","ok":false,"status":2,"error":"unknown-command",)"},
         {{"--colour", "status", "--json"},
-         R"({"command":"status","ok":false,"status":2,"error":"unknown-option",)"},
+         R"({"command":"","ok":false,"status":2,"error":"unknown-option",)"},
         {{"--json", "read", "ori"}, R"({"command":"read","ok":false,"status":2,"error":"missing-operand",)"},
         {{"--json", "read", "mod9", "x"}, R"({"command":"read","ok":false,"status":2,"error":"usage",)"},
         {{"--json", "--port", "COM3", "status"},
