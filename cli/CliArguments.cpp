@@ -1,6 +1,7 @@
 #include "cli/CliArguments.h"
 
 #include "base/StringTable.h"
+#include "cli/CliCommands.h"
 #include "cli/CliTexts.h"
 
 #include <algorithm>
@@ -9,18 +10,20 @@
 namespace {
 
 constexpr CliCommandInfo Commands[] = {
-    {"identity", 0, 0, false, "identity", CliText::HelpIdentity},
-    {"status", 0, 0, false, "status", CliText::HelpStatus},
-    {"read", 2, 2, false, "read SLOT FILE", CliText::HelpRead},
-    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify]", CliText::HelpWrite},
-    {"delete", 1, 1, false, "delete SLOT", CliText::HelpDelete},
-    {"erase", 0, 0, false, "erase", CliText::HelpErase},
-    {"language", 0, 1, false, "language [INDEX|NAME]", CliText::HelpLanguage},
-    {"firmware", 1, 1, false, "firmware FILE", CliText::HelpFirmware},
-    {"backup", 1, 1, false, "backup DIR", CliText::HelpBackup},
-    {"verify-backup", 1, 1, false, "verify-backup DIR", CliText::HelpVerifyBackup},
-    {"verify", 2, 2, false, "verify SLOT FILE", CliText::HelpVerify},
-    {"ports", 0, 0, false, "ports [--probe]", CliText::HelpPorts},
+    {"identity", 0, 0, false, "identity", CliText::HelpIdentity, &CCliCommands::ShowIdentity},
+    {"status", 0, 0, false, "status", CliText::HelpStatus, &CCliCommands::Status},
+    {"read", 2, 2, false, "read SLOT FILE", CliText::HelpRead, &CCliCommands::Read},
+    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify]", CliText::HelpWrite,
+     &CCliCommands::Write},
+    {"delete", 1, 1, false, "delete SLOT", CliText::HelpDelete, &CCliCommands::Delete},
+    {"erase", 0, 0, false, "erase", CliText::HelpErase, &CCliCommands::Erase},
+    {"language", 0, 1, false, "language [INDEX|NAME]", CliText::HelpLanguage, &CCliCommands::Language},
+    {"firmware", 1, 1, false, "firmware FILE", CliText::HelpFirmware, &CCliCommands::Firmware},
+    {"backup", 1, 1, false, "backup DIR", CliText::HelpBackup, &CCliCommands::Backup},
+    {"verify-backup", 1, 1, false, "verify-backup DIR", CliText::HelpVerifyBackup,
+     &CCliCommands::VerifyBackup},
+    {"verify", 2, 2, false, "verify SLOT FILE", CliText::HelpVerify, &CCliCommands::Verify},
+    {"ports", 0, 0, false, "ports [--probe]", CliText::HelpPorts, &CCliCommands::Ports},
 };
 
 constexpr char Synopsis[] = "trvctl [--port PORT] [--trace FILE] [--yes] [--json] ";

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// One command of trvctl: its operands and the options only it takes.
+class CCliCommands;
+
+// One command of trvctl: its operands, the options only it takes, and the function that runs it.
 struct CliCommandInfo {
     const char* name;
     int minOperands;
@@ -13,6 +15,7 @@ struct CliCommandInfo {
     bool writeOptions; // --description and --verify
     const char* synopsis;
     int helpId; // string-table id of its help
+    int (CCliCommands::*run)();
 };
 
 std::span<const CliCommandInfo> CliCommandTable();

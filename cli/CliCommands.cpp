@@ -90,30 +90,7 @@ int CCliCommands::Run() {
     cmd.SetPortMap(settings.PortMap);
     families.LoadFamilies();
 
-    const std::string& name = commandName;
-    if (name == "ports")
-        return Ports();
-    if (name == "identity")
-        return ShowIdentity();
-    if (name == "status")
-        return Status();
-    if (name == "read")
-        return Read();
-    if (name == "write")
-        return Write();
-    if (name == "delete")
-        return Delete();
-    if (name == "erase")
-        return Erase();
-    if (name == "language")
-        return Language();
-    if (name == "backup")
-        return Backup();
-    if (name == "verify")
-        return Verify();
-    if (name == "verify-backup")
-        return VerifyBackup();
-    return Firmware();
+    return (this->*args.command->run)();
 }
 
 // ---- Link
@@ -466,42 +443,6 @@ int CCliCommands::BackupInto(CBackupFolder& folder) {
         .Set("sums", Utf8Text(Utf8Path(target) / BackupManifest::SumsFileName))
         .Set("slots", std::move(slots));
     output.Success(object, CCliOutput::PrintableLines(manifest.Text()));
-    return CliExit::Success;
-}
-
-int CCliCommands::VerifyBackup() {
-    const std::filesystem::path folder = Utf8Path(args.operands[0]);
-    const std::string sumsFile = Utf8Text(folder / BackupManifest::SumsFileName);
-    std::vector<std::uint8_t> sumsText;
-    if (const std::string error = LoadImageFile(sumsFile, sumsText); !error.empty())
-        return Fail(CliExit::FileError, error);
-    std::vector<std::pair<std::string, std::string>> sums;
-    if (!ParseSha256Sums(std::string(sumsText.begin(), sumsText.end()), sums))
-        return Fail(CliExit::FileError, CliFormat(CliText::SumsInvalid, {sumsFile}));
-    CJsonValue files = CJsonValue::Array();
-    std::ostringstream text;
-    int failed = 0;
-    for (const auto& [sha256, name] : sums) {
-        std::vector<std::uint8_t> image;
-        const bool readable = LoadImageFile(Utf8Text(folder / name), image).empty();
-        const bool same = readable && Sha256Hex(image) == sha256;
-        const char* state = same ? "ok" : readable ? "differs" : "unreadable";
-        failed += !same;
-        files.Push(CJsonValue::Object().Set("file", name).Set("sha256", sha256).Set("state", state));
-        text << CCliOutput::Printable(name) << ": "
-             << LoadStr(same       ? CliText::SumOk
-                        : readable ? CliText::SumDiffers
-                                   : CliText::SumUnreadable)
-             << '\n';
-    }
-    if (failed != 0) {
-        output.Out() << (output.Json() ? "" : text.str());
-        return Fail(CliExit::DeviceError,
-                    CliFormat(CliText::SumsFailed, {std::to_string(failed), std::to_string(sums.size())}), 0);
-    }
-    CJsonValue object = CCliOutput::SuccessObject(commandName);
-    object.Set("files", std::move(files));
-    output.Success(object, text.str());
     return CliExit::Success;
 }
 

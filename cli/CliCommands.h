@@ -22,15 +22,11 @@ class CCliCommands {
 public:
     CCliCommands(const CCliArguments& arguments, CCliOutput& output, std::istream& answers);
 
+    // Loads the settings and runs the command that the arguments name.
     int Run();
 
-private:
-    // The device's identity as the link reads it.
-    struct Identity {
-        std::string hardware, firmware, description;
-        int rCode = 0, mCode = 0, family = 0;
-    };
-
+    // The commands, each named by its row of the command table (cli/CliArguments.cpp). A new command is a row
+    // there and its function here, written in a file of its own.
     int ShowIdentity();
     int Status();
     int Read();
@@ -41,9 +37,17 @@ private:
     int Firmware();
     int Ports();
     int Backup();
-    int BackupInto(CBackupFolder& folder);
     int VerifyBackup();
     int Verify();
+
+private:
+    int BackupInto(CBackupFolder& folder);
+
+    // The device's identity as the link reads it.
+    struct Identity {
+        std::string hardware, firmware, description;
+        int rCode = 0, mCode = 0, family = 0;
+    };
 
     // Opens the channel that --port names, or finds the device; 0 or the exit status after the report.
     int Connect();
