@@ -1,11 +1,10 @@
 #include "cli/CliCommands.h"
 
+#include "base/StringTable.h"
 #include "base/Utf8Path.h"
 #include "cli/BackupManifest.h"
 #include "cli/CliTexts.h"
 #include "slots/ImageFile.h"
-
-#include "base/StringTable.h"
 
 #include <sstream>
 
