@@ -14,7 +14,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
     ui->ProgramIcon->setPixmap(
-        QIcon(QStringLiteral(":/pictures/program.svg")).pixmap(ui->ProgramIcon->size()));
+        QIcon(QStringLiteral(":/pictures/program.png")).pixmap(ui->ProgramIcon->size()));
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     // Every key reaches the box first, whichever control has the focus.
     installEventFilter(this);

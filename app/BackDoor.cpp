@@ -17,7 +17,7 @@ TFBackDoor::TFBackDoor(QWidget* owner)
       ui(std::make_unique<Ui::FBackDoor>()) {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/pictures/credits.svg")).pixmap(ui->Image1->size()));
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/pictures/credits.png")).pixmap(ui->Image1->size()));
     ui->Image2->installEventFilter(this);
     ui->Image3->installEventFilter(this);
 }

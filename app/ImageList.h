@@ -15,7 +15,7 @@ enum ImageListIndex {
 };
 
 inline constexpr const char* ImageListPictures[ImageListCount] = {
-    ":/pictures/tool_link.svg",   ":/pictures/tool_readstatus.svg", ":/pictures/tool_download.svg",
-    ":/pictures/tool_upload.svg", ":/pictures/tool_firmware.svg",   ":/pictures/led_green.svg",
-    ":/pictures/led_red.svg",     ":/pictures/tool_delete.svg",     ":/pictures/tool_language.svg",
+    ":/pictures/tool_link.png",   ":/pictures/tool_readstatus.png", ":/pictures/tool_download.png",
+    ":/pictures/tool_upload.png", ":/pictures/tool_firmware.png",   ":/pictures/led_green.png",
+    ":/pictures/led_red.png",     ":/pictures/tool_delete.png",     ":/pictures/tool_language.png",
 };

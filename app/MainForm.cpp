@@ -123,8 +123,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
         button->setIcon(ImageList[image]);
     }
     ShowLed(ImgLedRed);
-    ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(ui->Logo->minimumSize()));
-    ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.svg")).pixmap(ui->Stamp->size()));
+    ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.png")).pixmap(ui->Logo->minimumSize()));
+    ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.png")).pixmap(ui->Stamp->size()));
     ConnectCommands();
     new TCommandKeys(this);
     ui->Logo->installEventFilter(this);

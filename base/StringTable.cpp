@@ -269,6 +269,7 @@ constexpr StringTableEntry Entries[] = {
     {2071, "Impossibile leggere lo standard input: %1"},
     {2072, "--json non si può usare con l'immagine sullo standard output"},
     {2073, "errore imprevisto"},
+    {2074, "driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile"},
     {2075, "un file normale"},
     {2076, "una cartella"},
     {2077, "una FIFO"},

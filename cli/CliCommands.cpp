@@ -663,7 +663,10 @@ int CCliCommands::Ports() {
     }
     const int adapters = CountFtdiAdapters();
     object.Set("ports", std::move(ports)).Set("ftdiAdapters", std::max(adapters, 0));
-    text << "USB  " << LoadStr(adapters > 0 ? CliText::FtdiAttached : CliText::NoFtdiAttached) << '\n';
+    const int usbText = adapters == FtdiDriverMissing ? CliText::FtdiDriverMissing
+                        : adapters > 0                ? CliText::FtdiAttached
+                                                      : CliText::NoFtdiAttached;
+    text << "USB  " << LoadStr(usbText) << '\n';
     output.Success(object, text.str());
     return CliExit::Success;
 }

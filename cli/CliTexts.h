@@ -75,6 +75,7 @@ constexpr int OutputIsTerminal = 2070;
 constexpr int CannotReadInput = 2071;
 constexpr int JsonWithImageOutput = 2072;
 constexpr int UnexpectedFailure = 2073;
+constexpr int FtdiDriverMissing = 2074;
 constexpr int RegularFile = 2075;
 constexpr int Folder = 2076;
 constexpr int Fifo = 2077;

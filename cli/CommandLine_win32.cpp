@@ -6,10 +6,16 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
+
 // argv holds the words in the ANSI code page, which loses what it cannot show; the wide command line is
 // whole.
 std::vector<std::string> CommandLineWords(int, char*[]) {
-    SetConsoleOutputCP(CP_UTF8);
+    // The console is the user's, shared with the shell that started the program: its code page goes back at
+    // exit.
+    static const UINT userCodePage = GetConsoleOutputCP();
+    if (userCodePage != 0 && userCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+        std::atexit([] { SetConsoleOutputCP(userCodePage); });
     int count = 0;
     wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> result;

@@ -21,7 +21,9 @@ PortProbeResult LookAtPort(const std::string& path);
 // Usable or Unusable. One source per platform.
 PortProbeResult ProbePort(const std::string& path);
 
-// The number of FTDI adapters attached, or a negative status when they cannot be listed.
+// The number of FTDI adapters attached; FtdiDriverMissing when the adapter's driver is not installed
+// (Windows' ftd2xx.dll), another negative status when they cannot be listed.
+inline constexpr int FtdiDriverMissing = -1000;
 int CountFtdiAdapters();
 
 // Where a port's device comes from: the stable name under /dev/serial/by-id that leads to the same device,

@@ -39,7 +39,7 @@ int CountFtdiAdapters() {
     const CFtdiFunctions& ftdi = LibFtdi();
     unsigned long count = 0;
     if (!ftdi.available)
-        return 0;
+        return FtdiDriverMissing;
     return ftdi.createDeviceInfoList(&count) == FT_OK ? static_cast<int>(count) : -1;
 }
 

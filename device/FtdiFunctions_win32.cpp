@@ -11,8 +11,9 @@ template <class Function> bool Bind(HMODULE library, const char* name, Function&
 
 CFtdiFunctions Load() {
     CFtdiFunctions table;
-    // Only from the system's folders, never from the current folder.
-    HMODULE library = LoadLibraryExW(L"ftd2xx.dll", nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    // Only from System32, where FTDI's driver installs it: never a copy beside the program or in the current
+    // folder.
+    HMODULE library = LoadLibraryExW(L"ftd2xx.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (library == nullptr)
         return table;
     table.available =

@@ -286,7 +286,23 @@ private:
         line.Parity = parity == 0 ? NOPARITY : parity == 1 ? ODDPARITY : EVENPARITY;
         line.fParity = parity != 0;
         line.StopBits = stopBits == 0 ? ONESTOPBIT : TWOSTOPBITS;
+        // Every other field too: a port keeps what the last program set (XON/XOFF, CTS/DSR handshake, null
+        // stripping), and any of them would swallow or hold back bytes of a binary frame.
         line.fBinary = TRUE;
+        line.fOutxCtsFlow = FALSE;
+        line.fOutxDsrFlow = FALSE;
+        line.fDsrSensitivity = FALSE;
+        line.fTXContinueOnXoff = TRUE;
+        line.fOutX = FALSE;
+        line.fInX = FALSE;
+        line.fErrorChar = FALSE;
+        line.fNull = FALSE;
+        line.fAbortOnError = FALSE;
+        line.XonChar = 0x11;
+        line.XoffChar = 0x13;
+        line.ErrorChar = 0;
+        line.EofChar = 0;
+        line.EvtChar = 0;
         return true;
     }
 

@@ -37,7 +37,7 @@ std::array<QIcon, ImgExtDescription + 1> LoadImageList() {
     };
     std::array<QIcon, ImgExtDescription + 1> images;
     for (std::size_t index = 1; index < images.size(); ++index)
-        images[index] = QIcon(QString(":/filedialog/%1.svg").arg(pictures[index]));
+        images[index] = QIcon(QString(":/filedialog/%1.png").arg(pictures[index]));
     return images;
 }
 

@@ -49,7 +49,7 @@ TSelLangDlg::TSelLangDlg(QWidget* owner)
         {ui->ESNImage, "spain"},    {ui->DEUImage, "germany"},        {ui->FRAImage, "france"},
     };
     for (const auto& [image, name] : flags)
-        image->setPixmap(QIcon(QStringLiteral(":/flags/%1.svg").arg(name)).pixmap(image->size()));
+        image->setPixmap(QIcon(QStringLiteral(":/flags/%1.png").arg(name)).pixmap(image->size()));
 
     // The instructions and the buttons keep their distance from the bottom edge as the dialog grows.
     for (QWidget* control : {static_cast<QWidget*>(ui->Step1Label), static_cast<QWidget*>(ui->Step2Label),

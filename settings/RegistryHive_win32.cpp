@@ -14,6 +14,7 @@
 namespace {
 
 const char* const kMachine = "HKEY_LOCAL_MACHINE";
+const char* const kProductKey = "SOFTWARE\\BRUMANTIS\\TRV2004";
 // The subtrees that hold the program's settings: the product's key and the interface language choice.
 const char* const kSubtrees[] = {"SOFTWARE\\BRUMANTIS", "Software\\Borland\\Locales"};
 
@@ -51,9 +52,11 @@ std::vector<BYTE> ToRegistry(const CRegValue& value) {
     return {bytes, bytes + (text.size() + 1) * sizeof(wchar_t)};
 }
 
-void ReadTree(HKEY root, const std::string& path, CHiveContent& content) {
+// Reads the key `source` and its subkeys into `content`, naming them from `path` on.
+void ReadTree(HKEY root, const std::string& source, const std::string& path, CHiveContent& content,
+              REGSAM view = 0) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(root, Widen(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, Widen(source).c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
         return;
     content.AddKey(path);
     std::vector<std::string> subkeys;
@@ -75,17 +78,34 @@ void ReadTree(HKEY root, const std::string& path, CHiveContent& content) {
         DWORD nameLength = 256;
         if (RegEnumKeyExW(key, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
-        subkeys.push_back(path + "\\" + Narrow(std::wstring(name, nameLength)));
+        subkeys.push_back(Narrow(std::wstring(name, nameLength)));
     }
     RegCloseKey(key);
     for (const std::string& subkey : subkeys)
-        ReadTree(root, subkey, content);
+        ReadTree(root, source + "\\" + subkey, path + "\\" + subkey, content, view);
 }
 
 CHiveContent ReadRoot(HKEY root, const std::string& rootName) {
     CHiveContent content(rootName);
     for (const char* subtree : kSubtrees)
-        ReadTree(root, subtree, content);
+        ReadTree(root, subtree, subtree, content);
+    return content;
+}
+
+// The 2004 program is a 32-bit one: on 64-bit Windows its machine keys lie in the 32-bit view (WOW6432Node),
+// and what it wrote there without the right to went to the user's VirtualStore, which it read first.
+CHiveContent ReadOldInstallation() {
+    CHiveContent content(kMachine);
+    const std::string product = "SOFTWARE\\BRUMANTIS";
+    ReadTree(HKEY_LOCAL_MACHINE, product, product, content, KEY_WOW64_32KEY);
+    CHiveContent redirected(kMachine);
+    ReadTree(HKEY_CURRENT_USER, "Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS",
+             product, redirected);
+    for (const std::string& key : redirected.Keys()) {
+        content.AddKey(key);
+        for (const std::string& name : redirected.ValueNames(key))
+            content.Set(key, name, *redirected.Find(key, name));
+    }
     return content;
 }
 
@@ -149,7 +169,20 @@ CHiveContent CRegistryHive::Read() const {
     CHiveContent content = ReadRoot(RootKey(root), root);
     if (root != kMachine)
         return content;
-    const CHiveContent userCopy = ReadRoot(HKEY_CURRENT_USER, root);
+    CHiveContent userCopy = ReadRoot(HKEY_CURRENT_USER, root);
+    if (!content.HasKey(kProductKey) && !userCopy.HasKey(kProductKey)) {
+        // An upgrade from the 2004 program keeps its access code and port map: its keys are copied once into
+        // the program's own, where every later start finds them.
+        const CHiveContent old = ReadOldInstallation();
+        if (old.HasKey(kProductKey)) {
+            CStoreLock lock;
+            for (const std::string& key : old.Keys())
+                if (WriteKey(HKEY_LOCAL_MACHINE, key, old, CHiveContent(kMachine)) == ERROR_ACCESS_DENIED)
+                    WriteKey(HKEY_CURRENT_USER, key, old, CHiveContent(kMachine));
+            content = ReadRoot(HKEY_LOCAL_MACHINE, root);
+            userCopy = ReadRoot(HKEY_CURRENT_USER, root);
+        }
+    }
     for (const std::string& key : userCopy.Keys()) {
         if (key.rfind("SOFTWARE\\BRUMANTIS", 0) != 0)
             continue;

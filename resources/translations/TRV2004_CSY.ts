@@ -1137,6 +1137,11 @@ Ostatní volby jsou volby Qt (například -platform).
         <translation>neočekávané selhání</translation>
     </message>
     <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>ovladač FTDI není nainstalován (ftd2xx.dll): žádný adaptér není dosažitelný</translation>
+    </message>
+    <message>
         <source>un file normale</source>
         <comment>2075</comment>
         <translation>obyčejný soubor</translation>

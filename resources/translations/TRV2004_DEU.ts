@@ -1148,6 +1148,11 @@ Andere Optionen sind die von Qt (zum Beispiel -platform).
         <translation>unerwarteter Fehler</translation>
     </message>
     <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>FTDI-Treiber nicht installiert (ftd2xx.dll): kein Adapter erreichbar</translation>
+    </message>
+    <message>
         <source>un file normale</source>
         <comment>2075</comment>
         <translation>eine normale Datei</translation>

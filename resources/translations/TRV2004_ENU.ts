@@ -1142,6 +1142,11 @@ Other options are Qt&apos;s (for instance -platform).
         <translation>unexpected failure</translation>
     </message>
     <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>FTDI driver not installed (ftd2xx.dll): no adapter can be reached</translation>
+    </message>
+    <message>
         <source>un file normale</source>
         <comment>2075</comment>
         <translation>a regular file</translation>

@@ -1144,6 +1144,11 @@ Las demás opciones son las de Qt (por ejemplo -platform).
         <translation>fallo inesperado</translation>
     </message>
     <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>controlador FTDI no instalado (ftd2xx.dll): no se puede alcanzar ningún adaptador</translation>
+    </message>
+    <message>
         <source>un file normale</source>
         <comment>2075</comment>
         <translation>un archivo normal</translation>

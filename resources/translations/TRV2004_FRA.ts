@@ -1147,6 +1147,11 @@ Les autres options sont celles de Qt (par exemple -platform).
         <translation>échec inattendu</translation>
     </message>
     <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>pilote FTDI non installé (ftd2xx.dll) : aucun adaptateur n&apos;est joignable</translation>
+    </message>
+    <message>
         <source>un file normale</source>
         <comment>2075</comment>
         <translation>un fichier ordinaire</translation>

@@ -1144,6 +1144,11 @@ As outras opções são as do Qt (por exemplo -platform).
         <translation>falha inesperada</translation>
     </message>
     <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>driver FTDI não instalado (ftd2xx.dll): nenhum adaptador pode ser alcançado</translation>
+    </message>
+    <message>
         <source>un file normale</source>
         <comment>2075</comment>
         <translation>um arquivo comum</translation>

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -93,15 +91,6 @@ protected:
     int32_t listType = 0;
     std::unique_ptr<TOpenFileDlg> dlg;
 };
-
-TEST(OpenFileDlgPictures, EveryPictureIsAValidDrawing) {
-    int count = 0;
-    for (QDirIterator it(":/filedialog"); it.hasNext(); ++count) {
-        const QString name = it.next();
-        EXPECT_TRUE(QSvgRenderer(name).isValid()) << name.toStdString();
-    }
-    EXPECT_EQ(count, 11);
-}
 
 TEST_F(OpenFileDlgTest, AMissingInitialFolderOpensTheProgramsFolder) {
     Open('x', (tree / "missing").string());

@@ -4,6 +4,7 @@
 #include "base/SystemError.h"
 #include "base/Utf8Path.h"
 #include "base/VersionInfo.h"
+#include "base/WideText.h"
 #include "device/D2xxFunctions.h"
 #include "device/PalCommand.h"
 #include "device/Serial.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -27,9 +29,19 @@ namespace {
 
 const std::string kProductKey = "SOFTWARE\\BRUMANTIS";
 
+// Where the 32-bit program of 2004 keeps what it could not write into the machine's keys.
+const wchar_t kVirtualStore[] = L"Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS";
+
 void DeleteProductKeys() {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\BRUMANTIS");
     RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\BRUMANTIS");
+    RegDeleteTreeW(HKEY_CURRENT_USER, kVirtualStore);
+    HKEY software32 = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &software32) ==
+        ERROR_SUCCESS) {
+        RegDeleteTreeW(software32, L"BRUMANTIS");
+        RegCloseKey(software32);
+    }
 }
 
 TEST(Win32Base, ProgramFolderAndVersionBlockOfTheRunningProgram) {
@@ -42,6 +54,44 @@ TEST(Win32Base, ProgramFolderAndVersionBlockOfTheRunningProgram) {
     EXPECT_EQ(product, "Prova prodotto");
     std::string block;
     EXPECT_EQ(ReadVersionBlock("C:\\windows\\system32\\does-not-exist.exe", block), -1);
+}
+
+// The application manifest of a program file (resource 1 of type RT_MANIFEST), empty when it has none.
+std::string ManifestOf(const std::string& programFile) {
+    HMODULE module = LoadLibraryExW(Widen(programFile).c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module)
+        return {};
+    std::string text;
+    if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)))
+        if (HGLOBAL loaded = LoadResource(module, found))
+            text.assign(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
+    FreeLibrary(module);
+    return text;
+}
+
+TEST(Win32Base, EveryProgramHasAVersionBlockAndAManifest) {
+    // Wine has a program of its own named uninstaller.exe and answers for it: the file is read under another
+    // name.
+    wchar_t temp[MAX_PATH];
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+    const std::filesystem::path uninstaller = std::filesystem::path(temp) / "trv-uninstaller-copy.exe";
+    std::filesystem::copy_file(Utf8Path(UNINSTALLER_EXE), uninstaller,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::pair<std::string, const char*> programs[] = {
+        {TRVCTL_EXE, "level=\"asInvoker\""},
+        // Removing a machine-wide installation needs an administrator.
+        {Utf8Text(uninstaller), "level=\"requireAdministrator\""},
+    };
+    for (const auto& [program, level] : programs) {
+        std::string block, version, description, product;
+        ASSERT_EQ(ReadVersionBlock(program, block), 0) << program;
+        VersionInfoFromBlock(block, version, description, product);
+        EXPECT_EQ(product, "TREVALION") << program;
+        EXPECT_FALSE(description.empty()) << program;
+        EXPECT_NE(ManifestOf(program).find(level), std::string::npos) << program;
+    }
+    std::filesystem::remove(uninstaller);
 }
 
 TEST(Win32Base, SystemErrorTextsAreTheSystemsOwn) {
@@ -119,6 +169,30 @@ TEST_F(Win32Registry, ThePortMapOverridesTheSystemsPorts) {
     RegCloseKey(key);
     data.Load();
     EXPECT_EQ(data.PortMap, (std::map<int, std::string>{{2, "\\\\.\\COM9"}}));
+}
+
+void SetOldValue(HKEY root, const wchar_t* path, REGSAM view, const wchar_t* name, DWORD value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_SET_VALUE | view, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+}
+
+// The 2004 program is 32-bit: its keys are in WOW6432Node, its refused writes in the user's VirtualStore.
+TEST_F(Win32Registry, AnUpgradeKeepsTheSettingsOfThe32BitProgram) {
+    SetOldValue(HKEY_LOCAL_MACHINE, L"SOFTWARE\\BRUMANTIS\\TRV2004\\Device", KEY_WOW64_32KEY, L"AccessCode",
+                2004);
+    SetOldValue(HKEY_LOCAL_MACHINE, L"SOFTWARE\\BRUMANTIS\\TRV2004\\Device", KEY_WOW64_32KEY,
+                L"LanguageClass", 1);
+    SetOldValue(HKEY_CURRENT_USER, (std::wstring(kVirtualStore) + L"\\TRV2004\\Device").c_str(), 0,
+                L"LanguageClass", 2);
+    CAppRegistry registry;
+    EXPECT_EQ(registry.ReadInteger("Device", "AccessCode"), 2004);
+    EXPECT_EQ(registry.ReadInteger("Device", "LanguageClass"), 2);
+    // Copied once: the program's own key holds them now, and a later change stays.
+    registry.WriteInteger("Device", "AccessCode", 1111);
+    EXPECT_EQ(CAppRegistry().ReadInteger("Device", "AccessCode"), 1111);
 }
 
 // A normal user may not write HKEY_LOCAL_MACHINE; Wine lets everyone, so the test refuses it as Windows does.
@@ -227,6 +301,12 @@ TEST(Win32Usb, WithoutTheLibraryThereIsNoAdapter) {
     EXPECT_EQ(usb.Purge(), CUSB::OpenFailed);
 }
 
+// The folder of this program holds a stand-in ftd2xx.dll; FTDI's driver lives in System32.
+TEST(Win32Usb, TheDriverComesOnlyFromTheSystemFolder) {
+    ASSERT_TRUE(std::filesystem::exists(ProgramFolder() / "ftd2xx.dll"));
+    EXPECT_FALSE(LibFtdi().available);
+}
+
 TEST(Win32Usb, TransfersThroughTheTable) {
     fake = {};
     const CFtdiFunctions table = FakeTable();
@@ -280,6 +360,43 @@ TEST(Win32Serial, ExchangesWithTheSimulator) {
     int rCode = 0, mCode = 0, family = 0;
     EXPECT_EQ(cmd.ReadIdentity(hardware, firmware, rCode, mCode, family, description), 0);
     EXPECT_EQ(hardware, "H01.00");
+}
+
+// The line as another program may leave it: software and hardware handshake, null stripping, abort on error.
+DCB LineOf(const std::string& port, bool setHandshake) {
+    HANDLE handle =
+        CreateFileW(Widen(port).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DCB line{};
+    line.DCBlength = sizeof line;
+    EXPECT_NE(handle, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(GetCommState(handle, &line));
+    if (setHandshake) {
+        line.fOutX = line.fInX = line.fOutxCtsFlow = line.fOutxDsrFlow = TRUE;
+        line.fNull = line.fErrorChar = line.fAbortOnError = TRUE;
+        line.fRtsControl = RTS_CONTROL_HANDSHAKE;
+        EXPECT_TRUE(SetCommState(handle, &line));
+    }
+    CloseHandle(handle);
+    return line;
+}
+
+TEST(Win32Serial, APortLeftInHandshakeModeIsSetWhole) {
+    if (SimPort().empty())
+        GTEST_SKIP() << "run through tests/wine/with-sim.sh";
+    const DCB before = LineOf(SimPort(), true);
+    ASSERT_TRUE(before.fOutX && before.fInX && before.fOutxCtsFlow);
+    {
+        CPalCmd cmd(CSerial::Create());
+        cmd.SetPortMap({{3, SimPort()}});
+        ASSERT_EQ(cmd.OpenComPort(3), 0);
+        EXPECT_EQ(cmd.Ping(), 0);
+    }
+    const DCB after = LineOf(SimPort(), false);
+    EXPECT_FALSE(after.fOutX);
+    EXPECT_FALSE(after.fInX);
+    EXPECT_FALSE(after.fOutxCtsFlow);
+    EXPECT_FALSE(after.fOutxDsrFlow);
+    EXPECT_NE(after.fRtsControl, static_cast<DWORD>(RTS_CONTROL_HANDSHAKE));
 }
 
 TEST(Win32Serial, ASilentDeviceTimesOutOnTheClock) {

@@ -7,25 +7,27 @@ set -euo pipefail
 flow=$1 trvctl=$2 trvsim=$3
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 : "${WINEPREFIX:?run from tests/wine.sh}"
+. "$(dirname "$0")/ports.sh"
 work=$(mktemp -d)
 sims=()
-links=()
+ports=()
 cleanup() {
     for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    for link in "${links[@]}"; do rm -f "$link"; done
+    for number in "${ports[@]}"; do block_com "$number"; done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # start_sim COMNUMBER ARGS...: a simulated device on Wine's COM<number>.
 start_sim() {
-    local number=$1 link="$WINEPREFIX/dosdevices/com$1"
+    local number=$1 link
+    link=$(free_com "$1")
     shift
     mkdir -p "$work/state$number"
     "$trvsim" --state "$work/state$number" --link "$link" "$@" >"$work/sim$number.out" 2>&1 &
     sims+=($!)
-    links+=("$link")
+    ports+=("$number")
     for _ in $(seq 100); do [[ -L "$link" ]] && return; sleep 0.05; done
     echo "trvsim did not start"; cat "$work/sim$number.out"; exit 1
 }
@@ -72,6 +74,13 @@ read_write_verify)
     out=$(run --port COM23 --yes write mod2 "Z:$work/città-€.bin" --description copia --verify) || fail "$out"
     out=$(run --port COM23 read mod2 "Z:$work/copia.bin") || fail "$out"
     cmp "$work/città-€.bin" "$work/copia.bin" || fail "mod2 differs from what was written"
+    ;;
+ports)
+    # Wine has no FTDI driver; the stand-in ftd2xx.dll beside trvctl.exe is not it.
+    start_sim 31; map_ports 31
+    out=$(run ports) || fail "$out"
+    expect "COM31" "$out"
+    expect "FTDI driver not installed (ftd2xx.dll)" "$out"
     ;;
 delete)
     start_sim 24; map_ports 24
