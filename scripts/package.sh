@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/trv2004_VERSION_ARCH.deb from the build in build/ (TRV_BUILD_DIR), which it
-# configures and brings up to date first. Prints the package's path.
+# configures and brings up to date first (the programs, their language modules and manual pages). Prints the
+# package's path.
 #
 # Layout (FHS; Debian packages do not install into /opt): the programs in /usr/lib/trv2004/, linked into
 # /usr/bin; what ships with them (language modules, TRV/) in /usr/share/trv2004/, where the program finds it
@@ -15,8 +16,11 @@ cd "$(dirname "$0")/.."
 build=${TRV_BUILD_DIR:-build}
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l resources/debian/changelog -STimestamp)
 export SOURCE_DATE_EPOCH
+# Only what the package holds is built; scripts/setup.sh installs what the build needs.
 prefix_maps="-ffile-prefix-map=$(realpath -m "$build")=. -ffile-prefix-map=$PWD=."
-scripts/setup.sh "-DCMAKE_C_FLAGS=$prefix_maps" "-DCMAKE_CXX_FLAGS=$prefix_maps" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS=$prefix_maps" \
+    "-DCMAKE_CXX_FLAGS=$prefix_maps" >/dev/null
+cmake --build "$build" --target TRV2004 trvctl trvsim trvlanguages manpages >/dev/null
 for tool in scdoc dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/packages.txt)" >&2; exit 1; }
 done

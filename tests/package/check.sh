@@ -41,13 +41,21 @@ for page in "$work"/root/usr/share/man/man1/*.1.gz; do
 done
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-LC_ALL=C "$work/root/usr/bin/trvctl" --help | grep -q "^Usage: trvctl"
-LC_ALL=de_DE.UTF-8 "$work/root/usr/bin/trvctl" --help | grep -q "^Aufruf: trvctl"
-LC_ALL=C "$work/root/usr/bin/trvctl" identity --help | grep -q "^Usage: trvctl .* identity"
+# expect_line PATTERN COMMAND...: a line of what COMMAND prints matches PATTERN (the whole output is read, so
+# that the command never meets a closed pipe).
+expect_line() {
+    local out
+    out=$("${@:2}")
+    grep -q -- "$1" <<<"$out" || { echo "'${*:2}' printed no line like '$1':"; echo "$out"; exit 1; }
+}
+usr=$work/root/usr
+expect_line "^Usage: trvctl" env LC_ALL=C "$usr/bin/trvctl" --help
+expect_line "^Aufruf: trvctl" env LC_ALL=de_DE.UTF-8 "$usr/bin/trvctl" --help
+expect_line "^Usage: trvctl .* identity" env LC_ALL=C "$usr/bin/trvctl" identity --help
 for program in TRV2004 trvctl trvsim; do
-    "$work/root/usr/bin/$program" --version | grep -q "$version"
+    expect_line " $version$" "$usr/bin/$program" --version
 done
-env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/TRV2004" --help | grep -q "^Usage: TRV2004"
+expect_line "^Usage: TRV2004" env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=en_US.UTF-8 "$usr/bin/TRV2004" --help
 
 # The simulator's first line is its terminal; --link gives it a name known in advance.
 "$work/root/usr/bin/trvsim" --link "$work/tty" --idle-exit 30 >"$work/sim.out" 2>&1 &
