@@ -67,16 +67,6 @@ grep -q "> 01 01 02" "$work/trace"
 # The firmware files of /usr/share/trv2004/TRV are the package's.
 test -f "$work/root/usr/share/trv2004/TRV/F014_210.FMW"
 
-# The window, run as root from the unpacked root, keeps its tables in root's data folder and writes nothing
-# into the installation.
-(cd "$work/root" && find usr | sort) >"$work/shipped"
-(
-    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/data
-    QT_QPA_PLATFORM=offscreen timeout -s TERM 5 "$work/root/usr/bin/TRV2004" >/dev/null 2>&1 || true
-)
-written=$(cd "$work/root" && find usr | sort | comm -13 "$work/shipped" -)
-[[ -z $written ]] || { echo "the window wrote into the installation: $written"; exit 1; }
-
 if [[ ${TRV_REPRODUCIBLE:-} == 1 ]]; then
     again=$(TRV_BUILD_DIR=${TRV_BUILD_DIR:-build}-again scripts/package.sh)
     first=$(sha256sum <"$package") second=$(sha256sum <"$again")
@@ -89,6 +79,14 @@ if [[ ${CI:-} == true ]]; then
     trvctl --help >/dev/null
     test -f /usr/share/man/man1/trvctl.1.gz
     test -L /usr/bin/TRV2004
+    # Run as root, the window keeps its tables in root's data folder and writes nothing into the installation.
+    dpkg -L trv2004 | sort >"$work/listed"
+    (
+        export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/data
+        QT_QPA_PLATFORM=offscreen timeout -s TERM 5 TRV2004 >/dev/null 2>&1 || true
+    )
+    written=$(find /usr/lib/trv2004 /usr/share/trv2004 | sort | comm -13 "$work/listed" -)
+    [[ -z $written ]] || { echo "the window wrote into the installation: $written"; exit 1; }
     dpkg --purge trv2004
     ! test -e /usr/bin/trvctl
     for path in /usr/lib/trv2004 /usr/share/trv2004 /usr/share/doc/trv2004; do
