@@ -183,13 +183,14 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
     std::string version, description, product;
     GetVersionInfo(version, description, product);
-    std::string caption = LoadStr(500) + " - " + LoadStr(528) + " - " + LoadStr(501) + " " + version;
+    std::string caption =
+        LoadStr(ProgramTitleId()) + " - " + LoadStr(528) + " - " + LoadStr(501) + " " + version;
     if (!product.empty()) {
         caption += " - " + product;
     }
     setWindowTitle(QString::fromStdString(caption));
     if (AboutBox != nullptr) {
-        AboutBox->SetInfo(version, LoadStr(500), AppGlobals->PlatformData->WebAddress, product);
+        AboutBox->SetInfo(version, LoadStr(ProgramTitleId()), AppGlobals->PlatformData->WebAddress, product);
     }
 }
 
@@ -424,7 +425,10 @@ void TMainForm::ShowSlotStatus(const std::array<bool, 4>& present,
     for (int i = 0; i < 3; ++i) {
         const std::string text = Utf8FromLatin1(descriptions[i]);
         ShowText(status[i], QString::fromStdString(text));
-        desc[i]->setText(QString::fromStdString(TrimBlanks(text)));
+        // A description the user has typed for the next upload stays.
+        if (!desc[i]->isModified()) {
+            desc[i]->setText(QString::fromStdString(TrimBlanks(text)));
+        }
     }
 
     const SlotControls c = InspectSlots(present, MCode, FamilyNumber);
@@ -492,12 +496,15 @@ void TMainForm::SaveDownload(int slot, const CSlotDownload& download) {
     CSelFile& selFile = *AppGlobals->SelFile;
     CLastData& last = *AppGlobals->LastData;
     COptData& opt = *AppGlobals->OptData;
-    const int choice = selFile.SelectFile(
-        LoadStr(original ? 223 : 214), original ? opt.OriginalsPath : opt.ModifiedPath,
-        LoadStr(original ? 101 : 102), original ? last.SelOriIdx : last.SavModIdx, 'W', std::string());
-    if (choice != FileDialogConfirmed) {
-        return;
+    // The image read lives only in memory: a cancel asks before it is thrown away.
+    while (selFile.SelectFile(LoadStr(original ? 223 : 214), original ? opt.OriginalsPath : opt.ModifiedPath,
+                              LoadStr(original ? 101 : 102), original ? last.SelOriIdx : last.SavModIdx, 'W',
+                              std::string()) != FileDialogConfirmed) {
+        if (AskBeforeDestroyingById(IdDiscardReadImage, 4) == MessageButton::Yes) {
+            return;
+        }
     }
+    last.Save();
     const std::string error = download.Save(selFile.SelectedPath);
     if (!error.empty()) {
         MessageByText(error, 3, 0);
@@ -526,6 +533,9 @@ void TMainForm::SelUploadFileBtnClick() {
         return;
     }
     folder = std::filesystem::path(selFile.SelectedPath).parent_path().string();
+    // Kept at once: a program ended by a signal never writes its settings at close.
+    opt.Save();
+    last.Save();
     UploadImage.clear();
     const std::string error = LoadImageFile(selFile.SelectedPath, UploadImage);
     if (!error.empty()) {
@@ -555,12 +565,12 @@ void TMainForm::UploadButtonClick() {
     if (missing != 0) {
         MessageById(missing, 2, 0);
         if (missing == 839) {
-            desc[slot - 1]->clear();
+            desc[slot - 1]->setText(QString());
         }
         return;
     }
     const bool present = SlotPresent[static_cast<std::size_t>(slot - 1)];
-    if (MessageById(UploadConfirmationId(slot, present), 1, 4) != MessageButton::Yes) {
+    if (AskUploadConfirmation(slot, present) != MessageButton::Yes) {
         return;
     }
 
@@ -605,7 +615,7 @@ void TMainForm::UploadButtonClick() {
             Uncheck(radio);
         }
         for (QLineEdit* edit : {ui->DescMod1, ui->DescMod2, ui->DescMod3}) {
-            edit->clear();
+            edit->setText(QString());
         }
         ReadStatusClick();
     }
@@ -638,7 +648,7 @@ void TMainForm::DeleteButtonClick() {
         MessageById(709, 2, 0);
         return;
     }
-    if (MessageById(1214, 1, 4) != MessageButton::Yes) {
+    if (AskBeforeDestroyingById(1214, 4) != MessageButton::Yes) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -657,7 +667,7 @@ void TMainForm::DeleteButtonClick() {
 }
 
 void TMainForm::EraseTrvButtonClick() {
-    if (MessageById(724, 1, 1) != MessageButton::Ok) {
+    if (AskBeforeDestroyingById(724, 1) != MessageButton::Ok) {
         return;
     }
     for (ControlGroup group : {GroupUpdateFirmware, GroupEraseTrv, GroupReadStatus}) {

@@ -2,12 +2,14 @@
 #include <exception>
 
 #include "app/About.h"
+#include "app/DesktopIdentity.h"
 #include "app/MainForm.h"
 #include "app/ProgramOptions.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
 #include "files/OpenFileDlg.h"
 #include "language/LanguageModuleLoader.h"
+#include "language/ProgramRestart.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerProgramOptions(argc, argv))
         return *status;
     TApplication app(argc, argv);
+    SetDesktopIdentity();
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     InstallOpenFileDialog();
@@ -47,6 +50,8 @@ int main(int argc, char* argv[]) {
         SetMessageDisplay(nullptr);
         return 1;
     }
+    // The window has written the settings by now, so the new copy starts with them.
+    StartProgramAgain();
     SetMessageDisplay(nullptr);
     return 0;
 }

@@ -45,7 +45,9 @@ std::string ProgramCaption() {
     return name;
 }
 
-int ShowMessageBox(const std::string& caption, const std::string& text, int kind, int buttons) {
+namespace {
+
+int ShowBox(const std::string& caption, const std::string& text, int kind, int buttons, bool keepData) {
     MessageBoxRequest box;
     box.caption = caption;
     box.text = text;
@@ -59,7 +61,7 @@ int ShowMessageBox(const std::string& caption, const std::string& text, int kind
     if (buttonSet == 2) {
         box.style |= DefaultButton3;
         box.defaultButton = shown[2];
-    } else if (buttonSet == 5) {
+    } else if (buttonSet == 5 || (keepData && shown.size() > 1)) {
         box.style |= DefaultButton2;
         box.defaultButton = shown[1];
     }
@@ -72,6 +74,22 @@ int ShowMessageBox(const std::string& caption, const std::string& text, int kind
     }
     box.languageId = MessageLanguageId;
     return CurrentMessageDisplay().Show(box);
+}
+
+constexpr int QuestionKind = 1;
+
+} // namespace
+
+int ShowMessageBox(const std::string& caption, const std::string& text, int kind, int buttons) {
+    return ShowBox(caption, text, kind, buttons, false);
+}
+
+int AskBeforeDestroyingByText(const std::string& text, int buttons) {
+    return ShowBox(ProgramCaption(), text, QuestionKind, buttons, true);
+}
+
+int AskBeforeDestroyingById(int ident, int buttons) {
+    return AskBeforeDestroyingByText(LoadStr(ident), buttons);
 }
 
 int MessageByText(const std::string& text, int kind, int buttons) {

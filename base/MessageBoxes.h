@@ -14,6 +14,12 @@ int MessageByText(const std::string& text, int kind, int buttons);
 
 int ShowMessageBox(const std::string& caption, const std::string& text, int kind, int buttons);
 
+// A question whose Yes (or OK) destroys data: overwriting or deleting a file, deleting a slot, erasing the
+// device. Shown like MessageById with the question kind, but the default is the button that keeps the data
+// (No, or Cancel), so that a stray Enter destroys nothing.
+int AskBeforeDestroyingById(int ident, int buttons);
+int AskBeforeDestroyingByText(const std::string& text, int buttons);
+
 // The program file's name without folder and extension, in upper case.
 std::string ProgramCaption();
 

@@ -24,6 +24,7 @@ constexpr StringTableEntry Entries[] = {
     {411, "Operazione completata"},
     {500, "TRV2004 per Windows"},
     {501, "versione"},
+    {IdProgramTitleLinux, "TRV2004 per Linux"},
     {528, "Italiano"},
     {530, "Cartella"},
     {605, "Riavviare il programma per rendere effettive le modifiche"},
@@ -112,7 +113,20 @@ constexpr StringTableEntry Entries[] = {
     {1800, "Impossibile leggere il file"},
     {1801, "Impossibile creare il file"},
     {1802, "File"},
-    {1803, "files"},
+    {IdReasonNotFound, "File o cartella inesistente"},
+    {IdReasonNoPermission, "Accesso negato"},
+    {IdReasonDiskFull, "Disco pieno"},
+    {IdReasonReadOnly, "Il disco è di sola lettura"},
+    {IdReasonExists, "Esiste già un file o una cartella con questo nome"},
+    {IdReasonBusy, "File o dispositivo in uso"},
+    {IdReasonNotRegularFile, "Non è un file normale"},
+    {IdReasonIsFolder, "È una cartella"},
+    {IdReasonNotFolder, "Non è una cartella"},
+    {IdReasonFolderNotEmpty, "La cartella non è vuota"},
+    {IdReasonNameTooLong, "Nome troppo lungo"},
+    {IdReasonInputOutput, "Errore di lettura o scrittura sul disco"},
+    {IdDiscardReadImage,
+     "L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?"},
     {2000, "Uso:"},
     {2001,
      "Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di\n"
@@ -181,21 +195,30 @@ constexpr StringTableEntry Entries[] = {
     {2014,
      "Controlla una cartella di backup senza dispositivo: ogni file elencato in SHA256SUMS deve esserci con\n"
      "il suo SHA-256. Indica ogni file come sha256sum -c e termina con stato 1 se uno manca o differisce."},
-    {2015,
-     "Slot: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).\n"
-     "I messaggi del dispositivo e del collegamento iniziano con il loro codice di risultato.\n"
-     "\n"
-     "Stato di uscita:\n"
-     "  0  successo\n"
-     "  1  un errore del dispositivo o del collegamento\n"
-     "  2  uso errato\n"
-     "  3  un file che non si può leggere o scrivere (o che il dispositivo non accetta)\n"
-     "  4  rifiutato a una conferma\n"
-     "\n"
-     "Opzioni:\n"
-     "  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come\n"
-     "                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su "
-     "USB\n"
+    {2015, "Slot: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).\n"
+           "I messaggi del dispositivo e del collegamento iniziano con il loro codice di risultato.\n"
+           "\n"
+           "Stato di uscita:\n"
+           "  0  successo\n"
+           "  1  un errore del dispositivo o del collegamento\n"
+           "  2  uso errato\n"
+           "  3  un file che non si può leggere o scrivere (o che il dispositivo non accetta)\n"
+           "  4  rifiutato a una conferma\n"
+           "\n"
+           "Opzioni:\n"},
+    {2016, "Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso "
+           "lavoro da\n"
+           "un terminale o da uno script.\n"
+           "  -h, --help  mostra questo testo ed esce\n"
+           "  --version   mostra la versione ed esce\n"
+           "Le altre opzioni sono quelle di Qt (per esempio -platform).\n"},
+    {2017, "  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come\n"
+           "                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, "
+           "poi su USB\n"},
+    {2018, "  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come "
+           "\\\\.\\COM7, o usb;\n"
+           "                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB\n"},
+    {2019,
      "  --trace FILE  aggiunge a FILE una traccia del collegamento per l'assistenza: la porta aperta, ogni\n"
      "                frame inviato (>) e ricevuto (<) in esadecimale con l'ora, e ogni codice di risultato\n"
      "                (=); il codice di accesso e la chiave sono mascherati (**)\n"
@@ -203,18 +226,7 @@ constexpr StringTableEntry Entries[] = {
      "  --json        stampa un oggetto JSON sullo standard output, anche per un errore\n"
      "  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando\n"
      "  --version     mostra la versione\n"
-     "\n"
-     "Ambiente:\n"
-     "  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle\n"
-     "                   porte, il codice di accesso e la classe di lingua\n"
-     "  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di\n"
-     "                             TRV2004; C e POSIX danno l'inglese\n"},
-    {2016, "Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso "
-           "lavoro da\n"
-           "un terminale o da uno script.\n"
-           "  -h, --help  mostra questo testo ed esce\n"
-           "  --version   mostra la versione ed esce\n"
-           "Le altre opzioni sono quelle di Qt (per esempio -platform).\n"},
+     "\n"},
     {2020, "all'opzione %1 manca il valore"},
     {2021, "l'opzione %1 non accetta un valore"},
     {2022, "opzione sconosciuta %1"},
@@ -276,6 +288,17 @@ constexpr StringTableEntry Entries[] = {
     {2078, "un socket"},
     {2079, "un dispositivo a blocchi"},
     {2080, "un dispositivo che non è un terminale"},
+    {2081,
+     "Ambiente:\n"
+     "  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle\n"
+     "                   porte, il codice di accesso e la classe di lingua\n"
+     "  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di\n"
+     "                             TRV2004; C e POSIX danno l'inglese\n"},
+    {2082,
+     "Impostazioni:\n"
+     "  la chiave di registro HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004 (o la stessa chiave sotto\n"
+     "  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei\n"
+     "  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.\n"},
 };
 
 constexpr bool OrderedById() {

@@ -12,12 +12,29 @@ struct StringTableEntry {
     const char* italian; // UTF-8
 };
 
+// The program's title: on Windows, on Linux.
+constexpr int IdProgramTitle = 500;
+constexpr int IdProgramTitleLinux = 502;
 // Texts that name a file the program could not use; the path and the system's reason follow.
 constexpr int IdCannotReadFile = 1800;
 constexpr int IdCannotCreateFile = 1801;
-// The file dialog's type of a file of no known kind ("File .TXT"), and its count of entries ("5 files").
+// The file dialog's type of a file of no known kind ("File .TXT").
 constexpr int IdFileOfExtension = 1802;
-constexpr int IdFileCount = 1803;
+// The question before an image read from the device is thrown away unsaved.
+constexpr int IdDiscardReadImage = 1850;
+// Why a file or system call failed, for the reasons users meet most (see ErrorReason).
+constexpr int IdReasonNotFound = 1820;
+constexpr int IdReasonNoPermission = 1821;
+constexpr int IdReasonDiskFull = 1822;
+constexpr int IdReasonReadOnly = 1823;
+constexpr int IdReasonExists = 1824;
+constexpr int IdReasonBusy = 1825;
+constexpr int IdReasonNotRegularFile = 1826;
+constexpr int IdReasonIsFolder = 1827;
+constexpr int IdReasonNotFolder = 1828;
+constexpr int IdReasonFolderNotEmpty = 1829;
+constexpr int IdReasonNameTooLong = 1830;
+constexpr int IdReasonInputOutput = 1831;
 
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();

@@ -24,6 +24,10 @@ std::string VersionText(const std::array<unsigned, 4>& fileVersion);
 // The running system's name as the version text ends with it: " - Linux".
 std::string PlatformSuffix();
 
+// The string id of the program's title in the caption and the about box: "TRV2004 per Windows" names the
+// system it runs on, so other systems have a title of their own ("TRV2004 per Linux").
+int ProgramTitleId();
+
 // The block of a program file; same results as GetVersionInfo.
 int ReadVersionBlock(const std::string& programFile, std::string& block);
 

@@ -1,5 +1,7 @@
 #include "base/VersionInfo.h"
 
+#include "base/StringTable.h"
+
 #include <cstring>
 #include <elf.h>
 #include <filesystem>
@@ -59,6 +61,10 @@ int FindBlock(std::ifstream& in, uint64_t fileSize, std::string& block) {
 
 std::string PlatformSuffix() {
     return " - Linux";
+}
+
+int ProgramTitleId() {
+    return IdProgramTitleLinux;
 }
 
 std::string RunningProgramFile() {

@@ -1,6 +1,7 @@
 #include "base/VersionInfo.h"
 
 #include "base/ProgramFolder.h"
+#include "base/StringTable.h"
 #include "base/Utf8Path.h"
 #include "base/WideText.h"
 
@@ -32,6 +33,10 @@ std::wstring QueryText(const std::vector<char>& data, const std::wstring& name) 
 
 std::string PlatformSuffix() {
     return " - Windows";
+}
+
+int ProgramTitleId() {
+    return IdProgramTitle;
 }
 
 std::string RunningProgramFile() {

@@ -3,6 +3,7 @@
 #include "base/StringTable.h"
 #include "cli/CliCommands.h"
 #include "cli/CliTexts.h"
+#include "cli/PlatformHelp.h"
 
 #include <algorithm>
 #include <sstream>
@@ -54,7 +55,8 @@ std::string CliUsageText() {
         for (std::string line; std::getline(help, line);)
             text += "      " + line + "\n";
     }
-    return text + "\n" + LoadStr(CliText::HelpTrailer);
+    return text + "\n" + LoadStr(CliText::HelpTrailer) + PortOptionHelp() + LoadStr(CliText::HelpOptions) +
+           EnvironmentHelp();
 }
 
 std::string CliCommandHelp(const CliCommandInfo& command) {

@@ -2,6 +2,10 @@
 
 #include "device/D2xxFunctions.h"
 
+#include <windows.h>
+
+#include <timeapi.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -39,6 +43,8 @@ int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
         return OpenFailed;
     }
     open = true;
+    // The 1 ms polls below would each last a whole tick of the system timer (15.6 ms) at its default rate.
+    timeBeginPeriod(1);
     baudRate = baud;
     dataBits = bits;
     parity = parityCode;
@@ -71,6 +77,7 @@ bool CUSB::SetUp() {
 void CUSB::Close() {
     if (open) {
         ftdi.close(handle);
+        timeEndPeriod(1);
         handle = nullptr;
         open = false;
     }

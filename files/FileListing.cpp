@@ -70,9 +70,12 @@ std::vector<FileListEntry> ReadFileList(const fs::path& folder, const std::strin
         }
         if (item.Name.starts_with(".") || !MaskAccepts(mask, item.Name))
             continue;
+        // A link to nothing can be neither opened nor saved over.
+        if (!entry.exists(ec))
+            continue;
         item.Size = entry.file_size(ec);
         if (ec)
-            item.Size = 0; // a link to nothing has no size
+            item.Size = 0; // a FIFO or a device has none
         const std::string ext = UpperCase(std::string(FileExtension(item.Name)));
         int iconClass = -1;
         if (getKindInfo)
@@ -108,14 +111,6 @@ std::vector<std::string> ReadSubfolders(const fs::path& folder) {
 
 std::string SizeText(const FileListEntry& entry) {
     return entry.IsFolder ? std::string() : std::to_string(entry.Size);
-}
-
-std::string DateTimeText(std::time_t time) {
-    // The dialog runs on the one user-interface thread, so the shared result of localtime is safe here.
-    const std::tm* local = std::localtime(&time);
-    char text[128];
-    const std::size_t n = local ? std::strftime(text, sizeof text, "%x %X", local) : 0;
-    return std::string(text, n);
 }
 
 int CompareFileListEntries(const FileListEntry& a, const FileListEntry& b, int column, bool descending) {

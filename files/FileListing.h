@@ -50,10 +50,8 @@ std::vector<FileListEntry> ReadFileList(const std::filesystem::path& folder, con
 // Names of the subfolders of Folder in name order; empty when it cannot be read.
 std::vector<std::string> ReadSubfolders(const std::filesystem::path& folder);
 
-// The texts of the size and date columns: the size in bytes (empty for a folder), and the local time as the
-// locale's short date, a blank and its long time.
+// The text of the size column: the size in bytes, empty for a folder.
 std::string SizeText(const FileListEntry& entry);
-std::string DateTimeText(std::time_t time);
 
 // Negative, zero or positive as A sorts before, with or after B on Column. A folder always comes before a
 // file, whatever the direction.

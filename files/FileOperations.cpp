@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/ErrorReason.h"
 #include "base/StringTable.h"
 #include "settings/DurableFile.h"
 
@@ -57,6 +58,6 @@ std::string PasteTargetName(const fs::path& folder, const std::string& name) {
 std::string PasteFile(const fs::path& source, const fs::path& folder) {
     std::string data;
     if (const std::error_code error = ReadWholeFile(source, data))
-        return LoadStr(IdCannotReadFile) + " \"" + source.string() + "\". " + error.message();
+        return LoadStr(IdCannotReadFile) + " \"" + source.string() + "\". " + ErrorReason(error);
     return WriteThroughTemp(folder / PasteTargetName(folder, source.filename().string()), data, false);
 }

@@ -2,19 +2,24 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusTipEvent>
 #include <QStorageInfo>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <functional>
 
+#include "base/ErrorReason.h"
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
 #include "base/ProgramFolder.h"
@@ -54,6 +59,19 @@ fs::path Normalised(const fs::path& folder) {
     if (!path.has_filename() && path.has_relative_path())
         path = path.parent_path();
     return path;
+}
+
+// The local time of a change as the interface language writes a short date, with the year in full, and a
+// time to the second.
+QString DateTimeText(std::time_t time) {
+    const QLocale locale;
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    // The long format names the time zone as well, which a file's time does not need.
+    QString clock = locale.timeFormat(QLocale::LongFormat);
+    clock.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+    return locale.toString(QDateTime::fromSecsSinceEpoch(time), date + QLatin1Char(' ') + clock);
 }
 
 // Windows' default colour of an inactive caption, which marks the name boxes read-only in open mode.
@@ -126,11 +144,15 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
 
     StatusPanel0->setMinimumWidth(100);
     StatusPanel1->setMinimumWidth(50);
-    StatusPanel1->setText(QStringLiteral("0 ") + Q(LoadStr(IdFileCount)));
+    StatusPanel1->setText(EntryCountText(0));
     ui->StatusBar->addWidget(StatusPanel0, 1);
     ui->StatusBar->addWidget(StatusPanel1);
 
-    // Files mounted on their own (a container's /etc/hosts) are no volumes to browse.
+    // "Cerca in:" names the folder listed in its first entry; the mounted volumes follow it. Files mounted on
+    // their own (a container's /etc/hosts) are no volumes to browse.
+    ui->DriveComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->DriveComboBox->setMinimumContentsLength(20);
+    ui->DriveComboBox->addItem(ImageList.at(ImgFolder), QString());
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && QFileInfo(volume.rootPath()).isDir())
             ui->DriveComboBox->addItem(ImageList.at(ImgFolder), volume.rootPath());
@@ -151,6 +173,10 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
                 if (!selected.isEmpty())
                     FileListViewSelectItem();
             });
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui->FileListView),
+                                    static_cast<QAbstractItemView*>(ui->FileListViewList)})
+        connect(view, &QAbstractItemView::clicked, this,
+                [this, view](const QModelIndex& index) { FileListViewClicked(view, index); });
     connect(ui->FileListView, &QAbstractItemView::doubleClicked, this, &TOpenFileDlg::OkBtnClick);
     connect(ui->FileListViewList, &QAbstractItemView::doubleClicked, this, &TOpenFileDlg::OkBtnClick);
     connect(ui->OkBtn, &QPushButton::clicked, this, &TOpenFileDlg::OkBtnClick);
@@ -299,7 +325,7 @@ void TOpenFileDlg::RefreshList(bool force) {
             ui->FileListView->selectionModel()->clearSelection();
         FirstFillDone = true;
     }
-    StatusPanel1->setText(QString::number(Entries.size()) + QLatin1Char(' ') + Q(LoadStr(IdFileCount)));
+    StatusPanel1->setText(EntryCountText(int(Entries.size())));
     LastListedFolder = Folder;
     LastListedMask = mask;
     ui->ListBtn->setChecked(!IsDetailsView());
@@ -310,21 +336,34 @@ void TOpenFileDlg::FillFileList() {
     ui->FileListView->setUpdatesEnabled(false);
     ui->FileListViewList->setUpdatesEnabled(false);
     FileModel->removeRows(0, FileModel->rowCount());
+    LastClickedRow = -1;
     for (const FileListEntry& entry : Entries) {
         auto* name = new QStandardItem(ImageList.at(entry.ImageIndex), Q(entry.Name));
         auto* size = new QStandardItem(Q(SizeText(entry)));
         size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QList<QStandardItem*> row{name, size, new QStandardItem(Q(entry.TypeText)),
-                                  new QStandardItem(Q(DateTimeText(entry.Modified)))};
+                                  new QStandardItem(DateTimeText(entry.Modified))};
         for (QStandardItem* item : row.mid(1))
             item->setEditable(false);
         FileModel->appendRow(row);
     }
-    ui->FileListView->setColumnWidth(ColName, 150);
     for (int column : {ColSize, ColType, ColDate})
         ui->FileListView->resizeColumnToContents(column);
+    FitNameColumn();
     ui->FileListView->setUpdatesEnabled(true);
     ui->FileListViewList->setUpdatesEnabled(true);
+}
+
+void TOpenFileDlg::FitNameColumn() {
+    // The names take the room that the other columns leave, and never less than the designed 150 pixels.
+    int others = 0;
+    for (int column : {ColSize, ColType, ColDate})
+        others += ui->FileListView->columnWidth(column);
+    ui->FileListView->setColumnWidth(ColName, std::max(150, ui->FileListView->viewport()->width() - others));
+}
+
+QString TOpenFileDlg::EntryCountText(int count) {
+    return tr("%n file", "the status bar's count of the folders and files listed", count);
 }
 
 void TOpenFileDlg::SetFolder(const fs::path& folder) {
@@ -361,15 +400,10 @@ void TOpenFileDlg::ReadFolders() {
 }
 
 void TOpenFileDlg::ShowDrive(const fs::path& folder) {
-    const QString root = QStorageInfo(Q(folder.string())).rootPath();
-    int index = ui->DriveComboBox->findText(root);
     const QSignalBlocker quiet(ui->DriveComboBox);
-    if (index < 0) {
-        ui->DriveComboBox->addItem(ImageList.at(ImgFolder), root);
-        index = ui->DriveComboBox->count() - 1;
-    }
-    ui->DriveComboBox->setCurrentIndex(index);
-    LastGoodDrive = S(root);
+    ui->DriveComboBox->setItemText(0, Q(folder.string()));
+    ui->DriveComboBox->setToolTip(Q(folder.string()));
+    ui->DriveComboBox->setCurrentIndex(0);
 }
 
 void TOpenFileDlg::SelectRow(int row) {
@@ -400,16 +434,18 @@ bool TOpenFileDlg::IsNameEditor(const QWidget* widget) const {
 }
 
 void TOpenFileDlg::DriveComboBoxChange(int index) {
+    if (index == 0)
+        return;
     const std::string root = S(ui->DriveComboBox->itemText(index));
     std::error_code error;
     static_cast<void>(fs::space(root, error));
     if (error) {
         ShowSystemError(error);
+        // The folder shown stays.
         const QSignalBlocker quiet(ui->DriveComboBox);
-        ui->DriveComboBox->setCurrentIndex(ui->DriveComboBox->findText(Q(LastGoodDrive)));
+        ui->DriveComboBox->setCurrentIndex(0);
         return;
     }
-    LastGoodDrive = root;
     SetFolder(root);
 }
 
@@ -427,7 +463,8 @@ void TOpenFileDlg::UpOneLevelBtnClick() {
 
 void TOpenFileDlg::CreateFolderBtnClick() {
     KeyPreview = false;
-    ui->NewFolder->setText(ui->CurPathLabel->text());
+    // Empty: the folder shown exists already, so its path would only be refused.
+    ui->NewFolder->clear();
     ui->NewFolder->show();
     ui->NewFolder->setFocus();
     // The splitter stays put while the box is open.
@@ -436,12 +473,11 @@ void TOpenFileDlg::CreateFolderBtnClick() {
 
 bool TOpenFileDlg::NewFolderKeyPress(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        ui->NewFolder->clear();
-        [[fallthrough]];
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
+    case Qt::Key_Escape:
+        NewFolderExit(event->key() != Qt::Key_Escape);
         ui->FileListStack->currentWidget()->setFocus();
         return true;
     default:
@@ -449,12 +485,13 @@ bool TOpenFileDlg::NewFolderKeyPress(QKeyEvent* event) {
     }
 }
 
-void TOpenFileDlg::NewFolderExit() {
+void TOpenFileDlg::NewFolderExit(bool create) {
     const std::string text = S(ui->NewFolder->text());
+    // Hidden first, so that the focus leaving it does not close it a second time.
     ui->NewFolder->hide();
     ui->SplitterBase->handle(1)->setEnabled(true);
     KeyPreview = true;
-    if (text.empty())
+    if (!create || text.empty())
         return;
     if (const std::error_code error = CreateNewFolder(Folder, text)) {
         ShowSystemError(error);
@@ -520,6 +557,19 @@ void TOpenFileDlg::FileListViewSelectItem() {
     }
 }
 
+void TOpenFileDlg::FileListViewClicked(QAbstractItemView* view, const QModelIndex& index) {
+    // Only a second click on the name the user clicked before renames it, and only once a double click is
+    // ruled out: a name chosen by the dialog or by the keys is never renamed by the click that meets it.
+    const bool again = index.row() == LastClickedRow && LastClick.isValid() &&
+                       LastClick.elapsed() > QApplication::doubleClickInterval();
+    LastClickedRow = index.row();
+    LastClick.start();
+    if (again && index.column() == ColName) {
+        LastClickedRow = -1;
+        view->edit(index);
+    }
+}
+
 bool TOpenFileDlg::FileListViewEdited(int row, const std::string& newName) {
     if (newName.empty() || row < 0 || row >= int(Entries.size()) || newName == Entries[row].Name)
         return false;
@@ -538,7 +588,7 @@ bool TOpenFileDlg::FileListViewKeyDown(QKeyEvent* event) {
     const int row = SelectedRow();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (event->key() == Qt::Key_Delete && row >= 0) {
-        if (MessageByText(DeleteConfirmText, 1, 4) != MessageButton::Yes)
+        if (AskBeforeDestroyingByText(DeleteConfirmText, 4) != MessageButton::Yes)
             return true;
         if (const std::error_code error = DeleteEntry(Folder, Entries[row].Name)) {
             ShowSystemError(error);
@@ -577,6 +627,13 @@ void TOpenFileDlg::OkBtnClick() {
         path = (Folder / Entries[row].Name).string();
     } else {
         const std::string typed = S(ui->FileName->text());
+        std::error_code error;
+        // A folder typed as the name opens it, as in the system's own dialogs.
+        if (!typed.empty() && fs::is_directory(Folder / typed, error)) {
+            SetFolder(Folder / typed);
+            ui->FileName->clear();
+            return;
+        }
         const auto separator = typed.find_last_of("/\\:");
         const std::string_view namePart = separator == std::string::npos
                                               ? std::string_view(typed)
@@ -586,9 +643,8 @@ void TOpenFileDlg::OkBtnClick() {
         path = (Folder / typed).string();
         if (FixFileName && FixFileName(path, ModeLetter) != 0)
             return;
-        std::error_code error;
         if (fs::is_regular_file(path, error) &&
-            MessageByText(OverwriteConfirmText, 1, 4) != MessageButton::Yes)
+            AskBeforeDestroyingByText(OverwriteConfirmText, 4) != MessageButton::Yes)
             return;
     }
     *PathRef = path;
@@ -639,7 +695,7 @@ void TOpenFileDlg::DisplayHint(const QString& longHint) {
 }
 
 void TOpenFileDlg::ShowSystemError(const std::error_code& error) {
-    MessageByText(error.message(), 3, 0);
+    MessageByText(ErrorReason(error), 3, 0);
 }
 
 bool TOpenFileDlg::FormKeyDown(QKeyEvent* event) {
@@ -673,6 +729,8 @@ bool TOpenFileDlg::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
+    if (watched == ui->FileListView->viewport() && event->type() == QEvent::Resize)
+        FitNameColumn();
     const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
     const bool betweenControls = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
                                  reason() != Qt::ActiveWindowFocusReason && reason() != Qt::PopupFocusReason;
@@ -682,9 +740,10 @@ bool TOpenFileDlg::eventFilter(QObject* watched, QEvent* event) {
         else
             ExtFileDescExit();
     }
+    // A click elsewhere drops the box: only Enter or Tab creates the folder typed.
     if (watched == ui->NewFolder && betweenControls && event->type() == QEvent::FocusOut &&
         ui->NewFolder->isVisible())
-        NewFolderExit();
+        NewFolderExit(false);
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QIcon>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "files/FileListing.h"
 #include "settings/Rect.h"
 
+class QAbstractItemView;
 class QKeyEvent;
 class QLabel;
 class QStandardItemModel;
@@ -60,6 +62,8 @@ private:
     bool FormKeyDown(QKeyEvent* event);
     void RefreshList(bool force);
     void FillFileList();
+    void FitNameColumn();
+    static QString EntryCountText(int count);
     std::string SelectedMask();
     void SetFolder(const std::filesystem::path& folder);
     void ReadFolders();
@@ -80,12 +84,14 @@ private:
     void ExtDescBtnClick();
     void FileListViewColumnClick(int column);
     void FileListViewSelectItem();
+    void FileListViewClicked(QAbstractItemView* view, const QModelIndex& index);
     bool FileListViewEdited(int row, const std::string& newName);
     bool FileListViewKeyDown(QKeyEvent* event);
     void OkBtnClick();
     void CancelBtnClick();
     bool NewFolderKeyPress(QKeyEvent* event);
-    void NewFolderExit();
+    // Closes the new-folder box; with create, makes the folder typed in it.
+    void NewFolderExit(bool create);
     void ExtFileDescEnter();
     void ExtFileDescExit();
     void SaveExtDescButtonClick();
@@ -115,7 +121,8 @@ private:
     bool OpenMode = true;
     char ModeLetter = 'x';
     bool FirstFillDone = false;
-    std::string LastGoodDrive;
+    int LastClickedRow = -1;
+    QElapsedTimer LastClick;
 
     std::filesystem::path Folder;
     std::vector<FileListEntry> Entries; // the rows of FileModel, in the same order

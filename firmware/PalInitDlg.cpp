@@ -34,6 +34,11 @@ TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTa
       Wait(WaitLettingEventsThrough), ui(std::make_unique<Ui::PalInitDlg>()), cmd(cmd), famTable(famTable),
       accessCode(accessCode), programmer(cmd) {
     ui->setupUi(this);
+    // The button's name follows the instruction in step 3 at a word's distance, however long the instruction
+    // is in the language shown.
+    ui->Label7->resize(ui->Label7->sizeHint().width(), ui->Label7->height());
+    ui->Label6->move(ui->Label7->x() + ui->Label7->width() + ui->Label7->fontMetrics().horizontalAdvance(' '),
+                     ui->Label6->y());
     // A drop-down list of at most 16 rows rather than the style's menu of every family around the current
     // one.
     ui->CbPalFam->setStyleSheet(QStringLiteral("combobox-popup: 0;"));

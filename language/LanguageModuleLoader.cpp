@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -20,14 +21,19 @@ std::string LoadLanguageModule() {
         delete installed;
     }
     installed = module;
-    if (module) {
-        module->setParent(QCoreApplication::instance());
-        QCoreApplication::installTranslator(module);
-    }
     // Message boxes speak the stored language; without one, the language of the texts shown.
     std::string stored;
     if ((ReadLocaleOverride(stored) != 0 || !LoadQtTranslations(stored)) && !LoadQtTranslations(code))
         LoadQtTranslations("ITA");
+    // Dates and numbers in the interface language's way.
+    if (const InterfaceLanguage* shown = LanguageOfCode(code.empty() ? "ITA" : code))
+        QLocale::setDefault(QLocale(QLatin1String(shown->qtSuffix)));
+    // Installed last, so that it is asked first: it names the keys of the menus' shortcuts as keyboards
+    // label them, where Qt's own translation spells them out ("Control+L").
+    if (module) {
+        module->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(module);
+    }
     return code;
 }
 

@@ -2,9 +2,8 @@
 
 #include "base/MessageBoxes.h"
 #include "language/LanguageChoice.h"
+#include "language/ProgramRestart.h"
 #include "language/SelLangDlg.h"
-
-#include <QCoreApplication>
 
 bool SelectInterfaceLanguage(QWidget* owner) {
     int result = 0;
@@ -16,6 +15,6 @@ bool SelectInterfaceLanguage(QWidget* owner) {
         return false;
     // The language module is chosen only when the program starts.
     MessageById(605, 0, 0);
-    QCoreApplication::quit();
+    RequestProgramRestart();
     return true;
 }

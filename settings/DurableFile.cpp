@@ -1,9 +1,10 @@
 #include "settings/DurableFile.h"
 
+#include "base/ErrorReason.h"
 #include "base/StringTable.h"
 
 std::string CannotCreateText(const std::filesystem::path& target, const std::error_code& error) {
-    return LoadStr(IdCannotCreateFile) + " \"" + target.string() + "\". " + error.message();
+    return LoadStr(IdCannotCreateFile) + " \"" + target.string() + "\". " + ErrorReason(error);
 }
 
 std::string WriteThroughTemp(const std::filesystem::path& target, std::string_view data, bool replace) {

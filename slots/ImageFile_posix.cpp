@@ -1,11 +1,11 @@
 #include "slots/ImageFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/ErrorReason.h"
 #include "base/StringTable.h"
 
 namespace {
@@ -21,14 +21,14 @@ std::string LoadImageFile(const std::string& path, std::vector<std::uint8_t>& im
     // Non-blocking, so that a FIFO without a writer cannot hold the program up before it is refused.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return Refusal(path, std::strerror(errno));
+        return Refusal(path, ErrorReason(errno));
     }
     struct stat info {};
     std::string error;
     if (fstat(fd, &info) != 0) {
-        error = std::strerror(errno);
+        error = ErrorReason(errno);
     } else if (!S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "It is not a regular file.";
+        error = S_ISDIR(info.st_mode) ? ErrorReason(EISDIR) : LoadStr(IdReasonNotRegularFile);
     } else if (info.st_size == 0) {
         error = "The file is empty.";
     } else if (static_cast<unsigned long long>(info.st_size) > LargestImageFile) {
@@ -43,7 +43,7 @@ std::string LoadImageFile(const std::string& path, std::vector<std::uint8_t>& im
                 continue;
             }
             if (n < 0) {
-                error = std::strerror(errno);
+                error = ErrorReason(errno);
                 break;
             }
             if (n == 0) {

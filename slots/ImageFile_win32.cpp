@@ -1,6 +1,7 @@
 #include "slots/ImageFile.h"
 
-#include "base/SystemError.h"
+#include "base/ErrorReason.h"
+#include "base/StringTable.h"
 #include "base/WideText.h"
 
 #include <windows.h>
@@ -8,11 +9,11 @@
 namespace {
 
 std::string Refusal(const std::string& path, const std::string& why) {
-    return "Cannot read file \"" + path + "\". " + why;
+    return LoadStr(IdCannotReadFile) + " \"" + path + "\". " + why;
 }
 
 std::string LastErrorText() {
-    return SystemErrorText(static_cast<int>(GetLastError()));
+    return ErrorReason(static_cast<int>(GetLastError()));
 }
 
 } // namespace
@@ -29,9 +30,9 @@ std::string LoadImageFile(const std::string& path, std::vector<std::uint8_t>& im
     if (!GetFileInformationByHandle(file, &info)) {
         error = LastErrorText();
     } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        error = "It is a folder.";
+        error = LoadStr(IdReasonIsFolder);
     } else if (GetFileType(file) != FILE_TYPE_DISK) {
-        error = "It is not a regular file.";
+        error = LoadStr(IdReasonNotRegularFile);
     } else {
         const unsigned long long length =
             (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;

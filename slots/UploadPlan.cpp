@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/MessageBoxes.h"
 #include "slots/DeviceText.h"
 
 namespace {
@@ -63,4 +64,10 @@ int UploadConfirmationId(int slot, bool slotPresent) {
         return 1245;
     }
     return slotPresent ? 1244 : 1243;
+}
+
+int AskUploadConfirmation(int slot, bool slotPresent) {
+    const int question = UploadConfirmationId(slot, slotPresent);
+    return slot == kOriginalSlot || slotPresent ? AskBeforeDestroyingById(question, 4)
+                                                : MessageById(question, 1, 4);
 }

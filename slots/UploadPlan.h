@@ -32,3 +32,7 @@ int MakeDescriptionField(int slot, const std::string& typed, DescriptionField& f
 
 // Id of the question that confirms writing into a slot.
 int UploadConfirmationId(int slot, bool slotPresent);
+
+// Asks that question and returns the button pressed. Writing over an image, or the original at all, cannot be
+// undone: that question defaults to No.
+int AskUploadConfirmation(int slot, bool slotPresent);

@@ -27,10 +27,25 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 check_ports
 
+# With Qt for Windows built (scripts/windows-qt.sh) the window is built too, in a folder of its own: a build
+# folder keeps the toolchain it was configured with.
 toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DTRV_BUILD_GUI=OFF)
+if qt=$(scripts/windows-qt.sh --print); then
+    build+=-qt
+    toolchain=(-DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DTRV_BUILD_GUI=ON
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake")
+    # trvctl.exe on Qt finds its DLLs and the MinGW runtime's here; an installation has them beside it.
+    runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+    export WINEPATH="Z:$qt/bin;Z:$runtime;Z:/usr/x86_64-w64-mingw32/lib"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_WERROR=ON "${toolchain[@]}" \
     -DTRV_HOST_TRVSIM="$PWD/$host/bin/trvsim" >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 check_ports
-echo "tests/wine.sh: the Windows window tests and the setup test were skipped: they are not built yet"
+if [[ -n $qt ]]; then
+    tests/wine-gui.sh "$build"
+else
+    echo "tests/wine.sh: the Windows window tests and the setup test were skipped: Qt for Windows is not built;" \
+        "scripts/windows-qt.sh builds it once into ~/.cache/trv2004 (about 11 minutes on a quiet 8-core machine)"
+fi

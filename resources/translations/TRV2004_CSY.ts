@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
@@ -211,7 +218,7 @@
     <message>
         <source>Italiano</source>
         <comment>528</comment>
-        <translation>Čeština</translation>
+        <translation>Česko</translation>
     </message>
     <message>
         <source>Cartella</source>
@@ -649,9 +656,74 @@
         <translation>Soubor</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>souborů</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 pro Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>Soubor nebo složka neexistuje</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Disk je plný</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>Disk je pouze pro čtení</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Soubor nebo složka s tímto názvem již existuje</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Soubor nebo zařízení se používá</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>Není to běžný soubor</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>Je to složka</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>Není to složka</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>Složka není prázdná</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Název je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Chyba čtení nebo zápisu na disk</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
     <message>
         <source>Uso:</source>
@@ -807,21 +879,6 @@ Stato di uscita:
   4  rifiutato a una conferma
 
 Opzioni:
-  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
-                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
-  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
-                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
-                (=); il codice di accesso e la chiave sono mascherati (**)
-  --yes         risponde sì a ogni conferma
-  --json        stampa un oggetto JSON sullo standard output, anche per un errore
-  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
-  --version     mostra la versione
-
-Ambiente:
-  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
-                   porte, il codice di accesso e la classe di lingua
-  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
-                             TRV2004; C e POSIX danno l&apos;inglese
 </source>
         <comment>2015</comment>
         <translation>Sloty: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
@@ -835,21 +892,6 @@ Návratový stav:
   4  odmítnuto při potvrzení
 
 Volby:
-  --port PORT   COMn (port z mapy portů), cesta k zařízení jako /dev/ttyUSB0, nebo usb; bez ní se
-                zařízení hledá na každém portu mapy, pak na USB
-  --trace FILE  připojí k FILE záznam spojení pro podporu: otevřený port, každý rámec odeslaný (&gt;)
-                a přijatý (&lt;) šestnáctkově s časem a každý kód výsledku (=); přístupový kód a klíč
-                jsou zakryty (**)
-  --yes         odpoví ano na každé potvrzení
-  --json        vypíše jeden objekt JSON na standardní výstup, i při chybě
-  -h, --help    ukáže tento text; trvctl COMMAND --help ukáže text příkazu
-  --version     ukáže verzi
-
-Prostředí:
-  XDG_CONFIG_HOME  složka nastavení TRV2004 (výchozí ~/.config): mapa portů, přístupový kód a
-                   jazyková třída
-  LC_ALL, LC_MESSAGES, LANG  jazyk zpráv, dokud se nějaký nezvolí v okně TRV2004; C a POSIX dávají
-                             angličtinu
 </translation>
     </message>
     <message>
@@ -864,6 +906,45 @@ Le altre opzioni sono quelle di Qt (per esempio -platform).
   -h, --help  ukáže tento text a skončí
   --version   ukáže verzi a skončí
 Ostatní volby jsou volby Qt (například -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (port z mapy portů), cesta k zařízení jako /dev/ttyUSB0, nebo usb; bez ní se
+                zařízení hledá na každém portu mapy, pak na USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (port z mapy portů), jméno zařízení jako \\.\COM7, nebo usb; bez ní se
+                zařízení hledá na každém portu mapy, pak na USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  připojí k FILE záznam spojení pro podporu: otevřený port, každý rámec odeslaný (&gt;)
+                a přijatý (&lt;) šestnáctkově s časem a každý kód výsledku (=); přístupový kód a klíč
+                jsou zakryty (**)
+  --yes         odpoví ano na každé potvrzení
+  --json        vypíše jeden objekt JSON na standardní výstup, i při chybě
+  -h, --help    ukáže tento text; trvctl COMMAND --help ukáže text příkazu
+  --version     ukáže verzi
+
 </translation>
     </message>
     <message>
@@ -1171,6 +1252,41 @@ Ostatní volby jsou volby Qt (například -platform).
         <comment>2080</comment>
         <translation>zařízení, které není terminál</translation>
     </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Prostředí:
+  XDG_CONFIG_HOME  složka nastavení TRV2004 (výchozí ~/.config): mapa portů, přístupový kód a
+                   jazyková třída
+  LC_ALL, LC_MESSAGES, LANG  jazyk zpráv, dokud se nějaký nezvolí v okně TRV2004; C a POSIX dávají
+                             angličtinu
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Nastavení:
+  klíč registru HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (nebo stejný klíč pod
+  HKEY_CURRENT_USER): mapa portů, přístupový kód a jazyková třída. Jazyk zpráv je ten zvolený v okně
+  TRV2004, jinak jazyk Windows.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: návrh a programování Lorenzo Ferraresi s týmem BRUMANTIS</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1420,6 +1536,15 @@ Ostatní volby jsou volby Qt (například -platform).
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Uložit rozšířený popis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n soubor</numerusform>
+            <numerusform>%n soubory</numerusform>
+            <numerusform>%n souborů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
@@ -649,9 +656,74 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>Dateien</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 für Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Eine Datei oder ein Ordner mit diesem Namen ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Datei oder Gerät wird verwendet</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>Keine normale Datei</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>Der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Name zu lang</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Lese- oder Schreibfehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
     </message>
     <message>
         <source>Uso:</source>
@@ -817,21 +889,6 @@ Stato di uscita:
   4  rifiutato a una conferma
 
 Opzioni:
-  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
-                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
-  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
-                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
-                (=); il codice di accesso e la chiave sono mascherati (**)
-  --yes         risponde sì a ogni conferma
-  --json        stampa un oggetto JSON sullo standard output, anche per un errore
-  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
-  --version     mostra la versione
-
-Ambiente:
-  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
-                   porte, il codice di accesso e la classe di lingua
-  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
-                             TRV2004; C e POSIX danno l&apos;inglese
 </source>
         <comment>2015</comment>
         <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
@@ -845,21 +902,6 @@ Exit-Status:
   4  bei einer Bestätigung abgelehnt
 
 Optionen:
-  --port PORT   COMn (ein Port der Port-Zuordnung), ein Gerätepfad wie /dev/ttyUSB0 oder usb;
-                ohne sie wird das Gerät an jedem zugeordneten Port gesucht, dann über USB
-  --trace FILE  hängt an FILE ein Protokoll der Verbindung für den Support an: der geöffnete Port,
-                jeder gesendete (&gt;) und empfangene (&lt;) Rahmen hexadezimal mit der Uhrzeit und jeder
-                Ergebniscode (=); Zugangscode und Schlüssel sind maskiert (**)
-  --yes         beantwortet jede Bestätigung mit Ja
-  --json        gibt ein JSON-Objekt auf der Standardausgabe aus, auch bei einem Fehler
-  -h, --help    zeigt diesen Text; trvctl COMMAND --help zeigt den eines Befehls
-  --version     zeigt die Version
-
-Umgebung:
-  XDG_CONFIG_HOME  der Ordner der Einstellungen von TRV2004 (Vorgabe ~/.config): Port-Zuordnung,
-                   Zugangscode und Sprachklasse
-  LC_ALL, LC_MESSAGES, LANG  die Sprache der Meldungen, bis im Fenster von TRV2004 eine gewählt ist;
-                             C und POSIX ergeben Englisch
 </translation>
     </message>
     <message>
@@ -875,6 +917,45 @@ einem Terminal oder einem Skript.
   -h, --help  zeigt diesen Text und endet
   --version   zeigt die Version und endet
 Andere Optionen sind die von Qt (zum Beispiel -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (ein Port der Port-Zuordnung), ein Gerätepfad wie /dev/ttyUSB0 oder usb;
+                ohne sie wird das Gerät an jedem zugeordneten Port gesucht, dann über USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (ein Port der Port-Zuordnung), ein Gerätename wie \\.\COM7 oder usb;
+                ohne sie wird das Gerät an jedem zugeordneten Port gesucht, dann über USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  hängt an FILE ein Protokoll der Verbindung für den Support an: der geöffnete Port,
+                jeder gesendete (&gt;) und empfangene (&lt;) Rahmen hexadezimal mit der Uhrzeit und jeder
+                Ergebniscode (=); Zugangscode und Schlüssel sind maskiert (**)
+  --yes         beantwortet jede Bestätigung mit Ja
+  --json        gibt ein JSON-Objekt auf der Standardausgabe aus, auch bei einem Fehler
+  -h, --help    zeigt diesen Text; trvctl COMMAND --help zeigt den eines Befehls
+  --version     zeigt die Version
+
 </translation>
     </message>
     <message>
@@ -1182,6 +1263,41 @@ Andere Optionen sind die von Qt (zum Beispiel -platform).
         <comment>2080</comment>
         <translation>ein Gerät, das kein Terminal ist</translation>
     </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Umgebung:
+  XDG_CONFIG_HOME  der Ordner der Einstellungen von TRV2004 (Vorgabe ~/.config): Port-Zuordnung,
+                   Zugangscode und Sprachklasse
+  LC_ALL, LC_MESSAGES, LANG  die Sprache der Meldungen, bis im Fenster von TRV2004 eine gewählt ist;
+                             C und POSIX ergeben Englisch
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Einstellungen:
+  der Registrierungsschlüssel HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (oder derselbe Schlüssel
+  unter HKEY_CURRENT_USER): Port-Zuordnung, Zugangscode und Sprachklasse. Die Sprache der Meldungen ist
+  die im Fenster von TRV2004 gewählte, sonst die von Windows.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: Entwurf und Programmierung von Lorenzo Ferraresi mit dem Team BRUMANTIS</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1431,6 +1547,14 @@ Andere Optionen sind die von Qt (zum Beispiel -platform).
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Erweiterte Beschreibung speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

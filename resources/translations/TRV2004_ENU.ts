@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
@@ -649,9 +656,74 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>files</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 for Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>A file or folder with this name already exists</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>File or device in use</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>Not a folder</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>The folder is not empty</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Name too long</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Disk read or write error</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>The image read from the TREVALION has not been saved and will be lost. Continue without saving it?</translation>
     </message>
     <message>
         <source>Uso:</source>
@@ -811,21 +883,6 @@ Stato di uscita:
   4  rifiutato a una conferma
 
 Opzioni:
-  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
-                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
-  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
-                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
-                (=); il codice di accesso e la chiave sono mascherati (**)
-  --yes         risponde sì a ogni conferma
-  --json        stampa un oggetto JSON sullo standard output, anche per un errore
-  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
-  --version     mostra la versione
-
-Ambiente:
-  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
-                   porte, il codice di accesso e la classe di lingua
-  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
-                             TRV2004; C e POSIX danno l&apos;inglese
 </source>
         <comment>2015</comment>
         <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
@@ -839,21 +896,6 @@ Exit status:
   4  declined at a confirmation
 
 Options:
-  --port PORT   COMn (a port of the port map), a device path such as /dev/ttyUSB0, or usb;
-                without it the device is looked for on every mapped port, then on USB
-  --trace FILE  append a trace of the link to FILE for support: the port opened, every frame
-                sent (&gt;) and received (&lt;) in hex with the time, and each result code (=); the
-                access code and the key are masked (**)
-  --yes         answer yes to every confirmation
-  --json        print one JSON object on standard output, for a failure too
-  -h, --help    show this text; trvctl COMMAND --help shows a command&apos;s
-  --version     show the version
-
-Environment:
-  XDG_CONFIG_HOME  the folder of TRV2004&apos;s settings (default ~/.config): the port map, the
-                   access code and the language class
-  LC_ALL, LC_MESSAGES, LANG  the language of the messages until one is chosen in the window of
-                             TRV2004; C and POSIX give English
 </translation>
     </message>
     <message>
@@ -869,6 +911,45 @@ terminal or a script.
   -h, --help  show this text and exit
   --version   show the version and exit
 Other options are Qt&apos;s (for instance -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (a port of the port map), a device path such as /dev/ttyUSB0, or usb;
+                without it the device is looked for on every mapped port, then on USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (a port of the port map), a device name such as \\.\COM7, or usb;
+                without it the device is looked for on every mapped port, then on USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  append a trace of the link to FILE for support: the port opened, every frame
+                sent (&gt;) and received (&lt;) in hex with the time, and each result code (=); the
+                access code and the key are masked (**)
+  --yes         answer yes to every confirmation
+  --json        print one JSON object on standard output, for a failure too
+  -h, --help    show this text; trvctl COMMAND --help shows a command&apos;s
+  --version     show the version
+
 </translation>
     </message>
     <message>
@@ -1176,6 +1257,41 @@ Other options are Qt&apos;s (for instance -platform).
         <comment>2080</comment>
         <translation>a device that is not a terminal</translation>
     </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Environment:
+  XDG_CONFIG_HOME  the folder of TRV2004&apos;s settings (default ~/.config): the port map, the
+                   access code and the language class
+  LC_ALL, LC_MESSAGES, LANG  the language of the messages until one is chosen in the window of
+                             TRV2004; C and POSIX give English
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Settings:
+  the registry key HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (or the same key under
+  HKEY_CURRENT_USER): the port map, the access code and the language class. The language of
+  the program&apos;s messages is the one chosen in TRV2004&apos;s window, else Windows&apos; own.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: design and programming by Lorenzo Ferraresi, with the BRUMANTIS team</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1425,6 +1541,14 @@ Other options are Qt&apos;s (for instance -platform).
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Save extended description</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
@@ -649,9 +656,74 @@
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>archivos</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 para Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Ya existe un archivo o una carpeta con este nombre</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Archivo o dispositivo en uso</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>La carpeta no está vacía</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Nombre demasiado largo</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
     </message>
     <message>
         <source>Uso:</source>
@@ -813,21 +885,6 @@ Stato di uscita:
   4  rifiutato a una conferma
 
 Opzioni:
-  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
-                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
-  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
-                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
-                (=); il codice di accesso e la chiave sono mascherati (**)
-  --yes         risponde sì a ogni conferma
-  --json        stampa un oggetto JSON sullo standard output, anche per un errore
-  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
-  --version     mostra la versione
-
-Ambiente:
-  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
-                   porte, il codice di accesso e la classe di lingua
-  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
-                             TRV2004; C e POSIX danno l&apos;inglese
 </source>
         <comment>2015</comment>
         <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
@@ -841,21 +898,6 @@ Estado de salida:
   4  rechazado en una confirmación
 
 Opciones:
-  --port PORT   COMn (un puerto del mapa de puertos), la ruta de un dispositivo como /dev/ttyUSB0,
-                o usb; sin ella el dispositivo se busca en cada puerto del mapa, después en USB
-  --trace FILE  añade a FILE una traza de la conexión para el soporte: el puerto abierto, cada trama
-                enviada (&gt;) y recibida (&lt;) en hexadecimal con la hora, y cada código de resultado
-                (=); el código de acceso y la clave se enmascaran (**)
-  --yes         responde sí a cada confirmación
-  --json        imprime un objeto JSON en la salida estándar, también para un error
-  -h, --help    muestra este texto; trvctl COMMAND --help muestra el de un comando
-  --version     muestra la versión
-
-Entorno:
-  XDG_CONFIG_HOME  la carpeta de los ajustes de TRV2004 (por defecto ~/.config): el mapa de
-                   puertos, el código de acceso y la clase de idioma
-  LC_ALL, LC_MESSAGES, LANG  el idioma de los mensajes hasta que se elija uno en la ventana de
-                             TRV2004; C y POSIX dan inglés
 </translation>
     </message>
     <message>
@@ -871,6 +913,45 @@ trabajo desde un terminal o un script.
   -h, --help  muestra este texto y sale
   --version   muestra la versión y sale
 Las demás opciones son las de Qt (por ejemplo -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (un puerto del mapa de puertos), la ruta de un dispositivo como /dev/ttyUSB0,
+                o usb; sin ella el dispositivo se busca en cada puerto del mapa, después en USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (un puerto del mapa de puertos), el nombre de un dispositivo como \\.\COM7, o usb;
+                sin ella el dispositivo se busca en cada puerto del mapa, después en USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  añade a FILE una traza de la conexión para el soporte: el puerto abierto, cada trama
+                enviada (&gt;) y recibida (&lt;) en hexadecimal con la hora, y cada código de resultado
+                (=); el código de acceso y la clave se enmascaran (**)
+  --yes         responde sí a cada confirmación
+  --json        imprime un objeto JSON en la salida estándar, también para un error
+  -h, --help    muestra este texto; trvctl COMMAND --help muestra el de un comando
+  --version     muestra la versión
+
 </translation>
     </message>
     <message>
@@ -1178,6 +1259,41 @@ Las demás opciones son las de Qt (por ejemplo -platform).
         <comment>2080</comment>
         <translation>un dispositivo que no es un terminal</translation>
     </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Entorno:
+  XDG_CONFIG_HOME  la carpeta de los ajustes de TRV2004 (por defecto ~/.config): el mapa de
+                   puertos, el código de acceso y la clase de idioma
+  LC_ALL, LC_MESSAGES, LANG  el idioma de los mensajes hasta que se elija uno en la ventana de
+                             TRV2004; C y POSIX dan inglés
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Ajustes:
+  la clave de registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la misma clave bajo
+  HKEY_CURRENT_USER): el mapa de puertos, el código de acceso y la clase de idioma. El idioma de los
+  mensajes es el elegido en la ventana de TRV2004, si no el de Windows.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: diseño y programación de Lorenzo Ferraresi, con el equipo BRUMANTIS</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1427,6 +1543,14 @@ Las demás opciones son las de Qt (por ejemplo -platform).
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Guardar descripción ampliada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

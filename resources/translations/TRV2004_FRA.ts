@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>EPROM Originali (*.ori;*.bin;*.mix)|*.ORI;*.BIN;*.MIX|EPROM Modificate (*.mod;*.mix)|*.MOD;*.MIX|EPROM Mix (*.mix)|*.MIX|EPROM (*.ori;*.mod;*.bin;*.mix)|*.ORI;*.MOD;*.BIN;*.MIX|EPROM Alcool (*.alc;*.aco;*.aev)|*.ALC;*.ACO;*.AEV|Tutti i file (*.*)|*.*</source>
@@ -649,9 +656,74 @@
         <translation>Fichier</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>fichiers</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 pour Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Un fichier ou un dossier portant ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Fichier ou périphérique en cours d'utilisation</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>Ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>C'est un dossier</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>Ce n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>Le dossier n'est pas vide</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Nom trop long</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Erreur de lecture ou d'écriture sur le disque</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>L'image lue depuis le TREVALION n'a pas été enregistrée et sera perdue. Continuer sans l'enregistrer ?</translation>
     </message>
     <message>
         <source>Uso:</source>
@@ -815,21 +887,6 @@ Stato di uscita:
   4  rifiutato a una conferma
 
 Opzioni:
-  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
-                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
-  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
-                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
-                (=); il codice di accesso e la chiave sono mascherati (**)
-  --yes         risponde sì a ogni conferma
-  --json        stampa un oggetto JSON sullo standard output, anche per un errore
-  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
-  --version     mostra la versione
-
-Ambiente:
-  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
-                   porte, il codice di accesso e la classe di lingua
-  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
-                             TRV2004; C e POSIX danno l&apos;inglese
 </source>
         <comment>2015</comment>
         <translation>Slots : ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
@@ -843,22 +900,6 @@ Statut de sortie :
   4  refusé à une confirmation
 
 Options :
-  --port PORT   COMn (un port de la table des ports), le chemin d&apos;un périphérique comme
-                /dev/ttyUSB0, ou usb ; sans elle l&apos;appareil est cherché sur chaque port de la
-                table, puis en USB
-  --trace FILE  ajoute à FILE une trace de la liaison pour le support : le port ouvert, chaque trame
-                envoyée (&gt;) et reçue (&lt;) en hexadécimal avec l&apos;heure, et chaque code de résultat
-                (=) ; le code d&apos;accès et la clé sont masqués (**)
-  --yes         répond oui à chaque confirmation
-  --json        affiche un objet JSON sur la sortie standard, même pour un échec
-  -h, --help    montre ce texte ; trvctl COMMAND --help montre celui d&apos;une commande
-  --version     montre la version
-
-Environnement :
-  XDG_CONFIG_HOME  le dossier des réglages de TRV2004 (par défaut ~/.config) : la table des ports,
-                   le code d&apos;accès et la classe de langue
-  LC_ALL, LC_MESSAGES, LANG  la langue des messages tant qu&apos;aucune n&apos;est choisie dans la fenêtre de
-                             TRV2004 ; C et POSIX donnent l&apos;anglais
 </translation>
     </message>
     <message>
@@ -874,6 +915,46 @@ un terminal ou un script.
   -h, --help  montre ce texte et quitte
   --version   montre la version et quitte
 Les autres options sont celles de Qt (par exemple -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (un port de la table des ports), le chemin d&apos;un périphérique comme
+                /dev/ttyUSB0, ou usb ; sans elle l&apos;appareil est cherché sur chaque port de la
+                table, puis en USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (un port de la table des ports), le nom d&apos;un périphérique comme \\.\COM7, ou usb ;
+                sans elle l&apos;appareil est cherché sur chaque port de la table, puis en USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  ajoute à FILE une trace de la liaison pour le support : le port ouvert, chaque trame
+                envoyée (&gt;) et reçue (&lt;) en hexadécimal avec l&apos;heure, et chaque code de résultat
+                (=) ; le code d&apos;accès et la clé sont masqués (**)
+  --yes         répond oui à chaque confirmation
+  --json        affiche un objet JSON sur la sortie standard, même pour un échec
+  -h, --help    montre ce texte ; trvctl COMMAND --help montre celui d&apos;une commande
+  --version     montre la version
+
 </translation>
     </message>
     <message>
@@ -1181,6 +1262,41 @@ Les autres options sont celles de Qt (par exemple -platform).
         <comment>2080</comment>
         <translation>un périphérique qui n&apos;est pas un terminal</translation>
     </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Environnement :
+  XDG_CONFIG_HOME  le dossier des réglages de TRV2004 (par défaut ~/.config) : la table des ports,
+                   le code d&apos;accès et la classe de langue
+  LC_ALL, LC_MESSAGES, LANG  la langue des messages tant qu&apos;aucune n&apos;est choisie dans la fenêtre de
+                             TRV2004 ; C et POSIX donnent l&apos;anglais
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Réglages :
+  la clé de registre HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (ou la même clé sous
+  HKEY_CURRENT_USER) : la table des ports, le code d&apos;accès et la classe de langue. La langue des
+  messages est celle choisie dans la fenêtre de TRV2004, sinon celle de Windows.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004 : conception et programmation de Lorenzo Ferraresi, avec l'équipe BRUMANTIS</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1430,6 +1546,14 @@ Les autres options sont celles de Qt (par exemple -platform).
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Enregistrer la description détaillée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

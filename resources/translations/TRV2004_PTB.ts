@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>3. Premere il tasto</source>
-        <translation>3. Pressionar</translation>
+        <translation>3. Pressionar o botão</translation>
     </message>
     <message>
         <source>PROGRAMMAZIONE</source>
@@ -139,6 +139,13 @@
     <message>
         <source>Interrompere</source>
         <translation>Interromper</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -649,9 +656,74 @@
         <translation>Arquivo</translation>
     </message>
     <message>
-        <source>files</source>
-        <comment>1803</comment>
-        <translation>arquivos</translation>
+        <source>TRV2004 per Linux</source>
+        <comment>502</comment>
+        <translation>TRV2004 para Linux</translation>
+    </message>
+    <message>
+        <source>File o cartella inesistente</source>
+        <comment>1820</comment>
+        <translation>Arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>Accesso negato</source>
+        <comment>1821</comment>
+        <translation>Acesso negado</translation>
+    </message>
+    <message>
+        <source>Disco pieno</source>
+        <comment>1822</comment>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura</source>
+        <comment>1823</comment>
+        <translation>O disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>Esiste già un file o una cartella con questo nome</source>
+        <comment>1824</comment>
+        <translation>Já existe um arquivo ou uma pasta com este nome</translation>
+    </message>
+    <message>
+        <source>File o dispositivo in uso</source>
+        <comment>1825</comment>
+        <translation>Arquivo ou dispositivo em uso</translation>
+    </message>
+    <message>
+        <source>Non è un file normale</source>
+        <comment>1826</comment>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>È una cartella</source>
+        <comment>1827</comment>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>Non è una cartella</source>
+        <comment>1828</comment>
+        <translation>Não é uma pasta</translation>
+    </message>
+    <message>
+        <source>La cartella non è vuota</source>
+        <comment>1829</comment>
+        <translation>A pasta não está vazia</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo</source>
+        <comment>1830</comment>
+        <translation>Nome muito longo</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco</source>
+        <comment>1831</comment>
+        <translation>Erro de leitura ou gravação no disco</translation>
+    </message>
+    <message>
+        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <comment>1850</comment>
+        <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
     <message>
         <source>Uso:</source>
@@ -812,21 +884,6 @@ Stato di uscita:
   4  rifiutato a una conferma
 
 Opzioni:
-  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
-                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
-  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
-                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
-                (=); il codice di accesso e la chiave sono mascherati (**)
-  --yes         risponde sì a ogni conferma
-  --json        stampa un oggetto JSON sullo standard output, anche per un errore
-  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
-  --version     mostra la versione
-
-Ambiente:
-  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
-                   porte, il codice di accesso e la classe di lingua
-  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
-                             TRV2004; C e POSIX danno l&apos;inglese
 </source>
         <comment>2015</comment>
         <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
@@ -840,22 +897,6 @@ Estado de saída:
   4  recusado numa confirmação
 
 Opções:
-  --port PORT   COMn (uma porta do mapa de portas), o caminho de um dispositivo como
-                /dev/ttyUSB0, ou usb; sem ela o dispositivo é procurado em cada porta do mapa,
-                depois em USB
-  --trace FILE  acrescenta a FILE um rastro da ligação para o suporte: a porta aberta, cada quadro
-                enviado (&gt;) e recebido (&lt;) em hexadecimal com a hora, e cada código de resultado
-                (=); o código de acesso e a chave são mascarados (**)
-  --yes         responde sim a cada confirmação
-  --json        imprime um objeto JSON na saída padrão, também para um erro
-  -h, --help    mostra este texto; trvctl COMMAND --help mostra o de um comando
-  --version     mostra a versão
-
-Ambiente:
-  XDG_CONFIG_HOME  a pasta das configurações do TRV2004 (padrão ~/.config): o mapa de portas, o
-                   código de acesso e a classe de idioma
-  LC_ALL, LC_MESSAGES, LANG  o idioma das mensagens até que um seja escolhido na janela do
-                             TRV2004; C e POSIX dão inglês
 </translation>
     </message>
     <message>
@@ -871,6 +912,46 @@ partir de um terminal ou de um script.
   -h, --help  mostra este texto e sai
   --version   mostra a versão e sai
 As outras opções são as do Qt (por exemplo -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (uma porta do mapa de portas), o caminho de um dispositivo como
+                /dev/ttyUSB0, ou usb; sem ela o dispositivo é procurado em cada porta do mapa,
+                depois em USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (uma porta do mapa de portas), o nome de um dispositivo como \\.\COM7, ou usb;
+                sem ela o dispositivo é procurado em cada porta do mapa, depois em USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  acrescenta a FILE um rastro da ligação para o suporte: a porta aberta, cada quadro
+                enviado (&gt;) e recebido (&lt;) em hexadecimal com a hora, e cada código de resultado
+                (=); o código de acesso e a chave são mascarados (**)
+  --yes         responde sim a cada confirmação
+  --json        imprime um objeto JSON na saída padrão, também para um erro
+  -h, --help    mostra este texto; trvctl COMMAND --help mostra o de um comando
+  --version     mostra a versão
+
 </translation>
     </message>
     <message>
@@ -1178,6 +1259,41 @@ As outras opções são as do Qt (por exemplo -platform).
         <comment>2080</comment>
         <translation>um dispositivo que não é um terminal</translation>
     </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Ambiente:
+  XDG_CONFIG_HOME  a pasta das configurações do TRV2004 (padrão ~/.config): o mapa de portas, o
+                   código de acesso e a classe de idioma
+  LC_ALL, LC_MESSAGES, LANG  o idioma das mensagens até que um seja escolhido na janela do
+                             TRV2004; C e POSIX dão inglês
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Configurações:
+  a chave de registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (ou a mesma chave em
+  HKEY_CURRENT_USER): o mapa de portas, o código de acesso e a classe de idioma. O idioma das
+  mensagens é o escolhido na janela do TRV2004, senão o do Windows.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFBackDoor</name>
+    <message>
+        <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
+        <translation>TRV2004: projeto e programação de Lorenzo Ferraresi, com a equipe BRUMANTIS</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1427,6 +1543,14 @@ As outras opções são as do Qt (por exemplo -platform).
     <message>
         <source>Salva descrizione estesa</source>
         <translation>Salvar descrição estendida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file</source>
+        <comment>the status bar's count of the folders and files listed</comment>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,7 @@ TEST_P(Clipping, FirmwareDialogPages) {
     list->setCurrentIndex(list->findText(QString::fromStdString(family.second)));
     emit list->activated(list->currentIndex());
     EXPECT_EQ(ClippedTexts(dialog), std::vector<std::string>{}) << "family page";
+    Photograph(dialog, GetParam(), "firmware-family");
     dialog->findChild<QPushButton*>("PalCodeBtn")->click();
     ASSERT_TRUE(dialog->findChild<QWidget*>("Panel2")->isVisible());
     Photograph(dialog, GetParam(), "firmware-confirmation");
@@ -361,7 +362,9 @@ TEST_P(Clipping, MessageBoxOfEachKind) {
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     std::vector<std::string> clipped;
+    int shown = 0;
     const auto look = [&](QMessageBox& box) {
+        Photograph(&box, GetParam(), ("box-" + std::to_string(++shown)).c_str());
         const auto found = ClippedTexts(&box);
         clipped.insert(clipped.end(), found.begin(), found.end());
         QFont title = box.font();
@@ -379,7 +382,8 @@ TEST_P(Clipping, MessageBoxOfEachKind) {
             MessageById(1214, 1, 4);
             MessageById(709, 2, 0);
             MessageById(1104, 3, 0);
-            MessageById(724, 1, 1);
+            AskBeforeDestroyingById(724, 1);
+            AskBeforeDestroyingById(IdDiscardReadImage, 4);
             CPalCmd().ShowDeviceError(1, 0);
         },
         look);

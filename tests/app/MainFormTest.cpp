@@ -22,9 +22,11 @@
 #include "app/ImageList.h"
 #include "base/DataFolder.h"
 #include "base/StringTable.h"
+#include "base/VersionInfo.h"
 #include "device/Serial.h"
 #include "firmware/PalInitDlg.h"
 #include "settings/AppRegistry.h"
+#include "settings/OptData.h"
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageDisplay.h"
@@ -172,7 +174,10 @@ TEST_F(MainFormWindow, FirstStartOffersOnlyLinkExitAndLanguage) {
         EXPECT_EQ(action->isEnabled(), expected) << action->objectName().toStdString();
     }
     // The test program carries no version block: the caption ends in "versione" and a blank.
-    EXPECT_EQ(form->windowTitle().toStdString(), Str(500) + " - " + Str(528) + " - " + Str(501) + " ");
+    EXPECT_EQ(form->windowTitle().toStdString(),
+              Str(ProgramTitleId()) + " - " + Str(528) + " - " + Str(501) + " ");
+    // The title names the system the program runs on.
+    EXPECT_EQ(form->windowTitle().contains(QStringLiteral("Windows")), ProgramTitleId() == IdProgramTitle);
     QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(sim->requests().empty());
     EXPECT_TRUE(TakeBoxes().empty());
@@ -535,9 +540,32 @@ TEST_F(MainFormWindow, DownloadOfOriginalOffersItsOwnSaveDialog) {
     Start({"--set", "slots=1"});
     LinkAndInspect();
     files.SetNextCancel();
+    boxes.Answer({MessageButton::Yes});
     Click("DownloadButton");
     ASSERT_EQ(files.Calls().size(), 1u);
     EXPECT_EQ(files.Calls()[0].Title, Str(223));
+}
+
+// The image read lives only in memory: a cancelled save dialog asks before throwing it away, and the answer
+// that Enter gives offers the dialog again.
+TEST_F(MainFormWindow, CancellingTheSaveOfAReadAsksBeforeDiscardingIt) {
+    Start();
+    LinkAndInspect();
+    Get<QRadioButton>("RbDwlMod1")->setChecked(true);
+    const auto target = settings.Root() / "mod1.bin";
+    files.SetNextCancel();
+    files.SetNextFileName(target.string());
+    Click("DownloadButton");
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdDiscardReadImage)});
+    EXPECT_EQ(boxes.Last().defaultButton, MessageButton::No);
+    EXPECT_EQ(files.Calls().size(), 2u);
+    EXPECT_EQ(ReadFile(target), sim->slotImage(2));
+
+    files.SetNextCancel();
+    boxes.Answer({MessageButton::Yes});
+    Click("DownloadButton");
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdDiscardReadImage)});
+    EXPECT_EQ(files.Calls().size(), 3u);
 }
 
 TEST_F(MainFormWindow, DownloadNeedsAChosenSlot) {
@@ -624,6 +652,31 @@ protected:
         ASSERT_TRUE(Enabled("UploadButton"));
     }
 };
+
+// The folder of the file chosen is the next dialog's even when the program never closes normally.
+TEST_F(UploadWindow, TheFolderChosenIsKeptAtOnce) {
+    Start({"--set", "slots=1", "--set", "imagesize=1024"});
+    LinkAndInspect();
+    ChooseFile(Bytes(1024, 0xFF));
+    COptData stored;
+    stored.Load();
+    EXPECT_EQ(stored.ModifiedPath, settings.Root().string());
+}
+
+// An inspection shows the device's descriptions, but not over one the user typed.
+TEST_F(UploadWindow, InspectionKeepsATypedDescription) {
+    Start({"--set", "slots=1,2,3", "--set", "slot2.description=Stage one", "--set", "slot3.description=Two",
+           "--set", "imagesize=1024"});
+    LinkAndInspect();
+    ChooseFile(Bytes(1024, 0xFF));
+    auto* typed = Get<QLineEdit>("DescMod1");
+    typed->selectAll();
+    QTest::keyClicks(typed, "Stage two");
+    Click("ReadStatusButton");
+    EXPECT_EQ(Text("DescMod1"), "Stage two");
+    EXPECT_EQ(Text("DescMod2"), "Two");
+    EXPECT_EQ(Text("StatusMod1"), "Stage one       ");
+}
 
 TEST_F(UploadWindow, SendsSkippedFillAndDataBlocks) {
     Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128"});

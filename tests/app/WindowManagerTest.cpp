@@ -5,6 +5,7 @@
 
 #include "app/MainForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -49,12 +50,51 @@ std::vector<WId> RootWindows(const char* property) {
     return windows;
 }
 
+// What the window manager offers to do with a window: its _NET_WM_ALLOWED_ACTIONS, as xprop names them.
+std::string AllowedActions(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    xprop.waitForFinished(5000);
+    return xprop.readAllStandardOutput().toStdString();
+}
+
+// The functions of a window's _MOTIF_WM_HINTS, which the window manager may offer: the second number.
+constexpr unsigned MotifResize = 2, MotifMove = 4, MotifMinimize = 8, MotifClose = 32;
+unsigned MotifFunctions(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_MOTIF_WM_HINTS")});
+    xprop.waitForFinished(5000);
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    const QStringList numbers = out.mid(out.indexOf(QLatin1Char('=')) + 1).split(QLatin1Char(','));
+    return numbers.size() > 1 ? numbers[1].trimmed().toUInt(nullptr, 0) : 0;
+}
+
+bool Offers(const std::string& actions, const char* action) {
+    return actions.find(std::string("_NET_WM_ACTION_") + action) != std::string::npos;
+}
+
+QWidget* VisibleProgressWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("ProgressDlg") && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 // What was seen of one message box while it was up.
 struct BoxSeen {
     std::string text;
     bool topmost = false; // the last window of the window manager's stacking order
     bool focused = false; // the window manager's active window
     bool progressShown = false;
+    bool defaultKeepsData = false; // Enter would answer No or Cancel
+    std::string actions{};         // what the window manager offers to do with the box
+    std::string progressActions{}; // and with the progress window, while it shows
+    unsigned motifFunctions = 0;   // the functions its hints allow
+    unsigned progressMotifFunctions = 0;
 };
 
 // Watches for the program's message boxes; each one, once the window manager has had time to place it, is
@@ -89,11 +129,16 @@ private:
         }
         QTest::qWait(300);
         place();
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String("ProgressDlg") && window->isVisible()) {
-                result.progressShown = true;
-            }
+        if (QWidget* progress = VisibleProgressWindow()) {
+            result.progressShown = true;
+            result.progressActions = AllowedActions(progress->winId());
+            result.progressMotifFunctions = MotifFunctions(progress->winId());
         }
+        result.actions = AllowedActions(id);
+        result.motifFunctions = MotifFunctions(id);
+        const QAbstractButton* byDefault = box->defaultButton();
+        result.defaultKeepsData = byDefault != nullptr && (byDefault == box->button(QMessageBox::No) ||
+                                                           byDefault == box->button(QMessageBox::Cancel));
         seen.push_back(result);
         QTest::keyClick(box, Qt::Key_Return);
         timer.start();
@@ -130,6 +175,19 @@ protected:
     }
     void Click(const char* name) const { Get<QAbstractButton>(name)->click(); }
 
+    // Runs `act` on the progress window as soon as the next transfer shows it.
+    void ActInProgressWindow(std::function<void(QWidget&)> act) {
+        auto* poll = new QTimer(form.get());
+        QObject::connect(poll, &QTimer::timeout, form.get(), [poll, act] {
+            if (QWidget* progress = VisibleProgressWindow()) {
+                poll->deleteLater();
+                poll->stop();
+                act(*progress);
+            }
+        });
+        poll->start(20);
+    }
+
     // Runs `act` in the next file dialog shown, then confirms it with its OK button.
     void ActInFileDialog(std::function<void(QWidget&)> act) {
         auto* poll = new QTimer(form.get());
@@ -144,6 +202,18 @@ protected:
             dialog->findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
         });
         poll->start(20);
+    }
+
+    // Uploads a file of `image` into Modificato #1.
+    void Upload(const std::string& image) {
+        ScriptedFileDialog files;
+        const auto file = settings.Root() / "upload.bin";
+        std::ofstream(file, std::ios::binary) << image;
+        files.SetNextFileName(file.string());
+        Click("SelUploadFileBtn");
+        Get<QRadioButton>("RbUplMod1")->setChecked(true);
+        Get<QLineEdit>("DescMod1")->setText(QStringLiteral("stage"));
+        Click("UploadButton");
     }
 
     void ExpectOnTop(const std::vector<BoxSeen>& seen, const std::vector<std::string>& texts) {
@@ -165,42 +235,109 @@ protected:
 TEST_F(WindowManager, BoxesDuringAndAtTheEndOfAnUploadAreOnTopOfTheProgressWindow) {
     Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128", "--fault",
            "CloseSlotWrite#1:error=10"});
-    ScriptedFileDialog files;
-    const auto file = settings.Root() / "upload.bin";
     std::string image(1024, '\0');
     for (std::size_t i = 0; i < image.size(); ++i) {
         image[i] = char(i % 251); // no run of equal bytes: every block is sent
     }
-    std::ofstream(file, std::ios::binary) << image;
-    const auto upload = [&] {
-        files.SetNextFileName(file.string());
-        Click("SelUploadFileBtn");
-        Get<QRadioButton>("RbUplMod1")->setChecked(true);
-        Get<QLineEdit>("DescMod1")->setText(QStringLiteral("stage"));
-        Click("UploadButton");
-    };
-    upload(); // the device refuses the first verification
-    upload();
+    Upload(image); // the device refuses the first verification
+    Upload(image);
     ExpectOnTop(watcher->seen, {LoadStr(1243), LoadStr(960), LoadStr(1243), LoadStr(411)});
     EXPECT_TRUE(watcher->seen[1].progressShown);
     EXPECT_TRUE(watcher->seen[3].progressShown);
     EXPECT_TRUE(sim->slotPresent(2));
 }
 
-TEST_F(WindowManager, TheOverwriteQuestionOfTheSaveDialogIsOnTopOfIt) {
+// The questions of the save dialog come up on top of it; Enter keeps the files.
+TEST_F(WindowManager, TheDeleteAndOverwriteQuestionsOfTheSaveDialogAreOnTopOfItAndKeepTheFiles) {
     Start({"--set", "slots=1,2"});
     InstallOpenFileDialog();
     const auto target = settings.Root() / "saved.DWL";
     std::ofstream(target, std::ios::binary) << "old";
-    ActInFileDialog([&target](QWidget& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("FileName"))
-            ->setText(QString::fromStdString(target.string()));
+    const auto victim = settings.Root() / "victim.bin";
+    std::ofstream(victim, std::ios::binary) << "keep";
+    ActInFileDialog([this, &target](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("FileName"));
+        name->setText(QString::fromStdString(settings.Root().string()));
+        QTest::keyClick(name, Qt::Key_Return); // a folder typed as the name opens it
+        auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("FileListView"));
+        const QModelIndexList found =
+            list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("victim.bin"));
+        EXPECT_EQ(found.size(), 1);
+        if (!found.isEmpty()) {
+            list->setCurrentIndex(found.front());
+            QTest::keyClick(list, Qt::Key_Delete); // answered No by Enter
+        }
+        name->setText(QString::fromStdString(target.string()));
+        QTest::keyClick(name, Qt::Key_Return); // the overwrite question, answered No by Enter
+        name->setText(QString::fromStdString((target.parent_path() / "fresh.DWL").string()));
     });
     Get<QRadioButton>("RbDwlMod1")->setChecked(true);
     Click("DownloadButton");
     SetFileDialogRunner({});
-    ExpectOnTop(watcher->seen, {LoadStr(721)});
-    EXPECT_EQ(std::filesystem::file_size(target), sim->slotImage(2).size());
+    ExpectOnTop(watcher->seen, {LoadStr(1242), LoadStr(721)});
+    for (const BoxSeen& box : watcher->seen) {
+        EXPECT_TRUE(box.defaultKeepsData) << box.text;
+    }
+    EXPECT_EQ(std::filesystem::file_size(target), 3u);
+    EXPECT_TRUE(std::filesystem::exists(victim));
+    EXPECT_EQ(std::filesystem::file_size(target.parent_path() / "fresh.DWL"), sim->slotImage(2).size());
+}
+
+// "Interrompere" and Esc on the progress window stop a read; the box that says so comes up on top.
+TEST_F(WindowManager, TheBoxOfACancelledReadIsOnTop) {
+    Start({"--set", "slots=1,2", "--set", "imagesize=262144", "--baud", "57600"});
+    Get<QRadioButton>("RbDwlMod1")->setChecked(true);
+    ActInProgressWindow(
+        [](QWidget& progress) { progress.findChild<QAbstractButton*>("AbortComm")->click(); });
+    Click("DownloadButton");
+    ActInProgressWindow([](QWidget& progress) { QTest::keyClick(&progress, Qt::Key_Escape); });
+    Click("DownloadButton");
+    ExpectOnTop(watcher->seen, {LoadStr(1007), LoadStr(1007)});
+}
+
+TEST_F(WindowManager, TheBoxOfAFileOfTheWrongLengthIsOnTop) {
+    Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128", "--set", "regionoffset=0",
+           "--set", "regionlength=1024"});
+    Upload(std::string(512, 'x'));
+    ASSERT_FALSE(watcher->seen.empty());
+    ExpectOnTop({watcher->seen.back()}, {LoadStr(712)});
+}
+
+// A device without its original asks for it as soon as it is inspected.
+TEST_F(WindowManager, TheNoticesOfAMissingOriginalAreOnTop) {
+    for (const auto& [mcode, notice] : {std::pair{"mcode=1", 1600}, std::pair{"mcode=0", 1601}}) {
+        // One main window at a time: they share the program's globals.
+        watcher.reset();
+        form.reset();
+        Start({"--set", "slots=", "--set", mcode});
+        ExpectOnTop(watcher->seen, {LoadStr(notice)});
+    }
+}
+
+// Each window offers what it can do: the fixed-size main window can be minimised but neither maximised nor
+// resized, the boxes and the progress window can only be moved and closed. The hints say so to every window
+// manager; openbox itself offers minimising (and full screen) for every dialog whatever the hints say.
+TEST_F(WindowManager, WindowsOfferOnlyWhatTheyCanDo) {
+    Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128", "--fault",
+           "CloseSlotWrite#1:error=10"});
+    const std::string main = AllowedActions(form->winId());
+    EXPECT_TRUE(Offers(main, "MINIMIZE")) << main;
+    EXPECT_TRUE(Offers(main, "CLOSE")) << main;
+    EXPECT_EQ(MotifFunctions(form->winId()), MotifMove | MotifResize | MotifMinimize | MotifClose);
+
+    Upload(std::string(1024, '\x5a'));
+    ASSERT_EQ(watcher->seen.size(), 2u);
+    ASSERT_TRUE(watcher->seen[1].progressShown);
+    for (const std::string& actions :
+         {main, watcher->seen[0].actions, watcher->seen[1].actions, watcher->seen[1].progressActions}) {
+        EXPECT_FALSE(Offers(actions, "MAXIMIZE_HORZ")) << actions;
+        EXPECT_FALSE(Offers(actions, "MAXIMIZE_VERT")) << actions;
+        EXPECT_FALSE(Offers(actions, "RESIZE")) << actions;
+    }
+    for (const BoxSeen& box : watcher->seen) {
+        EXPECT_EQ(box.motifFunctions, MotifMove | MotifResize | MotifClose) << box.text;
+    }
+    EXPECT_EQ(watcher->seen[1].progressMotifFunctions, MotifMove | MotifResize | MotifClose);
 }
 
 } // namespace

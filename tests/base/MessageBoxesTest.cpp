@@ -40,6 +40,26 @@ TEST(MessageBoxes, StyleIconSoundAndDefaultButtonFollowKindAndButtons) {
     }
 }
 
+// Enter on a question whose Yes destroys data keeps the data.
+TEST(MessageBoxes, QuestionsBeforeDestroyingDefaultToTheButtonThatKeepsTheData) {
+    const struct {
+        int buttons;
+        unsigned style;
+        int defaultButton;
+    } cases[] = {{4, 0x2124, No}, {1, 0x2121, Cancel}, {3, 0x2123, No}};
+    ScriptedMessageDisplay display;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        EXPECT_EQ(AskBeforeDestroyingById(724, c.buttons), c.defaultButton);
+        EXPECT_EQ(display.Last().style, c.style);
+        EXPECT_EQ(display.Last().icon, MessageIcon::Question);
+        EXPECT_EQ(display.Last().caption, "BASE_TESTS");
+        EXPECT_EQ(display.Last().text, "Confermi la cancellazione COMPLETA di TREVALION?");
+    }
+    display.Answer({Yes});
+    EXPECT_EQ(AskBeforeDestroyingByText("Confermi?", 4), Yes);
+}
+
 TEST(MessageBoxes, ButtonSetsOfferTheirWindowsButtons) {
     EXPECT_EQ(ButtonsOf(0), (std::vector<int>{Ok}));
     EXPECT_EQ(ButtonsOf(1), (std::vector<int>{Ok, Cancel}));

@@ -346,13 +346,13 @@ TEST_F(Trvctl, InputsThatAreNoImageAreRefusedBeforeTheDevice) {
     std::filesystem::resize_file(File("huge.bin"), 3ULL << 30);
     const struct {
         std::string path;
-        const char* why;
+        std::string why;
     } inputs[] = {
         {File("empty.bin").string(), "empty"},
-        {File("folder.bin").string(), "Is a directory"},
-        {File("fifo.bin").string(), "not a regular file"},
-        {"/dev/null", "not a regular file"},
-        {"/dev/zero", "not a regular file"},
+        {File("folder.bin").string(), LoadStr(IdReasonIsFolder)},
+        {File("fifo.bin").string(), LoadStr(IdReasonNotRegularFile)},
+        {"/dev/null", LoadStr(IdReasonNotRegularFile)},
+        {"/dev/zero", LoadStr(IdReasonNotRegularFile)},
         {File("huge.bin").string(), "larger than"},
     };
     for (const auto& input : inputs) {

@@ -108,12 +108,15 @@ TEST_F(FileListing, WithoutKindLookupEveryFileIsOfUnknownKind) {
     EXPECT_EQ(entries[0].ImageIndex, ImgUnknownKind);
 }
 
-TEST_F(FileListing, ALinkToNothingHasNoSize) {
-    std::filesystem::create_symlink(Root() / "gone.ori", Root() / "link.ori");
+// Nothing can be opened or saved through a link to nothing; listed, it read as an empty file of 1970.
+TEST_F(FileListing, LinksToNothingAreLeftOutAndLinksToFilesListed) {
+    Write("real.ori", "abc");
+    std::filesystem::create_symlink(Root() / "gone.ori", Root() / "broken.ori");
+    std::filesystem::create_symlink(Root() / "real.ori", Root() / "link.ori");
     std::error_code error;
     const auto entries = ReadFileList(Root(), "*.*", {}, "Cartella", error);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(SizeText(entries[0]), "0");
+    EXPECT_EQ(Names(entries), (std::vector<std::string>{"link.ori", "real.ori"}));
+    EXPECT_EQ(SizeText(entries[0]), "3");
 }
 
 TEST_F(FileListing, AMissingFolderIsAnError) {
@@ -165,19 +168,6 @@ TEST(FileListSort, NamesIgnoreTheCaseOfLettersOnly) {
     EXPECT_EQ(CompareFileListEntries(File("abc", 0, "", 0), File("ABC", 0, "", 0), ColName, false), 0);
     // Letters compare as capitals, so "_" (after "Z") sorts after "b".
     EXPECT_GT(CompareFileListEntries(File("a_", 0, "", 0), File("ab", 0, "", 0), ColName, false), 0);
-}
-
-TEST(FileListDate, ShowsTheLocalDateAndTime) {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 17;
-    local.tm_hour = 19;
-    local.tm_min = 31;
-    local.tm_sec = 5;
-    local.tm_isdst = -1;
-    // The C locale's short date and long time.
-    EXPECT_EQ(DateTimeText(std::mktime(&local)), "12/17/26 19:31:05");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
 
 #include "base/MessageDisplay.h"
@@ -135,7 +138,7 @@ TEST_F(OpenFileDlgTest, EachEntryShowsItsKindAndTheStatusCountsFoldersAndFiles) 
     Touch(".hidden.ori");
     Open();
     EXPECT_EQ(Listed(), (std::vector<std::string>{"one", "two", "x.ori", "y.bin", "z.mix"}));
-    EXPECT_EQ(Status(), "5 files");
+    EXPECT_EQ(Status(), "5 file");
     EXPECT_EQ(Cell("one", 2), "Cartella");
     EXPECT_EQ(Cell("one", 1), "");
     EXPECT_EQ(Cell("x.ori", 1), "5");
@@ -214,6 +217,102 @@ TEST_F(OpenFileDlgTest, SavingOverAFileAsksFirstAndNoKeepsTheDialogOpen) {
     EXPECT_FALSE(Showing());
     EXPECT_EQ(path, (tree / "mappa.DWL").string());
     EXPECT_EQ(description, "stage one");
+}
+
+TEST_F(OpenFileDlgTest, AFolderTypedAsTheNameOpensIt) {
+    Touch("sub/inner.mod");
+    Touch("other/far.ori");
+    Open('W');
+    for (const fs::path& typed : {fs::path("sub"), tree / "other"}) {
+        Child<QLineEdit>("FileName")->setText(QString::fromStdString(typed.string()));
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(Showing());
+        EXPECT_EQ(dlg->CurrentFolder(), typed.is_absolute() ? typed : tree / typed);
+        EXPECT_EQ(Child<QLineEdit>("FileName")->text(), "");
+    }
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"far.ori"}));
+    EXPECT_EQ(path, "offered");
+}
+
+// "Cerca in:" names the folder listed, and still offers the volumes.
+TEST_F(OpenFileDlgTest, LookInNamesTheFolderShown) {
+    Touch("sub/inner.ori");
+    Open();
+    auto* lookIn = Child<QComboBox>("DriveComboBox");
+    EXPECT_EQ(lookIn->currentText().toStdString(), tree.string());
+    Select("sub");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(lookIn->currentText().toStdString(), (tree / "sub").string());
+    ASSERT_GT(lookIn->count(), 1);
+    emit lookIn->activated(1);
+    EXPECT_EQ(dlg->CurrentFolder().string(), lookIn->itemText(1).toStdString());
+    EXPECT_EQ(lookIn->currentIndex(), 0);
+    EXPECT_EQ(lookIn->currentText(), lookIn->itemText(1));
+}
+
+TEST_F(OpenFileDlgTest, TheNameColumnTakesTheRoomTheDialogGains) {
+    Touch("a.ori");
+    Open();
+    EXPECT_GE(List()->columnWidth(ColName), 150);
+    dlg->resize(dlg->width() + 600, dlg->height());
+    QApplication::processEvents();
+    EXPECT_GT(List()->columnWidth(ColName), 150);
+    int columns = 0;
+    for (int column = 0; column < 4; ++column)
+        columns += List()->columnWidth(column);
+    EXPECT_EQ(columns, List()->viewport()->width());
+}
+
+// Only F2 or a second, unhurried click on the name the user clicked before starts a rename; the click that
+// meets a name the dialog chose leaves it be.
+TEST_F(OpenFileDlgTest, AClickRenamesOnlyTheNameClickedBefore) {
+    Touch("a.ori");
+    path = "a.ori";
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_EQ(List()->selectionModel()->selectedRows().size(), 1);
+    const QPoint name = List()->visualRect(List()->model()->index(0, ColName)).center();
+    const auto editing = [&] {
+        QApplication::processEvents();
+        auto* editor = List()->viewport()->findChild<QLineEdit*>();
+        const bool open = editor && editor->isVisible();
+        if (open) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return open;
+    };
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, name);
+    EXPECT_FALSE(editing());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, name);
+    EXPECT_TRUE(editing());
+    Press(Qt::Key_F2);
+    EXPECT_TRUE(editing());
+    EXPECT_TRUE(Showing());
+}
+
+// The interface language's own date, with the year in full.
+TEST_F(OpenFileDlgTest, DatesFollowTheInterfaceLanguage) {
+    Touch("a.ori");
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 11;
+    local.tm_mday = 17;
+    local.tm_hour = 19;
+    local.tm_min = 31;
+    local.tm_sec = 5;
+    local.tm_isdst = -1;
+    fs::last_write_time(tree / "a.ori", std::chrono::file_clock::from_sys(
+                                            std::chrono::system_clock::from_time_t(std::mktime(&local))));
+    const QLocale before;
+    for (const auto& [language, shown] : {std::pair{QLocale::German, "17.12.2026 19:31:05"},
+                                          std::pair{QLocale::Italian, "17/12/2026 19:31:05"}}) {
+        QLocale::setDefault(QLocale(language));
+        Open();
+        EXPECT_EQ(Cell("a.ori", ColDate), shown);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(OpenFileDlgTest, SavingIgnoresNamesThatNameNoFile) {
@@ -322,7 +421,7 @@ TEST_F(OpenFileDlgTest, DeleteRemovesAnEmptyFolderAndReportsAFullOne) {
     Select("full");
     Press(Qt::Key_Delete);
     ASSERT_EQ(display.Shown().size(), 3u);
-    EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::directory_not_empty).message());
+    EXPECT_EQ(display.Last().text, LoadStr(IdReasonFolderNotEmpty));
     EXPECT_EQ(display.Last().kind, 3);
     EXPECT_TRUE(fs::exists(tree / "full/x.ori"));
     EXPECT_TRUE(Showing());
@@ -360,7 +459,7 @@ TEST_F(OpenFileDlgTest, RenameInPlace) {
     rename("a.ori", "../escaped.ori");
     EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::invalid_argument).message());
     rename("a.ori", "b.ori");
-    EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::file_exists).message());
+    EXPECT_EQ(display.Last().text, LoadStr(IdReasonExists));
     EXPECT_EQ(CTempFolder::ReadFile(tree / "b.ori"), "b");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"a.ori", "b.ori"}));
 
@@ -376,7 +475,16 @@ TEST_F(OpenFileDlgTest, NewFolderFromTheBoxOverThePathLabel) {
     Child<QToolButton>("CreateFolderBtn")->click();
     auto* box = Child<QLineEdit>("NewFolder");
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->text().toStdString(), tree.string());
+    EXPECT_EQ(box->text(), "");
+    // A click elsewhere drops what was typed.
+    box->setText("dropped");
+    Child<QLineEdit>("FileDesc")->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(fs::exists(tree / "dropped"));
+    EXPECT_TRUE(display.Shown().empty());
+
+    Child<QToolButton>("CreateFolderBtn")->click();
+    EXPECT_EQ(box->text(), "");
     box->setText("fresh");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(box->isVisible());
@@ -387,7 +495,7 @@ TEST_F(OpenFileDlgTest, NewFolderFromTheBoxOverThePathLabel) {
     Child<QToolButton>("CreateFolderBtn")->click();
     box->setText("fresh");
     QTest::keyClick(box, Qt::Key_Tab);
-    EXPECT_EQ(display.Last().text, std::make_error_code(std::errc::file_exists).message());
+    EXPECT_EQ(display.Last().text, LoadStr(IdReasonExists));
 
     Child<QToolButton>("CreateFolderBtn")->click();
     QTest::keyClick(box, Qt::Key_Escape);

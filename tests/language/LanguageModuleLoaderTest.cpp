@@ -7,6 +7,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QLocale>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -102,6 +104,32 @@ TEST_F(LanguageModuleLoaderTest, StringsSharingATextKeepTheirOwnIds) {
     EXPECT_EQ(LoadStr(101), LoadStr(102));
     EXPECT_EQ(LoadStr(101).rfind("Original EPROMs", 0), 0u);
     EXPECT_EQ(LoadStr(99999), "");
+}
+
+// Menus name the shortcut keys as the keyboards label them (Qt's Spanish would say "Control+L"), and dates
+// and numbers follow the interface language.
+TEST_F(LanguageModuleLoaderTest, ShortcutKeysAndLocaleFollowTheModule) {
+    const struct {
+        const char* code;
+        const char* shortcut;
+        QLocale::Language language;
+    } cases[] = {
+        {"ESN", "Ctrl+L", QLocale::Spanish},
+        {"DEU", "Strg+L", QLocale::German},
+        {"CSY", "Ctrl+L", QLocale::Czech},
+        {"ITA", "Ctrl+L", QLocale::Italian},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        if (std::string(c.code) != "ITA")
+            InstallModule(c.code, c.code);
+        Store(c.code);
+        LoadLanguageModule();
+        EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_L).toString(QKeySequence::NativeText).toStdString(),
+                  c.shortcut);
+        EXPECT_EQ(QLocale().language(), c.language);
+        std::filesystem::remove(LanguageModulePath(c.code));
+    }
 }
 
 TEST(QtTranslations, FollowTheInterfaceLanguage) {

@@ -1,6 +1,7 @@
 #include "language/SelLangDlg.h"
 #include "base/ProgramFolder.h"
 #include "language/LanguageModule.h"
+#include "language/ProgramRestart.h"
 #include "language/SelectLanguage.h"
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
@@ -27,6 +28,10 @@ const std::pair<LanguageFlag, const char*> kRows[] = {{1, "ITA"},  {2, "ENU"},  
 class SelLangDlgTest : public testing::Test {
 protected:
     void SetUp() override { CurrentLanguage = 0; }
+    // A restart that a test asked for is not carried into the next.
+    void TearDown() override {
+        StartProgramAgain([](const QString&, const QStringList&) { return true; });
+    }
     void InstallModules(const std::string& codes) const {
         std::istringstream list(codes);
         for (std::string code; list >> code;)
@@ -162,6 +167,7 @@ TEST_F(SelLangDlgTest, NewLanguageIsStoredOnlyOnOk) {
             close(dialog);
         })) << how;
         EXPECT_EQ(Stored(), "ENU") << how;
+        EXPECT_FALSE(StartProgramAgain([](const QString&, const QStringList&) { return true; })) << how;
     }
     EXPECT_TRUE(messages.Shown().empty());
 
@@ -171,6 +177,15 @@ TEST_F(SelLangDlgTest, NewLanguageIsStoredOnlyOnOk) {
     }));
     EXPECT_EQ(Stored(), "CSY");
     EXPECT_EQ(messages.Shown().size(), 1u);
+    // Once the program has ended, it starts again as it was started, once.
+    QStringList started;
+    EXPECT_TRUE(StartProgramAgain([&started](const QString& program, const QStringList& arguments) {
+        started = QStringList{program} + arguments;
+        return true;
+    }));
+    EXPECT_EQ(started,
+              QStringList{QCoreApplication::applicationFilePath()} + QCoreApplication::arguments().mid(1));
+    EXPECT_FALSE(StartProgramAgain([](const QString&, const QStringList&) { return true; }));
 }
 
 TEST_F(SelLangDlgTest, FailedStoreClosesWithAbortAndNoMessage) {

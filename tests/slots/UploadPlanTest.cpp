@@ -1,4 +1,6 @@
 #include "slots/UploadPlan.h"
+#include "base/StringTable.h"
+#include "tests/support/ScriptedMessageDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,27 @@ TEST(UploadPlan, ConfirmationDependsOnSlot) {
     EXPECT_EQ(UploadConfirmationId(1, false), 1245);
     EXPECT_EQ(UploadConfirmationId(2, true), 1244);
     EXPECT_EQ(UploadConfirmationId(4, false), 1243);
+}
+
+// Enter writes only where nothing is lost: into an empty modified slot.
+TEST(UploadPlan, TheQuestionDefaultsToNoWhereTheUploadReplacesData) {
+    const struct {
+        int slot;
+        bool present;
+        int text;
+        int defaultButton;
+    } cases[] = {
+        {1, false, 1245, MessageButton::No},
+        {2, true, 1244, MessageButton::No},
+        {4, false, 1243, MessageButton::Yes},
+    };
+    ScriptedMessageDisplay display;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(AskUploadConfirmation(c.slot, c.present), c.defaultButton);
+        EXPECT_EQ(display.Last().text, LoadStr(c.text));
+        EXPECT_EQ(display.Last().buttons, 4);
+    }
 }
 
 } // namespace

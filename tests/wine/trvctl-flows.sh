@@ -75,6 +75,12 @@ read_write_verify)
     out=$(run --port COM23 read mod2 "Z:$work/copia.bin") || fail "$out"
     cmp "$work/città-€.bin" "$work/copia.bin" || fail "mod2 differs from what was written"
     ;;
+help)
+    # Windows' own terms: the registry, COM names; no Linux paths or variables.
+    out=$(run --help) || fail "$out"
+    expect "HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004" "$out"
+    if grep -qE "XDG_CONFIG_HOME|/dev/tty|LC_ALL" <<<"$out"; then fail "Linux terms in the help:"$'\n'"$out"; fi
+    ;;
 ports)
     # Wine has no FTDI driver; the stand-in ftd2xx.dll beside trvctl.exe is not it.
     start_sim 31; map_ports 31

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# tests/wine-gui.sh BUILD: the window for Windows under Wine, on a display with a window manager
+# (tests/support/under-openbox.sh), from an installation made by BUILD's install rules, as the setup program
+# installs it. In Italian, English and German, against trvsim on a COM port of a prefix of its own:
+#  - window_flow.exe works the main window (link, inspection, mod1 read into a file byte for byte through the
+#    file dialog, written into mod2, deleted) and takes pictures of the linked window, the file dialog and a
+#    message box;
+#  - TRV2004.exe itself starts, links on Ctrl+L, and is pictured.
+# The pictures go to BUILD/screenshots/. Run by tests/wine.sh once scripts/windows-qt.sh has built Qt.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+cd "$(dirname "$0")/.."
+if [[ -z ${TRV_UNDER_OPENBOX:-} ]]; then
+    exec tests/support/under-openbox.sh env TRV_UNDER_OPENBOX=1 "$0" "$build"
+fi
+trvsim=$PWD/${TRV_WINE_BUILD_DIR:-build-wine}/host/bin/trvsim
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+work=$(mktemp -d)
+stage=$work/TRV2004
+shots=$build/screenshots
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" QT_QPA_PLATFORM=windows
+unset WINEPATH
+. tests/wine/ports.sh
+sims=()
+cleanup() {
+    for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
+    "$wineserver" -k >/dev/null 2>&1 || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake --install "$build" --prefix "$stage" >/dev/null
+cp "$build/bin/window_flow.exe" "$stage/"
+prefix_without_ports "$WINEPREFIX"
+"$wineserver" -p
+"$wine" wineboot --init >/dev/null 2>&1
+check_ports
+rm -rf "$shots"
+mkdir -p "$shots"
+
+winpath() { echo "Z:${1//\//\\}"; }
+status=0
+for language in ITA ENU DEU; do
+    state=$work/device-$language out=$work/files-$language
+    mkdir -p "$state" "$out"
+    link=$(free_com 5)
+    "$trvsim" --state "$state" --link "$link" >"$work/sim-$language.log" 2>&1 &
+    sims+=($!)
+    for _ in $(seq 100); do [[ -L $link ]] && break; sleep 0.05; done
+    "$wine" reg add 'HKLM\SOFTWARE\BRUMANTIS\TRV2004\Ports' /v COM1 /d '\\.\COM5' /f >/dev/null
+    "$wine" reg add 'HKLM\SOFTWARE\BRUMANTIS\TRV2004\Path' /v Modificati /d "$(winpath "$out")" /f >/dev/null
+    "$wine" reg add 'HKCU\Software\Borland\Locales' /ve /d "$language" /f >/dev/null
+
+    echo "window flow in $language"
+    if ! "$wine" "$stage/window_flow.exe" "$(winpath "$out")" "$(winpath "$state")" 2>&1 | tr -d '\r'; then
+        status=1
+    fi
+    for picture in "$out"/*.png; do cp "$picture" "$shots/$language-$(basename "$picture")"; done
+
+    # The program itself, as the setup's shortcut starts it.
+    TRV2004_TRACE="$(winpath "$work/trace-$language.txt")" "$wine" "$stage/TRV2004.exe" >/dev/null 2>&1 &
+    program=$!
+    if window=$(timeout 60 xdotool search --sync --onlyvisible --class trv2004.exe | head -n 1) && [[ -n $window ]]; then
+        xdotool windowactivate --sync "$window" key ctrl+l
+        for _ in $(seq 100); do grep -q '^.* < ' "$work/trace-$language.txt" 2>/dev/null && break; sleep 0.1; done
+        sleep 2
+        import -window root "$shots/$language-TRV2004.png"
+        if grep -q ' < ' "$work/trace-$language.txt" 2>/dev/null; then
+            echo "ok: TRV2004.exe linked"
+        else
+            echo "FAILED: TRV2004.exe did not link"
+            status=1
+        fi
+        xdotool windowclose "$window" || true
+    else
+        echo "FAILED: TRV2004.exe showed no window"
+        status=1
+    fi
+    for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+    kill "$program" 2>/dev/null || true
+    kill "${sims[-1]}" 2>/dev/null || true
+    wait "${sims[-1]}" 2>/dev/null || true
+    block_com 5
+done
+check_ports
+echo "pictures in $shots"
+exit "$status"
