@@ -10,6 +10,7 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
+#include "slots/DeviceRunner.h"
 
 #include <cstdlib>
 
@@ -28,6 +29,7 @@ CAppGlobals::CAppGlobals() {
 
     Cmd = std::make_unique<CPalCmd>();
     Cmd->SetPortMap(PlatformData->PortMap);
+    Runner = std::make_unique<CDeviceRunner>(*Cmd);
     if (const char* trace = std::getenv("TRV2004_TRACE"); trace && *trace) {
         Trace = std::make_unique<CFrameTrace>(trace);
         if (Trace->Good())
@@ -51,6 +53,7 @@ CAppGlobals::CAppGlobals() {
 CAppGlobals::~CAppGlobals() {
     LastData.reset();
     OptData.reset();
+    Runner.reset();
     Cmd.reset();
     Trace.reset();
     FamTable.reset();

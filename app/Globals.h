@@ -6,6 +6,7 @@ class CFrameTrace;
 class CLastData;
 class COptData;
 class CPalCmd;
+class CDeviceRunner;
 class CPalFamTable;
 class CPlatformData;
 class CSelFile;
@@ -25,6 +26,8 @@ public:
     // The link trace that TRV2004_TRACE names, for support; none without it.
     std::unique_ptr<CFrameTrace> Trace;
     std::unique_ptr<CPalCmd> Cmd;
+    // The one worker that runs every device exchange of the windows.
+    std::unique_ptr<CDeviceRunner> Runner;
     std::unique_ptr<CPalFamTable> FamTable;
     std::unique_ptr<CSelFile> SelFile;
     std::unique_ptr<CLastData> LastData;

@@ -14,15 +14,17 @@
 
 #include "app/About.h"
 #include "app/CommandKeys.h"
+#include "app/FieldText.h"
 #include "app/Globals.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
-#include "app/RunExchange.h"
+#include "app/TransferSession.h"
 #include "app/WindowMessages.h"
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
+#include "device/DeviceErrorText.h"
 #include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
@@ -36,6 +38,7 @@
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
 #include "slots/DeviceErase.h"
+#include "slots/DeviceRunner.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
@@ -47,49 +50,20 @@
 
 namespace {
 
-// Runs an action when a handler leaves its scope, by a return or by an exception.
-template <typename Action> class CAtScopeEnd {
-public:
-    explicit CAtScopeEnd(Action action) : action_(std::move(action)) {}
-    ~CAtScopeEnd() { action_(); }
-    CAtScopeEnd(const CAtScopeEnd&) = delete;
-    CAtScopeEnd& operator=(const CAtScopeEnd&) = delete;
+// How long the device search waits for replies before it shows the ports still awaited again.
+constexpr int SearchStepMilliseconds = 100;
 
-private:
-    Action action_;
-};
-
-// How long the device search waits for replies before the window's events have their turn.
-constexpr int SearchStepMilliseconds = 20;
+// Status texts of the device work that has no stage text of its own.
+constexpr int StatusLink = 1111;
+constexpr int StatusInspection = 1112;
+constexpr int StatusDelete = 1113;
+constexpr int StatusLanguage = 1114;
+// Added to "Operazione interrotta dall'utente" when an erase may have been under way.
+constexpr int EraseMayHaveCompleted = 1115;
 
 // Client area of the window, below the menu bar.
 constexpr int kClientWidth = 792;
 constexpr int kClientHeight = 546;
-
-// The path shortened in its folder part, "/home/.../images/file.bin", so that it fits `width` pixels.
-QString ElidedPath(const QString& path, const QFontMetrics& metrics, int width) {
-    if (metrics.horizontalAdvance(path) <= width) {
-        return path;
-    }
-    const QChar separator = QLatin1Char('/');
-    const qsizetype nameStart = path.lastIndexOf(separator) + 1;
-    const qsizetype headEnd = path.indexOf(separator, 1) + 1;
-    const QString head = path.left(headEnd) + QStringLiteral("...");
-    for (qsizetype cut = path.indexOf(separator, headEnd); cut >= 0 && cut < nameStart;
-         cut = path.indexOf(separator, cut + 1)) {
-        const QString candidate = head + path.mid(cut);
-        if (metrics.horizontalAdvance(candidate) <= width) {
-            return candidate;
-        }
-    }
-    return QStringLiteral("...") + path.mid(nameStart - 1);
-}
-
-// A read-only field shows the start of a text too long for it, not its end.
-void ShowText(QLineEdit* field, const QString& text) {
-    field->setText(text);
-    field->setCursorPosition(0);
-}
 
 } // namespace
 
@@ -126,6 +100,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.png")).pixmap(ui->Logo->minimumSize()));
     ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.png")).pixmap(ui->Stamp->size()));
     ConnectCommands();
+    Session = new TTransferSession(this, ui->StatusBar, *AppGlobals->Runner);
     new TCommandKeys(this);
     ui->Logo->installEventFilter(this);
     ui->WWW->installEventFilter(this);
@@ -199,11 +174,10 @@ void TMainForm::SetAboutBox(TAboutBox* aboutBox) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // A transfer in progress is stopped first, the way "Interrompere" stops it; the window closes when the
-    // transfer has ended.
-    if (TransferRunning) {
-        CloseRequested = true;
-        AbortRequested = true;
+    // Device work under way is stopped first, the way "Interrompere" stops it; the window closes when the
+    // work has ended.
+    if (Session->Running()) {
+        Session->RequestClose();
         event->ignore();
         return;
     }
@@ -214,7 +188,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 bool TMainForm::event(QEvent* event) {
     if (event->type() == WM_ABORT_COMM) {
-        AbortRequested = true;
+        Session->Cancel();
     }
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
@@ -257,41 +231,11 @@ void TMainForm::SetGroupEnabled(ControlGroup group, bool enable) {
     }
 }
 
-void TMainForm::SetBusyCursor(bool busy) {
-    if (busy == BusyCursor) {
-        return;
-    }
-    BusyCursor = busy;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
-}
-
 void TMainForm::EnableControls(bool enable) {
-    SetBusyCursor(!enable);
-    QCoreApplication::processEvents();
-    // Disabling the focused button would pass the focus on to the next field, a read-only one.
-    if (!enable) {
-        FocusBeforeDisable = QApplication::focusWidget();
-    }
-    for (int group = 0; group < GroupCount; ++group) {
-        const auto g = static_cast<ControlGroup>(group);
-        if (!enable) {
-            SavedEnabled[group] = GroupEnabled(g);
-        }
-        SetGroupEnabled(g, enable && SavedEnabled[group]);
-    }
-    ui->Exit->setEnabled(enable);
-    if (enable && FocusBeforeDisable != nullptr && FocusBeforeDisable->isEnabled()) {
-        FocusBeforeDisable->setFocus();
-    }
+    Session->HoldControls(!enable);
 }
 
 void TMainForm::EnableExit(bool enable) {
-    SetBusyCursor(!enable);
-    QCoreApplication::processEvents();
     ui->Exit->setEnabled(enable);
 }
 
@@ -309,8 +253,7 @@ void TMainForm::ExitClick() {
 void TMainForm::LinkButtonClick() {
     CPalCmd& cmd = *AppGlobals->Cmd;
     int result = FindDevice(cmd);
-    if (CloseRequested) {
-        CloseIfRequested();
+    if (CloseIfRequested()) {
         return;
     }
     if (result != 0) {
@@ -325,11 +268,20 @@ void TMainForm::LinkButtonClick() {
     ShowLed(ImgLedGreen);
 
     std::string hardware, firmware, description;
-    result = cmd.ReadIdentity(hardware, firmware, RCode, MCode, FamilyNumber, description);
+    int rCode = 0, mCode = 0, family = 0;
+    result = Session->Run(StatusLink, [&](const WorkHooks&) {
+        return cmd.ReadIdentity(hardware, firmware, rCode, mCode, family, description);
+    });
+    if (CloseIfRequested()) {
+        return;
+    }
     if (result != 0) {
         ShowDeviceError(result);
         return;
     }
+    RCode = rCode;
+    MCode = mCode;
+    FamilyNumber = family;
     FirmwareVariant = FirmwareVariantOf(firmware);
     FirmwareVersion = FirmwareVersionOf(firmware);
     if (FamilyNumber == 0) {
@@ -345,10 +297,17 @@ void TMainForm::LinkButtonClick() {
     ShowText(ui->Family, QString::fromStdString(FamilyText(familyName, FamilyNumber)));
 
     LanguageClass = AppGlobals->PlatformData->LanguageClass;
-    cmd.SetLanguageClass(LanguageClass);
     std::vector<std::string> names;
     std::vector<int> indexes;
-    result = cmd.ReadLanguages(DeviceLanguage, names, indexes);
+    int deviceLanguage = 0;
+    result = Session->Run(StatusLink, [&, languageClass = LanguageClass](const WorkHooks&) {
+        cmd.SetLanguageClass(languageClass);
+        return cmd.ReadLanguages(deviceLanguage, names, indexes);
+    });
+    if (CloseIfRequested()) {
+        return;
+    }
+    DeviceLanguage = deviceLanguage;
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -370,26 +329,17 @@ void TMainForm::LinkButtonClick() {
 }
 
 int TMainForm::FindDevice(CPalCmd& cmd) {
-    // The search runs in steps between the window's events: it repaints, shows which ports are still
-    // being tried, and closing it ends the search.
-    EnableControls(false);
-    QApplication::changeOverrideCursor(Qt::WaitCursor);
-    SetTransferRunning(true);
-    AbortRequested = false;
-    CDeviceSearch search(cmd);
-    while (!search.Step(SearchStepMilliseconds)) {
-        if (AbortRequested) {
-            search.Abort();
-            break;
+    // The status bar shows which ports are still being tried; closing the window ends the search.
+    const int result = Session->Run(1109, [this, &cmd](const WorkHooks&) {
+        CDeviceSearch search(cmd);
+        while (!search.Step(SearchStepMilliseconds)) {
+            Session->PostStatus(
+                QString::fromStdString(LoadStr(1109) + " " + PortListText(search.PortsWaitedOn())));
         }
-        ui->StatusBar->showMessage(
-            QString::fromStdString(LoadStr(1109) + " " + PortListText(search.PortsWaitedOn())));
-        QCoreApplication::processEvents();
-    }
+        return search.Result();
+    });
     ui->StatusBar->clearMessage();
-    SetTransferRunning(false);
-    EnableControls(true);
-    return search.Result();
+    return result;
 }
 
 void TMainForm::UpdateFirmwareButtonClick() {
@@ -406,7 +356,12 @@ void TMainForm::ReadStatusClick() {
 void TMainForm::ReadStatusButtonClick() {
     std::array<bool, 4> present{};
     std::array<std::string, 3> descriptions;
-    const int result = AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
+    const int result = Session->Run(StatusInspection, [&](const WorkHooks&) {
+        return AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
+    });
+    if (CloseIfRequested()) {
+        return;
+    }
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -470,22 +425,20 @@ void TMainForm::DownloadButtonClick() {
         MessageById(709, 2, 0);
         return;
     }
-    // Whatever fails once the transfer began (the device, the file, the table), the window comes back.
-    const CAtScopeEnd finish([this] { FinishTransfer(); });
     CSlotDownload download(*AppGlobals->Cmd);
-    download.TransferBegins = [this] { BeginTransfer(1106); };
-    download.Hooks = TransferMonitor();
-    const int result = download.Read(slot, AppGlobals->AccessCode);
-    if (TransferRunning) {
-        EndTransfer();
-        // Gone before the save dialog opens: a window that stays on top would cover the dialog and its
-        // questions.
-        HideProgressDlg();
+    const int result = Session->RunWithProgress(CSlotDownload::ReadingText, [&](const WorkHooks& hooks) {
+        download.Hooks = hooks;
+        return download.Read(slot, AppGlobals->AccessCode);
+    });
+    // Gone before the save dialog opens: a window that stays on top would cover the dialog and its questions.
+    Session->HideProgress();
+    if (CloseIfRequested()) {
+        return;
     }
     if (result == CSlotDownload::OutOfMemory) {
         MessageById(813, 0, 0);
     } else if (result != 0) {
-        ShowTransferError(result);
+        ShowDeviceError(result);
     } else {
         SaveDownload(slot, download);
     }
@@ -574,43 +527,29 @@ void TMainForm::UploadButtonClick() {
         return;
     }
 
-    const CAtScopeEnd finish([this] { FinishTransfer(); });
     CSlotUpload upload(*AppGlobals->Cmd);
-    UploadStage reached = UploadStage::Opening;
-    upload.StageBegins = [this, &reached](UploadStage stage) {
-        reached = stage;
-        switch (stage) {
-        case UploadStage::Opening:
-            ShowProgressDlg();
-            PostProgressText(1505);
-            break;
-        case UploadStage::Sending:
-            BeginTransfer(1107);
-            break;
-        case UploadStage::Closing:
-            PostProgressText(1108);
-            break;
-        }
-    };
-    upload.Hooks = TransferMonitor();
-    const int result = upload.Write(slot, field, AppGlobals->AccessCode, UploadImage);
-    if (TransferRunning) {
-        EndTransfer();
+    const int result = Session->RunWithProgress(CSlotUpload::OpeningText, [&](const WorkHooks& hooks) {
+        upload.Hooks = hooks;
+        return upload.Write(slot, field, AppGlobals->AccessCode, UploadImage);
+    });
+    if (CloseIfRequested()) {
+        Session->HideProgress();
+        return;
     }
-    // Once the device has opened the slot, it has erased it.
-    const bool opened = result == CSlotUpload::RegionRefused || reached != UploadStage::Opening;
     if (result == CSlotUpload::RegionRefused) {
         MessageById(upload.RefusalId(), 3, 0);
     } else if (result != 0) {
-        ShowTransferError(result);
+        ShowDeviceError(result);
     }
     if (result != 0) {
-        HideProgressDlg();
-        if (opened) {
+        Session->HideProgress();
+        // Once the device has opened the slot, it has erased it.
+        if (upload.SlotTouched()) {
             ShowSlotAfterFailedUpload(slot);
         }
     } else {
         MessageById(411, 0, 0);
+        Session->HideProgress();
         for (QRadioButton* radio : {ui->RbUplOri, ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3}) {
             Uncheck(radio);
         }
@@ -626,12 +565,15 @@ void TMainForm::UploadButtonClick() {
 void TMainForm::ShowSlotAfterFailedUpload(int slot) {
     // The device erased the slot when it opened it for writing: what the window showed of it is gone. The
     // device tells what the slot holds now; when it cannot, the slot is shown empty.
-    if (CloseRequested) {
-        return;
-    }
     std::array<bool, 4> present{};
     std::array<std::string, 3> descriptions;
-    if (AppGlobals->Cmd->ReadSlotStatus(present, descriptions) != 0) {
+    const int result = Session->Run(StatusInspection, [&](const WorkHooks&) {
+        return AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
+    });
+    if (CloseIfRequested()) {
+        return;
+    }
+    if (result != 0) {
         present = SlotPresent;
         descriptions = SlotDescription;
         present[static_cast<std::size_t>(slot - 1)] = false;
@@ -651,9 +593,11 @@ void TMainForm::DeleteButtonClick() {
     if (AskBeforeDestroyingById(1214, 4) != MessageButton::Yes) {
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = RunExchange([&] { return AppGlobals->Cmd->DeleteSlot(slot); });
-    QApplication::restoreOverrideCursor();
+    const int result =
+        Session->Run(StatusDelete, [slot](const WorkHooks&) { return AppGlobals->Cmd->DeleteSlot(slot); });
+    if (CloseIfRequested()) {
+        return;
+    }
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -673,15 +617,17 @@ void TMainForm::EraseTrvButtonClick() {
     for (ControlGroup group : {GroupUpdateFirmware, GroupEraseTrv, GroupReadStatus}) {
         SetGroupEnabled(group, false);
     }
-    ui->StatusBar->showMessage(QString::fromStdString(LoadStr(1513)));
     CPalCmd& cmd = *AppGlobals->Cmd;
     const int accessCode = AppGlobals->AccessCode;
-    const int result = RunExchange([&cmd, accessCode] { return EraseDevice(cmd, accessCode); });
+    const int result =
+        Session->Run(1513, [&cmd, accessCode](const WorkHooks&) { return EraseDevice(cmd, accessCode); });
+    if (CloseIfRequested()) {
+        return;
+    }
     if (result != 0) {
         ShowDeviceError(result);
         return;
     }
-    ui->StatusBar->clearMessage();
     for (QLineEdit* edit : {ui->HWVer, ui->SWVer, ui->BrumanString, ui->Family}) {
         edit->clear();
     }
@@ -697,7 +643,11 @@ void TMainForm::SetLangButtonClick() {
         return;
     }
     const int index = LanguageIndexes[static_cast<std::size_t>(position)];
-    const int result = RunExchange([index] { return AppGlobals->Cmd->SetLanguage(index); });
+    const int result = Session->Run(
+        StatusLanguage, [index](const WorkHooks&) { return AppGlobals->Cmd->SetLanguage(index); });
+    if (CloseIfRequested()) {
+        return;
+    }
     if (result != 0) {
         ShowDeviceError(result);
         return;
@@ -705,85 +655,23 @@ void TMainForm::SetLangButtonClick() {
     MessageById(411, 0, 0);
 }
 
-// ---- Transfers
+// ---- Device work
 
-void TMainForm::BeginTransfer(int progressText) {
-    ShowProgressDlg();
-    PostProgressText(progressText);
-    EnableControls(false);
-    SetTransferRunning(true);
-    AbortRequested = false;
-}
-
-void TMainForm::EndTransfer() {
-    EnableControls(true);
-    SetTransferRunning(false);
-}
-
-void TMainForm::FinishTransfer() {
-    if (TransferRunning) {
-        EndTransfer();
+bool TMainForm::CloseIfRequested() {
+    if (!Session->CloseRequested()) {
+        return false;
     }
-    HideProgressDlg();
-    CloseIfRequested();
-}
-
-void TMainForm::CloseIfRequested() {
-    if (CloseRequested) {
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    }
-}
-
-void TMainForm::SetTransferRunning(bool running) {
-    // The language controls are no control group; they too wait while the device is busy.
-    TransferRunning = running;
-    QWidget* const languageControls[] = {ui->SetLangButton, ui->SelectLanguageBtn};
-    for (std::size_t i = 0; i < std::size(languageControls); ++i) {
-        if (running) {
-            LanguageEnabled[i] = languageControls[i]->isEnabled();
-        }
-        languageControls[i]->setEnabled(!running && LanguageEnabled[i]);
-    }
-}
-
-void TMainForm::ShowTransferError(int result) {
-    // Closing the window stops the transfer; the user needs no word about that.
-    if (CloseRequested && result == CPalCmd::UserAbort) {
-        return;
-    }
-    ShowDeviceError(result);
-}
-
-TransferHooks TMainForm::TransferMonitor() {
-    return {[this](int done, int total) {
-                ShowProgress(done, total);
-                QCoreApplication::processEvents();
-            },
-            [this] { return AbortRequested; }, RunExchange};
-}
-
-void TMainForm::ShowProgressDlg() {
-    if (ProgressDlg == nullptr) {
-        ProgressDlg = new TProgressDlg(this, this);
-    }
-    ProgressDlg->show();
-}
-
-void TMainForm::HideProgressDlg() {
-    if (ProgressDlg != nullptr) {
-        ProgressDlg->hide();
-    }
-}
-
-void TMainForm::PostProgressText(int stringId) {
-    PostWindowMessage(ProgressDlg, WM_PROGRESS_TEXT, 0, stringId);
-}
-
-void TMainForm::ShowProgress(int done, int total) {
-    PostWindowMessage(ProgressDlg, WM_PROGRESS_POS, done, total);
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return true;
 }
 
 void TMainForm::ShowDeviceError(int result) {
+    // A cancel says nothing of an erase that the device had begun: it may have completed all the same.
+    const int stage = Session->LastStage();
+    if (result == CPalCmd::UserAbort && (stage == CSlotUpload::OpeningText || stage == 1513)) {
+        ShowDeviceErrorBox(result, LoadStr(1007) + "\n" + LoadStr(EraseMayHaveCompleted), 0);
+        return;
+    }
     AppGlobals->Cmd->ShowDeviceError(result, 0);
 }
 

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "app/ImageList.h"
-#include "slots/SlotTransfer.h"
 
 class CPalCmd;
 class QAction;
@@ -19,7 +17,7 @@ class QRadioButton;
 class QToolButton;
 class CSlotDownload;
 class TAboutBox;
-class TProgressDlg;
+class TTransferSession;
 
 namespace Ui {
 class TMainForm;
@@ -53,10 +51,10 @@ public:
     // The about box that the program keeps hidden while it runs; shown by AboutClick.
     void SetAboutBox(TAboutBox* aboutBox);
 
+    // Holds every command disabled during device work, or gives each its state back.
     void EnableControls(bool enable);
     void EnableExit(bool enable);
     void DisplayHint(const QString& hint);
-    void ShowProgress(int done, int total);
 
     // Whether a control group's window control is usable.
     bool GroupEnabled(ControlGroup group) const;
@@ -94,10 +92,9 @@ private:
     void FormShow();
     void ConnectCommands();
     void SetGroupEnabled(ControlGroup group, bool enable);
-    void SetBusyCursor(bool busy);
     void ShowLed(ImageListIndex led);
     void ShowDeviceError(int result);
-    // The device search with the window alive; FindDevice's result, or UserAbort when the window closed.
+    // The device search on the worker; FindDevice's result, or UserAbort when the window closed.
     int FindDevice(CPalCmd& cmd);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
     void SaveDownload(int slot, const CSlotDownload& download);
@@ -105,20 +102,9 @@ private:
     void ShowSlotStatus(const std::array<bool, 4>& present, const std::array<std::string, 3>& descriptions);
     void ShowSlotAfterFailedUpload(int slot);
 
-    // A block transfer: the progress window shows `progressText`, the commands wait, events pass between
-    // blocks so that "Interrompere" and closing the window can stop it.
-    void BeginTransfer(int progressText);
-    void EndTransfer();
-    // Ends a transfer that is still running, hides the progress window and closes when asked to meanwhile.
-    void FinishTransfer();
-    void SetTransferRunning(bool running);
-    void ShowTransferError(int result);
-    void CloseIfRequested();
-    // Progress shown and events let through after each block; "Interrompere" and closing stop the transfer.
-    TransferHooks TransferMonitor();
-    void ShowProgressDlg();
-    void HideProgressDlg();
-    void PostProgressText(int stringId);
+    // After device work: true when the window was closed meanwhile; it then closes once the handler has
+    // returned.
+    bool CloseIfRequested();
 
     // Slot code 1 to 4 of the first checked radio button (entries may be null), 0 when none is checked.
     static int CheckedSlot(std::initializer_list<QRadioButton*> radios);
@@ -140,16 +126,8 @@ private:
     std::array<std::string, 3> SlotDescription;
     std::vector<std::uint8_t> UploadImage;
     TAboutBox* AboutBox = nullptr;
-    TProgressDlg* ProgressDlg = nullptr; // owned as a child window, created on first use
-    bool AbortRequested = false;
-    std::array<bool, GroupCount> SavedEnabled{};
-    // "Cambia" and the interface-language button, held disabled during a transfer.
-    std::array<bool, 2> LanguageEnabled{};
-
-    QPointer<QWidget> FocusBeforeDisable;
+    // Device work and what the window shows meanwhile; a child object.
+    TTransferSession* Session = nullptr;
 
     bool Shown = false;
-    bool BusyCursor = false;
-    bool TransferRunning = false;
-    bool CloseRequested = false;
 };

@@ -59,14 +59,18 @@ std::string Hex(std::size_t value) {
     return text;
 }
 
-// The hooks of a transfer whose progress bar a stage hook opens and closes.
-TransferHooks BarHooks(std::optional<CCliProgress>& bar) {
-    return {[&bar](int done, int total) {
+// The hooks of a transfer whose bar is drawn while the stage `barStage` runs.
+WorkHooks BarHooks(std::optional<CCliProgress>& bar, int barStage, const std::string& label) {
+    return {[&bar, barStage, label](int stage) {
+                if (stage == barStage)
+                    bar.emplace(label);
+                else
+                    bar.reset();
+            },
+            [&bar](int done, int total) {
                 if (bar)
                     bar->BlockDone(done, total);
-            },
-            [&bar] { return bar && bar->TransferAborted(); },
-            {}};
+            }};
 }
 
 } // namespace
@@ -88,6 +92,8 @@ int CCliCommands::Run() {
         cmd.SetTrace(trace.get());
     }
     cmd.SetPortMap(settings.PortMap);
+    cmd.SetCancelFlag(&cancel);
+    const CInterruptCatch interrupt(&cancel);
     families.LoadFamilies();
 
     return (this->*args.command->run)();
@@ -327,13 +333,7 @@ int CCliCommands::Write() {
     CSlotUpload upload(cmd);
     {
         std::optional<CCliProgress> bar;
-        upload.StageBegins = [&](UploadStage stage) {
-            if (stage == UploadStage::Sending)
-                bar.emplace(LoadStr(1107));
-            else
-                bar.reset();
-        };
-        upload.Hooks = BarHooks(bar);
+        upload.Hooks = BarHooks(bar, CSlotUpload::SendingText, LoadStr(CSlotUpload::SendingText));
         result = upload.Write(slot, field, settings.AccessCode, image);
     }
     if (result == CSlotUpload::RegionRefused)
@@ -600,8 +600,9 @@ int CCliCommands::Firmware() {
     int result = 0;
     {
         // A device cut off halfway has no working firmware, so Ctrl+C does not stop this transfer.
-        CCliProgress progress(LoadStr(1509), false);
-        programmer.SetGauge = [&](int percent) { progress.ShowPercent(percent); };
+        const CInterruptCatch ignore(nullptr);
+        CCliProgress progress(LoadStr(1509));
+        programmer.Hooks.Progress = [&](int done, int total) { progress.BlockDone(done, total); };
         result = programmer.Program(image, settings.AccessCode);
     }
     if (result != 0)
@@ -686,8 +687,7 @@ int CCliCommands::ReadSlot(CSlotDownload& download, int slot, const std::string&
     int result = 0;
     {
         std::optional<CCliProgress> bar;
-        download.TransferBegins = [&] { bar.emplace(label); };
-        download.Hooks = BarHooks(bar);
+        download.Hooks = BarHooks(bar, CSlotDownload::ReadingText, label);
         result = download.Read(slot, settings.AccessCode);
     }
     if (result == CSlotDownload::OutOfMemory)

@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliOutput.h"
+#include "device/CancelFlag.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
 #include "settings/PlatformData.h"
@@ -74,6 +75,8 @@ private:
     std::string commandName;
     CPlatformData settings;
     std::unique_ptr<CFrameTrace> trace;
+    // Set by Ctrl+C: the device work under way ends at once with UserAbort.
+    CCancelFlag cancel;
     CPalCmd cmd;
     CPalFamTable families;
     std::string portName;

@@ -11,24 +11,17 @@ constexpr int BarWidth = 40;
 
 } // namespace
 
-CCliProgress::CCliProgress(std::string text, bool interruptible)
-    : label(std::move(text)), drawing(StandardErrorIsTerminal()) {
-    CatchInterrupt(interruptible);
+CCliProgress::CCliProgress(std::string text) : label(std::move(text)), drawing(StandardErrorIsTerminal()) {
     ShowPercent(0);
 }
 
 CCliProgress::~CCliProgress() {
-    ReleaseInterrupt();
     if (drawing)
         std::fputs("\n", stderr);
 }
 
 void CCliProgress::BlockDone(int done, int total) {
     ShowPercent(GaugePosition(done, total, 0, 100));
-}
-
-bool CCliProgress::TransferAborted() const {
-    return InterruptRequested();
 }
 
 void CCliProgress::ShowPercent(int percent) {

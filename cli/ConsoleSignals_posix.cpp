@@ -1,33 +1,42 @@
 #include "cli/ConsoleSignals.h"
 
+#include "device/CancelFlag.h"
+
+#include <atomic>
 #include <csignal>
 #include <unistd.h>
 
 namespace {
 
-volatile std::sig_atomic_t interruptRequested = 0;
-struct sigaction previousAction {};
+std::atomic<CCancelFlag*> target = nullptr;
+int depth = 0;
+struct sigaction previousInterrupt {};
+struct sigaction previousTerminate {};
 
 extern "C" void OnInterrupt(int) {
-    interruptRequested = 1;
+    if (CCancelFlag* flag = target.load()) {
+        flag->Set();
+    }
 }
 
 } // namespace
 
-void CatchInterrupt(bool interruptible) {
-    interruptRequested = 0;
-    struct sigaction action {};
-    action.sa_handler = interruptible ? OnInterrupt : SIG_IGN;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previousAction);
+CInterruptCatch::CInterruptCatch(CCancelFlag* flag) : previous(target.exchange(flag)) {
+    if (depth++ == 0) {
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt);
+        sigaction(SIGTERM, &action, &previousTerminate);
+    }
 }
 
-void ReleaseInterrupt() {
-    sigaction(SIGINT, &previousAction, nullptr);
-}
-
-bool InterruptRequested() {
-    return interruptRequested != 0;
+CInterruptCatch::~CInterruptCatch() {
+    target = previous;
+    if (--depth == 0) {
+        sigaction(SIGINT, &previousInterrupt, nullptr);
+        sigaction(SIGTERM, &previousTerminate, nullptr);
+    }
 }
 
 bool StandardErrorIsTerminal() {

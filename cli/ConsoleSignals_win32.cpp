@@ -1,5 +1,7 @@
 #include "cli/ConsoleSignals.h"
 
+#include "device/CancelFlag.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -10,32 +12,29 @@
 
 namespace {
 
-std::atomic<bool> interruptRequested = false;
-bool ignoring = false;
+std::atomic<CCancelFlag*> target = nullptr;
+int depth = 0;
 
 // Runs on a thread of its own that the console starts; TRUE keeps the program running.
 BOOL WINAPI OnConsoleEvent(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE;
-    if (!ignoring)
-        interruptRequested = true;
+    if (CCancelFlag* flag = target.load())
+        flag->Set();
     return TRUE;
 }
 
 } // namespace
 
-void CatchInterrupt(bool interruptible) {
-    interruptRequested = false;
-    ignoring = !interruptible;
-    SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+CInterruptCatch::CInterruptCatch(CCancelFlag* flag) : previous(target.exchange(flag)) {
+    if (depth++ == 0)
+        SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
 
-void ReleaseInterrupt() {
-    SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
-}
-
-bool InterruptRequested() {
-    return interruptRequested;
+CInterruptCatch::~CInterruptCatch() {
+    target = previous;
+    if (--depth == 0)
+        SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
 }
 
 bool StandardErrorIsTerminal() {

@@ -1,5 +1,8 @@
 #include "device/Channel.h"
 
+#include "device/CancelFlag.h"
+#include "device/WaitClock.h"
+
 #include <algorithm>
 
 bool CChannel::WaitForBytes(int, int milliseconds) {
@@ -17,4 +20,16 @@ int CChannel::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
         count = 0;
     }
     return result;
+}
+
+bool CChannel::Cancelled() const {
+    return cancel != nullptr && cancel->IsSet();
+}
+
+bool CChannel::Pause(int milliseconds) const {
+    if (cancel != nullptr) {
+        return cancel->Sleep(milliseconds);
+    }
+    SleepOnClock(milliseconds);
+    return false;
 }

@@ -2,10 +2,10 @@
 
 #include "device/FrameTrace.h"
 #include "device/PalCommand.h"
+#include "device/WaitClock.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 
 namespace {
 
@@ -40,6 +40,7 @@ void CDeviceSearch::Start() {
     for (int port = 1; port <= HighestPort; ++port) {
         if (!spare) {
             spare = cmd.serial->NewChannel();
+            spare->SetCancelFlag(cmd.cancel);
         }
         const int opened = spare->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
         const auto path = cmd.portPaths.find(port);
@@ -57,7 +58,7 @@ void CDeviceSearch::Start() {
         probe.channel = std::move(spare);
         probe.channel->Purge();
         const bool sent = probe.channel->Write(PingRequest, sizeof PingRequest) == 0;
-        probe.deadline = Clock::now() + PingTimeout;
+        probe.deadline = WaitClock().Now() + PingTimeout;
         if (!sent) {
             Fail(probe);
         }
@@ -71,7 +72,7 @@ bool CDeviceSearch::Step(int milliseconds) {
     }
     std::vector<CSerial*> channels;
     std::vector<Probe*> waiting;
-    auto wakeUp = Clock::time_point::max();
+    auto wakeUp = CWaitClock::TimePoint::max();
     for (Probe& probe : probes) {
         if (probe.state == ProbeState::Waiting) {
             channels.push_back(probe.channel.get());
@@ -79,19 +80,22 @@ bool CDeviceSearch::Step(int milliseconds) {
             wakeUp = std::min(wakeUp, probe.deadline);
         }
     }
-    const auto untilDeadline = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - Clock::now()).count();
-    const int wait =
-        static_cast<int>(std::clamp<long long>(untilDeadline, 0, std::numeric_limits<int>::max()));
+    const int wait = MillisecondsUntil(wakeUp);
     std::vector<bool> ready;
-    if (cmd.serial->WaitForAnyInput(channels, milliseconds < 0 ? wait : std::min(wait, milliseconds),
-                                    ready)) {
+    const bool any =
+        cmd.serial->WaitForAnyInput(channels, milliseconds < 0 ? wait : std::min(wait, milliseconds), ready);
+    if (cmd.Cancelled()) {
+        Abort();
+        return true;
+    }
+    if (any) {
         for (std::size_t i = 0; i < waiting.size(); ++i) {
             if (ready[i]) {
                 Receive(*waiting[i]);
             }
         }
     }
-    const auto now = Clock::now();
+    const auto now = WaitClock().Now();
     for (Probe* probe : waiting) {
         if (probe->state == ProbeState::Waiting && now >= probe->deadline) {
             Fail(*probe);
@@ -111,7 +115,7 @@ void CDeviceSearch::Receive(Probe& probe) {
     }
     if (probe.received == 0) {
         // The rest of the reply has its own time, counted from its first byte.
-        probe.deadline = Clock::now() + PingTimeout;
+        probe.deadline = WaitClock().Now() + PingTimeout;
     }
     probe.received += got;
     const int expected = probe.reply[0] + 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Serial.h"
+#include "device/WaitClock.h"
 
 #include <array>
 #include <chrono>
@@ -27,6 +28,7 @@ public:
     CDeviceSearch& operator=(const CDeviceSearch&) = delete;
 
     // Waits for replies for at most `milliseconds` (-1: as long as it takes); true once the search has ended.
+    // The command object's cancel flag ends it as Abort does.
     bool Step(int milliseconds);
     // Ends the search at once with no channel selected; the result is then UserAbort.
     void Abort();
@@ -37,7 +39,6 @@ public:
     std::vector<int> PortsWaitedOn() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
     enum class ProbeState { Waiting, Answered, Failed };
     // A ping reply is at most 257 bytes; the room beyond takes what a chattering line sends with it.
     static constexpr int ReplyRoom = 512;
@@ -46,7 +47,7 @@ private:
         int port = 0;
         std::unique_ptr<CSerial> channel;
         ProbeState state = ProbeState::Waiting;
-        Clock::time_point deadline;
+        CWaitClock::TimePoint deadline;
         std::array<std::uint8_t, ReplyRoom> reply{};
         int received = 0;
     };

@@ -1,7 +1,9 @@
 #include "device/PalCommand.h"
 
+#include "device/CancelFlag.h"
 #include "device/DeviceErrorText.h"
 #include "device/DeviceSearch.h"
+#include "device/WaitClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,8 +12,6 @@
 #include <cstring>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr std::uint8_t CmdReadIdentity = 0x01;
 constexpr std::uint8_t CmdReadSlotStatus = 0x02;
@@ -147,9 +147,9 @@ bool ReadTagged(const std::uint8_t* at, const std::uint8_t* end, char letter, in
 }
 
 // Waits until `count` more bytes can have come or the deadline passes; false at the deadline.
-bool WaitUntil(CChannel& channel, int count, Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 && channel.WaitForBytes(count, static_cast<int>(left));
+bool WaitUntil(CChannel& channel, int count, CWaitClock::TimePoint deadline) {
+    const int left = MillisecondsUntil(deadline);
+    return left > 0 && channel.WaitForBytes(count, left);
 }
 
 bool IsBlank(std::uint8_t byte) {
@@ -160,7 +160,7 @@ template <typename Attempt> int Tries(int tries, Attempt attempt) {
     int result;
     do {
         result = attempt();
-    } while (result != 0 && --tries > 0);
+    } while (result != 0 && result != CPalCmd::UserAbort && --tries > 0);
     return result;
 }
 
@@ -265,6 +265,18 @@ int CPalCmd::ShowDeviceError(int code, int buttons) {
     return ShowDeviceErrorBox(code, deviceErrorText, buttons);
 }
 
+void CPalCmd::SetCancelFlag(const CCancelFlag* flag) {
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
+    cancel = flag;
+    serial->SetCancelFlag(flag);
+    usb->SetCancelFlag(flag);
+}
+
+bool CPalCmd::Cancelled() const {
+    return cancel != nullptr && cancel->IsSet();
+}
+
 CChannel& CPalCmd::SelectedChannel() {
     if (usbSelected) {
         return *usb;
@@ -313,6 +325,11 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
     deviceErrorText[0] = '\0';
     const std::uint8_t command = requestBuffer[1];
     CChannel& channel = SelectedChannel();
+    // A cancel that came before the request leaves the line as it is.
+    if (Cancelled()) {
+        requestLock.unlock();
+        return UserAbort;
+    }
     if (outOfStep) {
         const int result = Resynchronise(channel);
         if (result != 0) {
@@ -351,6 +368,7 @@ void CPalCmd::NoteFailure(int result) {
     case LineBusy:
     case ReceiveError:
     case InconsistentReply:
+    case UserAbort:
         outOfStep = true;
         owedShapes |= ShapesOf(lastCommand);
         break;
@@ -376,6 +394,9 @@ int CPalCmd::Resynchronise(CChannel& channel) {
             ResetLinkState();
             return 0;
         }
+        if (Cancelled()) {
+            return UserAbort;
+        }
     }
     // Every shape is owed: no reply could be told apart any more until the port is opened again.
     return LinkTimeout;
@@ -384,7 +405,7 @@ int CPalCmd::Resynchronise(CChannel& channel) {
 bool CPalCmd::AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigned int shape,
                                 int timeoutSeconds) {
     const auto timeout = std::chrono::seconds(timeoutSeconds);
-    const auto start = Clock::now();
+    const auto start = WaitClock().Now();
     // Replies still owed may be long, so the wait runs from the last byte, within a bound.
     const auto limit = start + 4 * timeout;
     auto deadline = start + timeout;
@@ -417,7 +438,7 @@ bool CPalCmd::AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigne
         const auto until = inFrame ? std::min(deadline, lastByte + FrameGap) : deadline;
         if (!WaitUntil(channel, 1, until)) {
             // Before the time is up only a line that hung up ends the wait.
-            if (until == deadline || Clock::now() < until) {
+            if (until == deadline || WaitClock().Now() < until) {
                 return false;
             }
             held = 0;
@@ -435,18 +456,21 @@ bool CPalCmd::AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigne
         if (!skipping) {
             held += count;
         }
-        lastByte = Clock::now();
+        lastByte = WaitClock().Now();
         deadline = std::min(limit, std::max(deadline, lastByte + timeout));
     }
 }
 
 int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received) {
-    auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+    auto deadline = WaitClock().Now() + std::chrono::seconds(timeoutSeconds);
     int expected = 1;
     for (;;) {
         // Nothing is there before a wait: the reply cannot have come yet, or the last read took all there
         // was.
         if (!WaitUntil(channel, expected - received, deadline)) {
+            if (Cancelled()) {
+                return UserAbort;
+            }
             return received == 0 ? LinkTimeout : ReceiveError;
         }
         int got = 0;
@@ -458,7 +482,7 @@ int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSe
         }
         if (received == 0) {
             // The rest of the reply has its own time, counted from its first byte.
-            deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+            deadline = WaitClock().Now() + std::chrono::seconds(timeoutSeconds);
             // A data reply is blockSize + 4 bytes long, whatever its first byte says.
             expected = command == CmdReadBlock && replyBuffer[0] == DataReplyMark ? blockSize + 4
                                                                                   : replyBuffer[0] + 2;

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+class CCancelFlag;
+
 // The PC side of the device protocol: one request frame, one reply frame, over the COM port or the USB
 // adapter. Every operation returns a result code: 0 success, 1..255 the device's error code, the link codes
 // below, or a channel's error passed through. Outputs change only when the result is 0.
@@ -43,6 +45,11 @@ public:
 
     // Every port opened and every exchange go to `trace` while it is set (nullptr ends it).
     void SetTrace(CFrameTrace* frameTrace) { trace = frameTrace; }
+
+    // Every wait of the channels watches `flag` (nullptr: none): once it is set, the exchange under way and
+    // every later one end with UserAbort until it is reset. A cancelled exchange leaves the link out of
+    // step, so the next exchange first brings it back in step.
+    void SetCancelFlag(const CCancelFlag* flag);
 
     int OpenComPort(int port);
     void CloseComPort();
@@ -118,6 +125,7 @@ private:
     int ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received);
     int CheckReply(int received);
     CChannel& SelectedChannel();
+    bool Cancelled() const;
 
     // Replies carry nothing that names their request, so after an exchange that brought no valid reply its
     // reply may still come and be taken for the answer to a later request. Before the next request the
@@ -145,5 +153,6 @@ private:
     std::unique_ptr<CUSB> usb;
     std::vector<int> busyPorts;
     CFrameTrace* trace = nullptr;
+    const CCancelFlag* cancel = nullptr;
     std::map<int, std::string> portPaths; // for the trace
 };

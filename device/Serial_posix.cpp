@@ -1,5 +1,8 @@
 #include "device/Serial.h"
 
+#include "device/CancelFlag.h"
+#include "device/WaitClock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -10,26 +13,36 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-int MillisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return static_cast<int>(std::max<long long>(left, 0));
+// Polls `entries` until one is ready, `milliseconds` have passed on the wait clock or `cancel` is
+// set; true when one is ready.
+bool PollReady(std::span<pollfd> entries, int milliseconds, const CCancelFlag* cancel) {
+    std::vector<pollfd> all(entries.begin(), entries.end());
+    if (cancel != nullptr) {
+        all.push_back({static_cast<int>(cancel->WaitHandle()), POLLIN, 0});
+    }
+    bool ready = false;
+    WaitOnClock(milliseconds, [&](int realMilliseconds) {
+        const int count = poll(all.data(), all.size(), realMilliseconds);
+        ready =
+            count > 0 && std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(entries.size()),
+                                     [](const pollfd& entry) { return entry.revents != 0; });
+        return ready || (cancel != nullptr && cancel->IsSet()) || (count < 0 && errno != EINTR);
+    });
+    std::copy_n(all.begin(), entries.size(), entries.begin());
+    return ready;
 }
 
-// Polls `entries` for input until one is ready or `milliseconds` have passed; false at the deadline.
-bool PollInput(std::span<pollfd> entries, int milliseconds) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    int ready;
-    while ((ready = poll(entries.data(), entries.size(), MillisecondsUntil(deadline))) < 0 &&
-           errno == EINTR) {
-    }
-    return ready > 0;
+// Sleeps a line time, which is real time whatever the wait clock, unless `cancel` is set first.
+void SleepLineTime(std::chrono::microseconds duration, const CCancelFlag* cancel) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration);
+    const timespec time{seconds.count(), static_cast<long>((duration - seconds).count() * 1000)};
+    pollfd entry{cancel != nullptr ? static_cast<int>(cancel->WaitHandle()) : -1, POLLIN, 0};
+    ppoll(&entry, 1, &time, nullptr);
 }
 
 bool SpeedFor(int baudRate, speed_t& speed) {
@@ -119,7 +132,7 @@ public:
             return -1;
         }
         tcflush(handle, TCIOFLUSH);
-        lastRead = readBefore = Clock::time_point();
+        lastRead = readBefore = TimePoint();
         return 0;
     }
 
@@ -135,7 +148,7 @@ public:
         if (handle < 0) {
             return EBADF;
         }
-        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
         int done = 0;
         while (done < count) {
             const ssize_t got = ::read(handle, buffer + done, static_cast<size_t>(count - done));
@@ -157,7 +170,7 @@ public:
         if (handle < 0) {
             return EBADF;
         }
-        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
         SetRts(true);
         int result = 0;
         int done = 0;
@@ -185,7 +198,7 @@ public:
             return false;
         }
         pollfd entry{handle, POLLIN, 0};
-        return PollInput(std::span(&entry, 1), milliseconds) && (entry.revents & POLLIN) != 0;
+        return PollReady(std::span(&entry, 1), milliseconds, CancelFlag()) && (entry.revents & POLLIN) != 0;
     }
 
     bool WaitForBytes(int count, int milliseconds) override {
@@ -193,14 +206,14 @@ public:
         const auto lineTime = byteTime * count;
         // Only when the last piece came no faster than the line (a FIFO's worth aside) is the rest still on
         // the wire; a peer that is quicker than the line would only be kept waiting.
-        const bool paced = readBefore != Clock::time_point() &&
-                           byteTime * (lastReadCount - FifoBytes) <= lastRead - readBefore;
+        const bool paced =
+            readBefore != TimePoint() && byteTime * (lastReadCount - FifoBytes) <= lastRead - readBefore;
         if (handle < 0 || !paced || lineTime < std::chrono::milliseconds(2)) {
             return WaitForInput(milliseconds);
         }
-        std::this_thread::sleep_for(
-            std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(milliseconds)));
-        return true;
+        SleepLineTime(std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(milliseconds)),
+                      CancelFlag());
+        return !Cancelled();
     }
 
     int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override {
@@ -224,7 +237,7 @@ public:
         }
         if (count > 0) {
             readBefore = lastRead;
-            lastRead = Clock::now();
+            lastRead = std::chrono::steady_clock::now();
             lastReadCount = count;
         }
         return 0;
@@ -244,7 +257,7 @@ public:
             entries.push_back({static_cast<CPosixSerial*>(channel)->handle, POLLIN, 0});
         }
         ready.assign(channels.size(), false);
-        if (!PollInput(entries, milliseconds)) {
+        if (!PollReady(entries, milliseconds, CancelFlag())) {
             return false;
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -343,7 +356,7 @@ private:
     }
 
     // RTS may drop only once the last stop bit has left the transmitter.
-    void WaitUntilSent(Clock::time_point deadline) {
+    void WaitUntilSent(CWaitClock::TimePoint deadline) {
         if (!rtsFollowsWrites) {
             return;
         }
@@ -355,23 +368,20 @@ private:
             }
             ioctl(handle, TIOCSERGETLSR, &lineStatus);
             const int left = MillisecondsUntil(deadline);
-            if ((queued == 0 && (lineStatus & TIOCSER_TEMT) != 0) || left == 0) {
+            if ((queued == 0 && (lineStatus & TIOCSER_TEMT) != 0) || left == 0 || Cancelled()) {
                 return;
             }
             const int lineTime = 1 + queued * 10 * 1000 / baudRate;
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(lineTime, left)));
+            SleepLineTime(std::chrono::milliseconds(std::min(lineTime, left)), CancelFlag());
         }
     }
 
-    // Waits for the port to become ready in `events`: 0, TransferTimeout, or an error number.
-    int Await(short events, Clock::time_point deadline) {
+    // Waits for the port to become ready in `events`: 0, TransferTimeout, TransferCancelled, or an error
+    // number.
+    int Await(short events, CWaitClock::TimePoint deadline) {
         pollfd entry{handle, events, 0};
-        const int ready = poll(&entry, 1, MillisecondsUntil(deadline));
-        if (ready < 0) {
-            return errno == EINTR ? 0 : errno;
-        }
-        if (ready == 0) {
-            return TransferTimeout;
+        if (!PollReady(std::span(&entry, 1), MillisecondsUntil(deadline), CancelFlag())) {
+            return Cancelled() ? TransferCancelled : TransferTimeout;
         }
         if ((entry.revents & events) == 0) {
             return EIO;
@@ -388,9 +398,11 @@ private:
     int stopBits = 0;
     bool rtsFollowsWrites = false;
     bool rs485Changed = false;
-    // When the last two reads that brought bytes took place since the purge, and the count of the last.
-    Clock::time_point readBefore;
-    Clock::time_point lastRead;
+    // When the last two reads that brought bytes took place since the purge, and the count of the last: real
+    // times, compared with the line's pace.
+    using TimePoint = std::chrono::steady_clock::time_point;
+    TimePoint readBefore;
+    TimePoint lastRead;
     int lastReadCount = 0;
     serial_rs485 savedRs485{};
 };

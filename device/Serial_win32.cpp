@@ -1,24 +1,41 @@
 #include "device/Serial.h"
 
 #include "base/WideText.h"
+#include "device/CancelFlag.h"
+#include "device/WaitClock.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
+#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TimePoint = CWaitClock::TimePoint;
 
-DWORD MillisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return static_cast<DWORD>(std::clamp<long long>(left, 0, 24 * 3600 * 1000));
+// Waits on `events` and, when there is one, the cancel flag's event, for `milliseconds` on the wait clock:
+// the index of the event that came, or -1 at the deadline or on a cancel.
+int WaitForEvents(const HANDLE* events, DWORD count, int milliseconds, const CCancelFlag* cancel) {
+    std::vector<HANDLE> all(events, events + count);
+    if (cancel != nullptr) {
+        all.push_back(reinterpret_cast<HANDLE>(cancel->WaitHandle()));
+    }
+    int signalled = -1;
+    WaitOnClock(milliseconds, [&](int realMilliseconds) {
+        const DWORD which = WaitForMultipleObjects(static_cast<DWORD>(all.size()), all.data(), FALSE,
+                                                   static_cast<DWORD>(realMilliseconds));
+        if (which < WAIT_OBJECT_0 + count) {
+            signalled = static_cast<int>(which - WAIT_OBJECT_0);
+        }
+        return signalled >= 0 || (cancel != nullptr && cancel->IsSet()) || which == WAIT_FAILED;
+    });
+    return signalled;
 }
 
 // A COM port through the Win32 communications interface, opened overlapped. Every wait is bounded by a
-// deadline on the clock: a count of fixed slices would stretch with the system's timer tick.
+// deadline on the wait clock (a count of fixed slices would stretch with the system's timer tick) and ends
+// on a cancel.
 class CWin32Serial final : public CSerial {
 public:
     CWin32Serial() : event(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
@@ -94,7 +111,7 @@ public:
         if (count <= 0) {
             return 0;
         }
-        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
         DWORD errors = 0;
         ClearCommError(handle, &errors, nullptr);
         int done = 0;
@@ -117,7 +134,7 @@ public:
         if (handle == INVALID_HANDLE_VALUE) {
             return ERROR_INVALID_HANDLE;
         }
-        const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+        const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
         SetRts(true);
         int result = 0;
         int done = 0;
@@ -145,7 +162,7 @@ public:
         }
         std::uint8_t byte = 0;
         DWORD got = 0;
-        Transfer(false, &byte, 1, Clock::now() + std::chrono::milliseconds(milliseconds), got);
+        Transfer(false, &byte, 1, WaitClock().Now() + std::chrono::milliseconds(milliseconds), got);
         if (got == 1) {
             lookahead = byte;
         }
@@ -162,7 +179,7 @@ public:
     // MAXIMUM_WAIT_OBJECTS); a byte that arrives is kept for that channel's Read.
     bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
                          std::vector<bool>& ready) override {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        const auto deadline = WaitClock().Now() + std::chrono::milliseconds(milliseconds);
         const size_t count = channels.size();
         ready.assign(count, false);
         std::vector<CWin32Serial*> ports(count);
@@ -190,15 +207,15 @@ public:
                 ready[i] = any = true;
             }
         }
-        while (!any && !events.empty()) {
-            const DWORD left = MillisecondsUntil(deadline);
-            const bool oneGroup = events.size() <= MAXIMUM_WAIT_OBJECTS;
-            for (size_t first = 0; first < events.size() && !any; first += MAXIMUM_WAIT_OBJECTS) {
-                const DWORD size =
-                    static_cast<DWORD>(std::min<size_t>(MAXIMUM_WAIT_OBJECTS, events.size() - first));
-                any =
-                    WaitForMultipleObjects(size, events.data() + first, FALSE,
-                                           oneGroup ? left : std::min<DWORD>(left, 5)) < WAIT_OBJECT_0 + size;
+        // One place of each group is the cancel flag's.
+        constexpr size_t group = MAXIMUM_WAIT_OBJECTS - 1;
+        while (!any && !events.empty() && !Cancelled()) {
+            const int left = MillisecondsUntil(deadline);
+            const bool oneGroup = events.size() <= group;
+            for (size_t first = 0; first < events.size() && !any && !Cancelled(); first += group) {
+                const DWORD size = static_cast<DWORD>(std::min(group, events.size() - first));
+                any = WaitForEvents(events.data() + first, size, oneGroup ? left : std::min(left, 5),
+                                    CancelFlag()) >= 0;
             }
             if (left == 0) {
                 break;
@@ -217,10 +234,10 @@ public:
     }
 
 private:
-    // One overlapped transfer, ended by its completion or by the deadline (then cancelled): 0,
-    // TransferTimeout, or the system's error number. `moved` counts the bytes it moved either way, so none is
-    // lost.
-    int Transfer(bool write, std::uint8_t* data, int count, Clock::time_point deadline, DWORD& moved) {
+    // One overlapped transfer, ended by its completion, by the deadline or by a cancel (then cancelled): 0,
+    // TransferTimeout, TransferCancelled, or the system's error number. `moved` counts the bytes it moved
+    // either way, so none is lost.
+    int Transfer(bool write, std::uint8_t* data, int count, TimePoint deadline, DWORD& moved) {
         moved = 0;
         OVERLAPPED overlapped{};
         overlapped.hEvent = event;
@@ -232,16 +249,19 @@ private:
             CancelIo(handle);
             return static_cast<int>(error);
         }
-        if (WaitForSingleObject(event, MillisecondsUntil(deadline)) == WAIT_OBJECT_0) {
+        if (WaitForEvents(&event, 1, MillisecondsUntil(deadline), CancelFlag()) == 0) {
             if (!GetOverlappedResult(handle, &overlapped, &moved, FALSE)) {
                 return static_cast<int>(GetLastError());
             }
             // Only a read that the port's own timeouts ended comes back short; the caller's deadline decides.
-            return moved == 0 && Clock::now() >= deadline ? TransferTimeout : 0;
+            return moved == 0 && WaitClock().Now() >= deadline ? TransferTimeout : 0;
         }
         CancelIoEx(handle, &overlapped);
         GetOverlappedResult(handle, &overlapped, &moved, TRUE);
-        return static_cast<int>(moved) == count ? 0 : TransferTimeout;
+        if (static_cast<int>(moved) == count) {
+            return 0;
+        }
+        return Cancelled() ? TransferCancelled : TransferTimeout;
     }
 
     bool SetUp() {
@@ -313,17 +333,20 @@ private:
     }
 
     // RTS may drop only once the last stop bit has left the transmitter.
-    void WaitUntilSent(Clock::time_point deadline) {
+    void WaitUntilSent(TimePoint deadline) {
         if (!rtsFollowsWrites) {
             return;
         }
         DWORD errors = 0;
         COMSTAT status{};
-        while (ClearCommError(handle, &errors, &status) && status.cbOutQue > 0 && Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (ClearCommError(handle, &errors, &status) && status.cbOutQue > 0 &&
+               WaitClock().Now() < deadline) {
+            if (Pause(1)) {
+                return;
+            }
         }
-        std::this_thread::sleep_until(
-            std::min(deadline, Clock::now() + std::chrono::microseconds(10'000'000LL / baudRate + 1)));
+        // The last character's line time, rounded up to the clock's millisecond.
+        Pause(std::min(1 + 10'000 / baudRate, MillisecondsUntil(deadline)));
     }
 
     std::map<int, std::string> portMap;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Channel.h"
+#include "device/WaitClock.h"
 
 #include <array>
 #include <chrono>
@@ -35,19 +36,17 @@ public:
     // 0, or OpenFailed when no adapter is open or the purge fails.
     int Purge() override;
     int BytesWaiting() override;
-    // 0, OpenFailed without an adapter, the library's status, or WaitTimeout.
+    // 0, OpenFailed without an adapter, the library's status, WaitTimeout or TransferCancelled.
     int Read(std::uint8_t* buffer, int count) override;
     int Write(const std::uint8_t* buffer, int count) override;
     bool WaitForInput(int milliseconds) override;
     int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     bool SetUp();
     // Moves what the adapter has received behind `input`; 0 or the library's status.
     int Fetch();
-    void WaitUntilSent(int count, Clock::time_point deadline);
+    void WaitUntilSent(int count, CWaitClock::TimePoint deadline);
 
     static constexpr int waitSeconds = 1;
     const CFtdiFunctions& ftdi;

@@ -1,10 +1,10 @@
 #include "device/USB.h"
 
 #include "device/FtdiFunctions.h"
+#include "device/WaitClock.h"
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -123,7 +123,7 @@ int CUSB::Read(std::uint8_t* buffer, int count) {
     if (!open) {
         return OpenFailed;
     }
-    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
     int done = 0;
     for (;;) {
         const int take = std::min(count - done, inputCount);
@@ -134,7 +134,10 @@ int CUSB::Read(std::uint8_t* buffer, int count) {
         if (done == count) {
             return 0;
         }
-        if (Clock::now() >= deadline) {
+        if (Cancelled()) {
+            return TransferCancelled;
+        }
+        if (WaitClock().Now() >= deadline) {
             return WaitTimeout;
         }
         // Each fetch waits in the kernel for the adapter's next packet, at most one latency period.
@@ -148,7 +151,7 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
     if (!open) {
         return OpenFailed;
     }
-    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
     ftdi.setRts(Context(handle), 1);
     const int written = ftdi.writeData(Context(handle), buffer, count);
     if (written == count) {
@@ -162,13 +165,14 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
 }
 
 // RTS may drop only once the last stop bit has left the adapter.
-void CUSB::WaitUntilSent(int count, Clock::time_point deadline) {
-    std::this_thread::sleep_until(
-        std::min(deadline, Clock::now() + std::chrono::microseconds(10'000'000LL * count / baudRate)));
+void CUSB::WaitUntilSent(int count, CWaitClock::TimePoint deadline) {
+    const auto lineTime = static_cast<int>((10'000LL * count + baudRate - 1) / baudRate);
+    if (Pause(std::min(lineTime, MillisecondsUntil(deadline)))) {
+        return;
+    }
     unsigned short status = 0;
     while (ftdi.pollModemStatus(Context(handle), &status) == 0 && (status & TransmitterEmpty) == 0 &&
-           Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+           WaitClock().Now() < deadline && !Pause(1)) {
     }
 }
 
@@ -190,11 +194,15 @@ int CUSB::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
 }
 
 bool CUSB::WaitForInput(int milliseconds) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    while (open && inputCount == 0 && Clock::now() < deadline) {
-        if (Fetch() != 0) {
-            return false;
-        }
-    }
-    return inputCount > 0;
+    // Each fetch waits in the kernel for the adapter's next packet, at most one latency period.
+    WaitOnClock(milliseconds, [this](int realMilliseconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMilliseconds);
+        do {
+            if (!open || Cancelled() || Fetch() != 0) {
+                return true;
+            }
+        } while (inputCount == 0 && std::chrono::steady_clock::now() < end);
+        return inputCount > 0;
+    });
+    return open && !Cancelled() && inputCount > 0;
 }

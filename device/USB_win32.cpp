@@ -1,12 +1,14 @@
 #include "device/USB.h"
 
 #include "device/D2xxFunctions.h"
+#include "device/WaitClock.h"
 
 #include <windows.h>
 
 #include <timeapi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 // D2XX keeps its own receive queue and counts it, so `input` stays unused here. Waits poll that count against
@@ -15,7 +17,8 @@
 namespace {
 
 constexpr unsigned long TransmitterEmpty = 0x4000;
-constexpr auto PollStep = std::chrono::milliseconds(1);
+// Milliseconds between two looks at the queue count.
+constexpr int PollStep = 1;
 
 } // namespace
 
@@ -102,7 +105,7 @@ int CUSB::Read(std::uint8_t* buffer, int count) {
     if (!open) {
         return OpenFailed;
     }
-    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
     int done = 0;
     for (;;) {
         const int take = std::min(count - done, BytesWaiting());
@@ -117,11 +120,11 @@ int CUSB::Read(std::uint8_t* buffer, int count) {
         if (done == count) {
             return 0;
         }
-        if (Clock::now() >= deadline) {
+        if (WaitClock().Now() >= deadline) {
             return WaitTimeout;
         }
-        if (take == 0) {
-            std::this_thread::sleep_for(PollStep);
+        if (take == 0 && Pause(PollStep)) {
+            return TransferCancelled;
         }
     }
 }
@@ -130,7 +133,7 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
     if (!open) {
         return OpenFailed;
     }
-    const auto deadline = Clock::now() + std::chrono::seconds(waitSeconds);
+    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
     ftdi.setRts(handle);
     unsigned long written = 0;
     const FT_STATUS status =
@@ -146,13 +149,14 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
 }
 
 // RTS may drop only once the last stop bit has left the adapter.
-void CUSB::WaitUntilSent(int count, Clock::time_point deadline) {
-    std::this_thread::sleep_until(
-        std::min(deadline, Clock::now() + std::chrono::microseconds(10'000'000LL * count / baudRate)));
+void CUSB::WaitUntilSent(int count, CWaitClock::TimePoint deadline) {
+    const auto lineTime = static_cast<int>((10'000LL * count + baudRate - 1) / baudRate);
+    if (Pause(std::min(lineTime, MillisecondsUntil(deadline)))) {
+        return;
+    }
     unsigned long status = 0;
     while (ftdi.getModemStatus(handle, &status) == FT_OK && (status & TransmitterEmpty) == 0 &&
-           Clock::now() < deadline) {
-        std::this_thread::sleep_for(PollStep);
+           WaitClock().Now() < deadline && !Pause(PollStep)) {
     }
 }
 
@@ -175,9 +179,12 @@ int CUSB::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
 }
 
 bool CUSB::WaitForInput(int milliseconds) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    while (open && BytesWaiting() == 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(PollStep);
-    }
-    return BytesWaiting() > 0;
+    WaitOnClock(milliseconds, [this](int realMilliseconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMilliseconds);
+        while (open && BytesWaiting() == 0 && !Cancelled() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(PollStep));
+        }
+        return !open || Cancelled() || BytesWaiting() > 0;
+    });
+    return open && !Cancelled() && BytesWaiting() > 0;
 }

@@ -1,11 +1,9 @@
 #include "firmware/FirmwareProgrammer.h"
 
-#include "base/GaugePosition.h"
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
+#include "device/WaitClock.h"
 #include "firmware/FirmwareFiles.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -27,16 +25,12 @@ private:
     CPalCmd& cmd;
 };
 
-void Sleep(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 } // namespace
 
 CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& cmd)
-    : Wait(Sleep), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(cmd)), device(*ownAdapter) {}
+    : Wait(SleepOnClock), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(cmd)), device(*ownAdapter) {}
 
-CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(Sleep), device(device) {}
+CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(SleepOnClock), device(device) {}
 
 CFirmwareProgrammer::~CFirmwareProgrammer() = default;
 
@@ -44,6 +38,7 @@ int CFirmwareProgrammer::Program(std::span<const std::uint8_t> image, int access
     const auto blocks = static_cast<int>(FirmwareBlockCount(image.size()));
     if (blocks == 0)
         return ImageRefused;
+    const CSleepBlock awake;
 
     int result = device.BeginProgramming(accessCode);
     if (result != 0)
@@ -55,12 +50,9 @@ int CFirmwareProgrammer::Program(std::span<const std::uint8_t> image, int access
     for (; block < blocks; ++block) {
         result = AbortRequested ? CPalCmd::UserAbort
                                 : device.SendProgramBlock(image, block * static_cast<int>(FirmwareBlockSize));
-        if (SetGauge)
-            SetGauge(GaugePosition(block + 1, blocks, 0, 100));
+        Hooks.Done(block + 1, blocks);
         if (result != 0)
             break;
-        if (LetEventsThrough)
-            LetEventsThrough();
         Wait(BetweenBlocks);
     }
 

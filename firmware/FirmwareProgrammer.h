@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/WorkHooks.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +20,8 @@ public:
 };
 
 // Programs a firmware image into the device: BeginProgramming, the image block after block, EndProgramming,
-// with the pauses the device needs between them. Shared by the firmware dialog and trvctl.
+// with the pauses the device needs between them. Shared by the firmware dialog and trvctl. The computer does
+// not go to sleep meanwhile.
 class CFirmwareProgrammer {
 public:
     // Result of Program() for an image that is not a whole, non-zero number of blocks: nothing was sent.
@@ -30,11 +33,9 @@ public:
     CFirmwareProgrammer(const CFirmwareProgrammer&) = delete;
     CFirmwareProgrammer& operator=(const CFirmwareProgrammer&) = delete;
 
-    // Gauge position 0..100 after each block sent.
-    std::function<void(int percent)> SetGauge;
-    // Called after each good block, so that a window keeps repainting and can ask for the abort.
-    std::function<void()> LetEventsThrough;
-    // Waits the given milliseconds; sleeps unless replaced.
+    // Progress: blocks sent of all blocks, after each block.
+    WorkHooks Hooks;
+    // Waits the given milliseconds; sleeps on the wait clock unless replaced.
     std::function<void(int milliseconds)> Wait;
     // Tested before each block: a request ends the transfer with UserAbort (263). Program() clears it once
     // the device has accepted BeginProgramming.

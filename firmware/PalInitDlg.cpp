@@ -1,5 +1,6 @@
 #include "firmware/PalInitDlg.h"
 
+#include "base/GaugePosition.h"
 #include "base/MessageBoxes.h"
 #include "base/StringTable.h"
 #include "device/PalCommand.h"
@@ -45,8 +46,10 @@ TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTa
     setFixedSize(size());
     move(screen()->availableGeometry().center() - rect().center());
     setAttribute(Qt::WA_DeleteOnClose);
-    programmer.SetGauge = [this](int percent) { ui->ProgressBar->setValue(percent); };
-    programmer.LetEventsThrough = [] { QCoreApplication::processEvents(); };
+    programmer.Hooks.Progress = [this](int done, int total) {
+        ui->ProgressBar->setValue(GaugePosition(done, total, 0, 100));
+        QCoreApplication::processEvents();
+    };
 
     connect(ui->CbPalFam, &QComboBox::activated, this, &TPalInitDlg::CbPalFamChange);
     connect(ui->CbFileFWName, &QComboBox::activated, this, &TPalInitDlg::CbFileFWNameChange);

@@ -1,6 +1,7 @@
 #include "slots/DeviceErase.h"
 
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@ bool EraseAllowed(char firmwareVariant) {
 }
 
 int EraseDevice(CPalCmd& cmd, int accessCode) {
+    const CSleepBlock awake;
     int result = cmd.BeginProgramming(accessCode);
     std::array<std::uint8_t, 3> seed{};
     if (result == 0) {

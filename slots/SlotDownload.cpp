@@ -1,6 +1,7 @@
 #include "slots/SlotDownload.h"
 
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 #include "settings/DurableFile.h"
 
 #include <new>
@@ -8,6 +9,7 @@
 CSlotDownload::CSlotDownload(CPalCmd& cmd) : cmd(cmd) {}
 
 int CSlotDownload::Read(int slot, int accessCode) {
+    const CSleepBlock awake;
     image.clear();
     int imageSize = 0;
     int result = cmd.OpenSlotRead(accessCode, imageSize);
@@ -19,9 +21,7 @@ int CSlotDownload::Read(int slot, int accessCode) {
     } catch (const std::bad_alloc&) {
         return OutOfMemory;
     }
-    if (TransferBegins) {
-        TransferBegins();
-    }
+    Hooks.Stage(ReadingText);
     result = DownloadSlot(cmd, slot, image, Hooks);
     if (result != 0) {
         image.clear();

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,8 @@ class CPalCmd;
 
 // Reads one slot of the device into memory and writes it to a file: OpenSlotRead, a buffer of the image size
 // that the device names, the blocks, then the write through a temporary file. Shared by the main window and
-// trvctl; the file is named after the read, since the window asks for it only then.
+// trvctl; the file is named after the read, since the window asks for it only then. The computer does not go
+// to sleep during the read.
 class CSlotDownload {
 public:
     // Result of Read() when no buffer of the image size can be had: no block was read.
@@ -20,12 +20,12 @@ public:
 
     explicit CSlotDownload(CPalCmd& cmd);
 
-    // Called once the slot is open and the buffer made, before the first block.
-    std::function<void()> TransferBegins;
-    TransferHooks Hooks;
+    // The stage ReadingText begins once the slot is open and the buffer made, before the first block.
+    static constexpr int ReadingText = 1106;
+    WorkHooks Hooks;
 
-    // 0, OutOfMemory, or the result code of the first command that failed (263 when Hooks.Aborted asked to
-    // stop). On success Image() holds the slot's bytes; after a failure it is empty.
+    // 0, OutOfMemory, or the result code of the first command that failed (263 after a cancel). On success
+    // Image() holds the slot's bytes; after a failure it is empty.
     int Read(int slot, int accessCode);
     const std::vector<std::uint8_t>& Image() const { return image; }
 

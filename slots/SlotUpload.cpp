@@ -1,20 +1,22 @@
 #include "slots/SlotUpload.h"
 
 #include "device/PalCommand.h"
+#include "device/SleepBlock.h"
 
 CSlotUpload::CSlotUpload(CPalCmd& cmd) : cmd(cmd) {}
 
 int CSlotUpload::Write(int slot, const DescriptionField& description, int accessCode,
                        std::span<const std::uint8_t> image) {
+    const CSleepBlock awake;
     refusalId = 0;
     regionOffset = 0;
     region.clear();
-    Begin(UploadStage::Opening);
+    Hooks.Stage(OpeningText);
     int regionLength = 0;
-    int result = RunLongExchange(Hooks, [&] {
-        return cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
-                                 regionLength, regionOffset);
-    });
+    int result = cmd.OpenSlotWrite(slot, std::string_view(description.data(), description.size()), accessCode,
+                                   regionLength, regionOffset);
+    // A cancel or a lost reply says nothing of the erase: it may have begun, or be over.
+    slotTouched = result == 0 || result > 255;
     if (result != 0) {
         return result;
     }
@@ -29,17 +31,11 @@ int CSlotUpload::Write(int slot, const DescriptionField& description, int access
     region.assign(wanted.begin(), wanted.end());
     const std::uint16_t checksum = RegionChecksum(region);
 
-    Begin(UploadStage::Sending);
+    Hooks.Stage(SendingText);
     result = UploadRegion(cmd, slot, region, blockSize, Hooks);
     if (result != 0) {
         return result;
     }
-    Begin(UploadStage::Closing);
-    return RunLongExchange(Hooks, [&] { return cmd.CloseSlotWrite(slot, checksum); });
-}
-
-void CSlotUpload::Begin(UploadStage stage) const {
-    if (StageBegins) {
-        StageBegins(stage);
-    }
+    Hooks.Stage(ClosingText);
+    return cmd.CloseSlotWrite(slot, checksum);
 }

@@ -4,22 +4,14 @@
 #include "slots/UploadPlan.h"
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
 class CPalCmd;
 
-// The steps of an upload, in the order they begin.
-enum class UploadStage {
-    Opening, // the device erases the slot and names the region it wants
-    Sending, // the blocks of the region
-    Closing, // the device checks the region's checksum
-};
-
 // Writes the region of an image that the device asks for into a slot: OpenSlotWrite, the check that the
 // image holds the region in whole blocks, the blocks, and CloseSlotWrite with the region's checksum. Shared
-// by the main window and trvctl.
+// by the main window and trvctl. The computer does not go to sleep meanwhile.
 class CSlotUpload {
 public:
     // Result of Write() when the image does not hold the region that the device names: RefusalId() gives
@@ -28,24 +20,29 @@ public:
 
     explicit CSlotUpload(CPalCmd& cmd);
 
-    // Called as each stage begins.
-    std::function<void(UploadStage stage)> StageBegins;
-    TransferHooks Hooks;
+    // The stages, in the order they begin: the device erases the slot and names the region it wants, the
+    // blocks of the region, the device checks the region's checksum.
+    static constexpr int OpeningText = 1505;
+    static constexpr int SendingText = 1107;
+    static constexpr int ClosingText = 1108;
+    WorkHooks Hooks;
 
-    // 0, RegionRefused, or the result code of the first command that failed (263 when Hooks.Aborted asked to
-    // stop). After a failure in the blocks no CloseSlotWrite is sent.
+    // 0, RegionRefused, or the result code of the first command that failed (263 after a cancel). After a
+    // failure in the blocks no CloseSlotWrite is sent.
     int Write(int slot, const DescriptionField& description, int accessCode,
               std::span<const std::uint8_t> image);
 
     int RefusalId() const { return refusalId; }
+    // Whether the slot may have been erased: the device received the request to open it, unless it refused
+    // that request.
+    bool SlotTouched() const { return slotTouched; }
     // The region that the device named, a copy taken from the image when it fitted.
     int RegionOffset() const { return regionOffset; }
     const std::vector<std::uint8_t>& Region() const { return region; }
 
 private:
-    void Begin(UploadStage stage) const;
-
     CPalCmd& cmd;
+    bool slotTouched = false;
     int refusalId = 0;
     int regionOffset = 0;
     std::vector<std::uint8_t> region;

@@ -441,6 +441,31 @@
         <translation>Anschluss von einem anderen Programm belegt:</translation>
     </message>
     <message>
+        <source>Lettura dei dati del dispositivo in corso ...</source>
+        <comment>1111</comment>
+        <translation>Gerätedaten werden gelesen ...</translation>
+    </message>
+    <message>
+        <source>Ispezione in corso ...</source>
+        <comment>1112</comment>
+        <translation>Prüfung läuft ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione dell&apos;immagine in corso ...</source>
+        <comment>1113</comment>
+        <translation>Abbild wird gelöscht ...</translation>
+    </message>
+    <message>
+        <source>Cambio della lingua del dispositivo in corso ...</source>
+        <comment>1114</comment>
+        <translation>Gerätesprache wird geändert ...</translation>
+    </message>
+    <message>
+        <source>La cancellazione in corso potrebbe essere stata completata: ripetere l&apos;ispezione.</source>
+        <comment>1115</comment>
+        <translation>Der laufende Löschvorgang wurde möglicherweise abgeschlossen: Prüfung wiederholen.</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>Änderungen an den Daten bestätigen?</translation>

@@ -441,6 +441,31 @@
         <translation>Puerto en uso por otro programa:</translation>
     </message>
     <message>
+        <source>Lettura dei dati del dispositivo in corso ...</source>
+        <comment>1111</comment>
+        <translation>Leyendo los datos del dispositivo ...</translation>
+    </message>
+    <message>
+        <source>Ispezione in corso ...</source>
+        <comment>1112</comment>
+        <translation>Inspección en curso ...</translation>
+    </message>
+    <message>
+        <source>Cancellazione dell&apos;immagine in corso ...</source>
+        <comment>1113</comment>
+        <translation>Borrando la imagen ...</translation>
+    </message>
+    <message>
+        <source>Cambio della lingua del dispositivo in corso ...</source>
+        <comment>1114</comment>
+        <translation>Cambiando el idioma del dispositivo ...</translation>
+    </message>
+    <message>
+        <source>La cancellazione in corso potrebbe essere stata completata: ripetere l&apos;ispezione.</source>
+        <comment>1115</comment>
+        <translation>El borrado en curso puede haberse completado: repita la inspección.</translation>
+    </message>
+    <message>
         <source>Confermi le modifiche apportate ai dati?</source>
         <comment>1210</comment>
         <translation>¿Confirma los cambios realizados en los datos?</translation>

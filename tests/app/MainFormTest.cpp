@@ -362,8 +362,9 @@ TEST_F(SilentPortWindow, WindowStaysAliveWhileTheSearchWaits) {
         statusTexts.insert(status);
         commandsHeld = commandsHeld && !Enabled("LinkButton") && !ActionEnabled("Link") &&
                        !ActionEnabled("Exit") && !Enabled("SelectLanguageBtn");
-        waitCursor = waitCursor && QApplication::overrideCursor() != nullptr &&
-                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        // Over the main window only: other windows keep theirs.
+        waitCursor = waitCursor && form->cursor().shape() == Qt::WaitCursor &&
+                     QApplication::overrideCursor() == nullptr;
         statusBar->repaint();
     });
     PaintCounter counter(statusBar, paints);
@@ -379,7 +380,7 @@ TEST_F(SilentPortWindow, WindowStaysAliveWhileTheSearchWaits) {
     EXPECT_TRUE(Enabled("ReadStatusButton"));
     EXPECT_TRUE(Enabled("LinkButton"));
     EXPECT_TRUE(ActionEnabled("Exit"));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(statusBar->currentMessage().isEmpty());
 }
 
@@ -390,7 +391,7 @@ TEST_F(SilentPortWindow, ClosingDuringTheSearchEndsIt) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
     // The search let go of the ports: the device's is free for another program.
     auto other = CSerial::Create();
     other->SetPortMap({{2, sim->ptyPath()}});

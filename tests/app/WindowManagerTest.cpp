@@ -13,10 +13,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "base/QtMessageDisplay.h"
 #include "base/StringTable.h"
@@ -48,6 +51,15 @@ std::vector<WId> RootWindows(const char* property) {
         }
     }
     return windows;
+}
+
+// With TRV_SCREENSHOT_DIR set, the screen as it is now goes there as NAME.png, for a person to look at.
+void Screenshot(const QString& name) {
+    const QString folder = qEnvironmentVariable("TRV_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name +
+                                                             QStringLiteral(".png"));
+    }
 }
 
 // What the window manager offers to do with a window: its _NET_WM_ALLOWED_ACTIONS, as xprop names them.
@@ -86,6 +98,7 @@ QWidget* VisibleProgressWindow() {
 
 // What was seen of one message box while it was up.
 struct BoxSeen {
+    std::chrono::steady_clock::time_point shownAt;
     std::string text;
     bool topmost = false; // the last window of the window manager's stacking order
     bool focused = false; // the window manager's active window
@@ -115,7 +128,7 @@ private:
         }
         timer.stop();
         answered = box;
-        BoxSeen result{box->text().toStdString()};
+        BoxSeen result{std::chrono::steady_clock::now(), box->text().toStdString()};
         const WId id = box->winId();
         const auto place = [&] {
             const std::vector<WId> stacking = RootWindows("_NET_CLIENT_LIST_STACKING");
@@ -129,6 +142,7 @@ private:
         }
         QTest::qWait(300);
         place();
+        Screenshot(QStringLiteral("box-%1").arg(seen.size() + 1));
         if (QWidget* progress = VisibleProgressWindow()) {
             result.progressShown = true;
             result.progressActions = AllowedActions(progress->winId());
@@ -245,6 +259,26 @@ TEST_F(WindowManager, BoxesDuringAndAtTheEndOfAnUploadAreOnTopOfTheProgressWindo
     EXPECT_TRUE(watcher->seen[1].progressShown);
     EXPECT_TRUE(watcher->seen[3].progressShown);
     EXPECT_TRUE(sim->slotPresent(2));
+}
+
+// "Interrompere" while the device takes 8 s to erase the slot of an upload: the wait ends at once and the
+// message of the cancel comes up above the windows.
+TEST_F(WindowManager, InterrompereDuringASlowSlotEraseBringsItsMessageOnTop) {
+    Start({"--set", "slots=1", "--set", "imagesize=1024", "--set", "blocksize=128", "--fault",
+           "OpenSlotWrite:late=8000"});
+    std::chrono::steady_clock::time_point clicked;
+    QTimer::singleShot(1500, form.get(), [&] {
+        Screenshot(QStringLiteral("erase-under-way"));
+        clicked = std::chrono::steady_clock::now();
+        form->findChild<QPushButton*>(QStringLiteral("AbortComm"))->click();
+    });
+    Upload(std::string(1024, '\x11'));
+    ExpectOnTop(watcher->seen, {LoadStr(1243), LoadStr(1007) + "\n" + LoadStr(1115)});
+    ASSERT_EQ(watcher->seen.size(), 2u);
+    const auto latency = watcher->seen[1].shownAt - clicked;
+    std::cout << "\"Interrompere\" to its message on top during an 8 s slot erase: "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(latency).count() << " ms\n";
+    EXPECT_LT(latency, std::chrono::seconds(2)) << "the erase's 8 s were waited for";
 }
 
 // The questions of the save dialog come up on top of it; Enter keeps the files.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -482,21 +483,43 @@ TEST_F(Trvctl, ASearchNamesThePortsThatAnotherProgramHolds) {
                                  sim->ptyPath() + ")\n"));
 }
 
+// Ctrl+C or a request to terminate ends the wait under way at once, however long the device would keep it
+// waiting, and leaves neither the file nor a temporary.
 TEST_F(Trvctl, AnInterruptedReadLeavesNoFile) {
-    Start({"--fault", "ReadBlock#50:delay=1500"});
-    trvtest::TrvctlProcess process({"read", "ori", File("ori.bin").string()});
-    // Wait until the transfer is under way, then press Ctrl+C.
-    for (int i = 0; i < 200 && sim->requests().size() < 30; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    process.Signal(SIGINT);
-    const TrvctlResult r = process.Wait();
-    EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("263: Operazione interrotta dall'utente"));
-    std::vector<std::filesystem::path> left;
-    for (const auto& entry : std::filesystem::directory_iterator(temp.Root()))
-        if (entry.is_regular_file())
-            left.push_back(entry.path());
-    EXPECT_TRUE(left.empty()) << left.front();
+    const struct {
+        const char* name;
+        std::vector<std::string> simArgs;
+        std::size_t requestsBefore;
+        int signal;
+    } cases[] = {
+        {"Ctrl+C during a slow block", {"--fault", "ReadBlock#50:delay=1500"}, 30, SIGINT},
+        {"Ctrl+C while a silent device is awaited", {"--fault", "ReadBlock#2:noreply"}, 3, SIGINT},
+        {"termination during a slow block", {"--fault", "ReadBlock#50:delay=1500"}, 30, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.simArgs);
+        trvtest::TrvctlProcess process({"read", "ori", File("ori.bin").string()});
+        for (int i = 0; i < 200 && sim->requests().size() < c.requestsBefore; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Well into the wait for the reply that does not come.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto signalled = std::chrono::steady_clock::now();
+        process.Signal(c.signal);
+        const TrvctlResult r = process.Wait();
+        const auto latency = std::chrono::steady_clock::now() - signalled;
+        std::cout << "trvctl exit after the signal, " << c.name << ": "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(latency).count() << " ms\n";
+        // Far below the block's five tries of 5 s each: the wait ended on the signal, not at its timeout.
+        EXPECT_LT(latency, std::chrono::seconds(2));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.err, HasSubstr("263: Operazione interrotta dall'utente"));
+        std::vector<std::filesystem::path> left;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.Root()))
+            if (entry.is_regular_file())
+                left.push_back(entry.path());
+        EXPECT_TRUE(left.empty()) << left.front();
+    }
 }
 
 TEST_F(Trvctl, LanguageListsAndSets) {

@@ -4,6 +4,7 @@
 #include "tests/support/FakeSerial.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/ScriptedMessageDisplay.h"
+#include "tests/support/TestClock.h"
 
 #include <chrono>
 #include <gmock/gmock.h>
@@ -429,6 +430,9 @@ TEST(ComputeKeyTest, MatchesTheDeviceVectors) {
 }
 
 TEST_F(PalCommandTest, NoLockIsHeldAfterAnyCommand) {
+    // The echoes and refusals below put the link out of step; its resynchronisations time out on this clock
+    // at once.
+    const CTestClock clock;
     const auto locksAreFree = [this] {
         bool free = false;
         std::thread other([&] {

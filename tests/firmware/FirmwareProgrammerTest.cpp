@@ -1,5 +1,7 @@
 #include "firmware/FirmwareProgrammer.h"
 
+#include "base/GaugePosition.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -37,7 +39,11 @@ class FirmwareProgrammerTest : public ::testing::Test {
 protected:
     FirmwareProgrammerTest() {
         programmer.Wait = [this](int ms) { device.log.push_back("wait " + std::to_string(ms)); };
-        programmer.SetGauge = [this](int percent) { gauge.push_back(percent); };
+        programmer.Hooks.Progress = [this](int done, int total) {
+            gauge.push_back(GaugePosition(done, total, 0, 100));
+            if (device.log.back() == abortAfter)
+                programmer.AbortRequested = true;
+        };
     }
 
     // An image whose block i begins with the byte i.
@@ -51,6 +57,8 @@ protected:
     RecordingDevice device;
     CFirmwareProgrammer programmer{device};
     std::vector<int> gauge;
+    // The device log entry after which the progress hook asks to stop.
+    std::string abortAfter;
 };
 
 TEST_F(FirmwareProgrammerTest, BlocksAndWaitsInOrder) {
@@ -107,10 +115,7 @@ TEST_F(FirmwareProgrammerTest, WhenEndProgrammingIsSent) {
 }
 
 TEST_F(FirmwareProgrammerTest, AbortBeforeABlockEndsWithUserAbort) {
-    programmer.LetEventsThrough = [this] {
-        if (device.log.back() == "block 1 1")
-            programmer.AbortRequested = true;
-    };
+    abortAfter = "block 1 1";
     EXPECT_EQ(programmer.Program(Image(4), 1), 263);
     EXPECT_EQ(device.log, (std::vector<std::string>{"begin 1", "wait 100", "block 0 0", "wait 50",
                                                     "block 1 1", "wait 50"}));

@@ -1,5 +1,6 @@
 #include "slots/SlotTransfer.h"
 
+#include "device/CancelFlag.h"
 #include "device/PalCommand.h"
 #include "slots/DeviceErase.h"
 #include "slots/SlotDownload.h"
@@ -16,16 +17,22 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Records the progress and stops the transfer after a given number of blocks.
+// Records the stages and the progress, and cancels the transfer after a given number of blocks.
 class Monitor {
 public:
     explicit Monitor(int stopAfter = -1) : stopAfter(stopAfter) {}
-    TransferHooks Hooks() {
-        return {[this](int done, int total) { progress.emplace_back(done, total); },
-                [this] { return stopAfter >= 0 && int(progress.size()) >= stopAfter; },
-                {}};
+    WorkHooks Hooks() {
+        return {[this](int stage) { stages.push_back(stage); },
+                [this](int done, int total) {
+                    progress.emplace_back(done, total);
+                    if (int(progress.size()) == stopAfter) {
+                        cancel.Set();
+                    }
+                }};
     }
 
+    CCancelFlag cancel;
+    std::vector<int> stages;
     std::vector<std::pair<int, int>> progress;
     int stopAfter;
 };
@@ -103,7 +110,9 @@ TEST_F(SlotTransfer, DownloadReadsWholeImageAndStopsOnRequest) {
     EXPECT_EQ(all.progress.back(), std::make_pair(size, size));
 
     Monitor stopped(1);
+    cmd.SetCancelFlag(&stopped.cancel);
     EXPECT_EQ(DownloadSlot(cmd, 1, image, stopped.Hooks()), CPalCmd::UserAbort);
+    cmd.SetCancelFlag(nullptr);
     EXPECT_EQ(stopped.progress.size(), 1u);
 }
 
@@ -111,14 +120,9 @@ TEST_F(SlotTransfer, DownloadFlowDeliversTheSlotIntoAFileOrNothing) {
     Start({});
     CSlotDownload download(cmd);
     Monitor monitor;
-    int begun = 0;
-    download.TransferBegins = [&] {
-        EXPECT_TRUE(monitor.progress.empty());
-        ++begun;
-    };
     download.Hooks = monitor.Hooks();
     ASSERT_EQ(download.Read(1, 1234), 0);
-    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(monitor.stages, std::vector<int>{CSlotDownload::ReadingText});
     EXPECT_EQ(download.Image(), sim->slotImage(1));
     const auto file =
         std::filesystem::temp_directory_path() / ("slot-" + std::to_string(::getpid()) + ".bin");
@@ -139,10 +143,12 @@ TEST_F(SlotTransfer, DownloadFlowDeliversTheSlotIntoAFileOrNothing) {
     for (const auto& c : failures) {
         SCOPED_TRACE(c.name);
         Start(c.simArgs);
-        monitor = Monitor(c.stopAfter);
-        begun = 0;
+        Monitor failing(c.stopAfter);
+        download.Hooks = failing.Hooks();
+        cmd.SetCancelFlag(&failing.cancel);
         EXPECT_EQ(download.Read(1, c.accessCode), c.result);
-        EXPECT_EQ(begun, c.begun);
+        cmd.SetCancelFlag(nullptr);
+        EXPECT_EQ(failing.stages.size(), std::size_t(c.begun));
         EXPECT_TRUE(download.Image().empty());
     }
 }
@@ -157,13 +163,15 @@ TEST_F(SlotTransfer, UploadFlowOpensChecksSendsAndCloses) {
     Bytes image(1024, 0xFF);
     std::fill_n(image.begin() + 128, 128, 0x00);
     image[300] = 7;
-    using enum UploadStage;
+    constexpr int Opening = CSlotUpload::OpeningText;
+    constexpr int Sending = CSlotUpload::SendingText;
+    constexpr int Closing = CSlotUpload::ClosingText;
     const struct {
         const char* name;
         std::vector<std::string> simArgs;
         std::size_t fileSize;
         int result;
-        std::vector<UploadStage> stages;
+        std::vector<int> stages;
         std::size_t writes, closes;
     } cases[] = {
         {"whole upload", device, 1024, 0, {Opening, Sending, Closing}, 2, 1},
@@ -183,8 +191,8 @@ TEST_F(SlotTransfer, UploadFlowOpensChecksSendsAndCloses) {
         SCOPED_TRACE(c.name);
         Start(c.simArgs);
         CSlotUpload upload(cmd);
-        std::vector<UploadStage> stages;
-        upload.StageBegins = [&](UploadStage stage) { stages.push_back(stage); };
+        std::vector<int> stages;
+        upload.Hooks.StageBegins = [&](int stage) { stages.push_back(stage); };
         DescriptionField field;
         MakeDescriptionField(2, "test", field);
         const Bytes file(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(c.fileSize));
