@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 
 #include "base/MessageBoxes.h"
+#include "device/DeviceRunner.h"
 #include "device/FrameTrace.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
@@ -10,7 +11,6 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
-#include "slots/DeviceRunner.h"
 
 #include <cstdlib>
 

@@ -25,6 +25,7 @@
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
 #include "device/DeviceErrorText.h"
+#include "device/DeviceRunner.h"
 #include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
@@ -38,7 +39,6 @@
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
 #include "slots/DeviceErase.h"
-#include "slots/DeviceRunner.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
@@ -702,6 +702,7 @@ void TMainForm::RunFirmwareDialog(int familyNumber, int programmingCode, char va
     dialog->FirmwareVersion = FirmwareVersion;
     dialog->ProgrammingCode = programmingCode;
     dialog->FirmwareVariant = variant;
+    dialog->Runner = AppGlobals->Runner.get();
     dialog->exec();
 }
 

@@ -12,8 +12,8 @@
 #include "app/ProgressBox.h"
 #include "app/WindowMessages.h"
 #include "base/StringTable.h"
+#include "device/DeviceRunner.h"
 #include "device/PalCommand.h"
-#include "slots/DeviceRunner.h"
 
 TTransferSession::TTransferSession(QMainWindow* window, QStatusBar* statusBar, CDeviceRunner& runner)
     : QObject(window), window(window), statusBar(statusBar), runner(runner) {}

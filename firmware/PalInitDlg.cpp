@@ -3,6 +3,7 @@
 #include "base/GaugePosition.h"
 #include "base/MessageBoxes.h"
 #include "base/StringTable.h"
+#include "device/DeviceRunner.h"
 #include "device/PalCommand.h"
 #include "firmware/FamilyChoice.h"
 #include "firmware/FirmwareFiles.h"
@@ -32,8 +33,8 @@ void WaitLettingEventsThrough(int milliseconds) {
 TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTable, int accessCode)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Wait(WaitLettingEventsThrough), ui(std::make_unique<Ui::PalInitDlg>()), cmd(cmd), famTable(famTable),
-      accessCode(accessCode), programmer(cmd) {
+      ui(std::make_unique<Ui::PalInitDlg>()), cmd(cmd), famTable(famTable), accessCode(accessCode),
+      programmer(cmd) {
     ui->setupUi(this);
     // The button's name follows the instruction in step 3 at a word's distance, however long the instruction
     // is in the language shown.
@@ -46,10 +47,6 @@ TPalInitDlg::TPalInitDlg(QWidget* owner, CPalCmd& cmd, const CPalFamTable& famTa
     setFixedSize(size());
     move(screen()->availableGeometry().center() - rect().center());
     setAttribute(Qt::WA_DeleteOnClose);
-    programmer.Hooks.Progress = [this](int done, int total) {
-        ui->ProgressBar->setValue(GaugePosition(done, total, 0, 100));
-        QCoreApplication::processEvents();
-    };
 
     connect(ui->CbPalFam, &QComboBox::activated, this, &TPalInitDlg::CbPalFamChange);
     connect(ui->CbFileFWName, &QComboBox::activated, this, &TPalInitDlg::CbFileFWNameChange);
@@ -172,8 +169,7 @@ void TPalInitDlg::ConfirmBtnClick() {
     ui->ProgressDesc->setText(QString::fromStdString(LoadStr(StrProgramming)));
     QCoreApplication::processEvents();
 
-    programmer.Wait = Wait;
-    const int result = programmer.Program(FirmwareImage, ProgrammingCode != 0 ? ProgrammingCode : accessCode);
+    const int result = Program(ProgrammingCode != 0 ? ProgrammingCode : accessCode);
 
     ui->AbortComm->hide();
     if (result != 0) {
@@ -188,6 +184,39 @@ void TPalInitDlg::ConfirmBtnClick() {
     programming = false;
     if (closeRequested)
         close();
+}
+
+int TPalInitDlg::Program(int programmingCode) {
+    if (Wait) {
+        programmer.Wait = Wait;
+    }
+    if (Runner == nullptr) {
+        if (!Wait) {
+            programmer.Wait = WaitLettingEventsThrough;
+        }
+        programmer.Hooks.Progress = [this](int done, int total) {
+            ui->ProgressBar->setValue(GaugePosition(done, total, 0, 100));
+            QCoreApplication::processEvents();
+        };
+        return programmer.Program(FirmwareImage, programmingCode);
+    }
+    programmer.Hooks.Progress = [this](int done, int total) {
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { ui->ProgressBar->setValue(GaugePosition(done, total, 0, 100)); },
+            Qt::QueuedConnection);
+    };
+    QEventLoop loop;
+    int result = CPalCmd::LineBusy;
+    const bool started =
+        Runner->Start([this, programmingCode] { return programmer.Program(FirmwareImage, programmingCode); },
+                      [&loop, &result](int outcome) {
+                          result = outcome;
+                          QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+                      });
+    if (started) {
+        loop.exec();
+    }
+    return result;
 }
 
 void TPalInitDlg::AbortCommClick() {

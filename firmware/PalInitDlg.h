@@ -11,6 +11,7 @@
 namespace Ui {
 class PalInitDlg;
 }
+class CDeviceRunner;
 class CPalCmd;
 class CPalFamTable;
 
@@ -28,7 +29,10 @@ public:
     int FirmwareVersion = 0; // the device's, in hundredths
     int ProgrammingCode = 0; // access code for BeginProgramming; 0 for the installation's
     char FirmwareVariant = 0;
-    // The pauses of the programming; they let window events through unless replaced.
+    // The device worker that programs, while the dialog goes on with its events; without one the dialog
+    // programs itself, letting events through between blocks.
+    CDeviceRunner* Runner = nullptr;
+    // The pauses of the programming, when replaced.
     std::function<void(int milliseconds)> Wait;
 
 protected:
@@ -46,6 +50,7 @@ private:
     void ConfirmBtnClick();
     void AbortCommClick();
     void OkBtnClick();
+    int Program(int programmingCode);
     int SelectedFamily() const;
 
     std::unique_ptr<Ui::PalInitDlg> ui;

@@ -1,4 +1,4 @@
-#include "slots/DeviceRunner.h"
+#include "device/DeviceRunner.h"
 
 #include "device/PalCommand.h"
 
