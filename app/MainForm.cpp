@@ -7,12 +7,15 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 
 #include "app/About.h"
+#include "app/AutoLink.h"
 #include "app/CommandKeys.h"
 #include "app/FieldText.h"
 #include "app/Globals.h"
@@ -38,6 +41,7 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
+#include "slots/AutoLinkSchedule.h"
 #include "slots/DeviceErase.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
@@ -101,6 +105,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.png")).pixmap(ui->Stamp->size()));
     ConnectCommands();
     Session = new TTransferSession(this, ui->StatusBar, *AppGlobals->Runner);
+    AutoLinkWatch = new TAutoLink(AppGlobals->PlatformData->PortMap, ui->StatusBar, this);
+    AutoLinkWatch->Idle = [this] { return Idle(); };
+    // A device already linked stays as it is when another port appears.
+    AutoLinkWatch->Link = [this] { return LinkedPort >= 0 || Link(true); };
+    AutoLinkWatch->PortGone = [this](const PortChange& change) { PortGone(change); };
+    ui->AutoLinkOption->setChecked(AppGlobals->OptData->AutoLink);
+    AutoLinkOptionToggled(AppGlobals->OptData->AutoLink);
+    connect(ui->AutoLinkOption, &QAction::toggled, this, &TMainForm::AutoLinkOptionToggled);
     new TCommandKeys(this);
     ui->Logo->installEventFilter(this);
     ui->WWW->installEventFilter(this);
@@ -251,18 +263,35 @@ void TMainForm::ExitClick() {
 // ---- Link and firmware update
 
 void TMainForm::LinkButtonClick() {
+    Link(false);
+}
+
+bool TMainForm::Link(bool automatic) {
     CPalCmd& cmd = *AppGlobals->Cmd;
+    LinkedPort = -1;
+    LinkLostPending = false;
     int result = FindDevice(cmd);
     if (CloseIfRequested()) {
-        return;
+        return false;
     }
     if (result != 0) {
-        MessageByText(NoDeviceText(cmd.GetBusyPorts(), AppGlobals->PlatformData->PortMap), 3, 0);
+        const QString text =
+            QString::fromStdString(NoDeviceText(cmd.GetBusyPorts(), AppGlobals->PlatformData->PortMap));
+        if (automatic) {
+            AutoLinkWatch->ShowState(QString(text).replace(QLatin1Char('\n'), QStringLiteral(" - ")));
+        } else {
+            AutoLinkWatch->ShowState(UnlinkedState());
+            MessageByText(text.toStdString(), 3, 0);
+        }
         ui->LabelCom->setText(QStringLiteral("???"));
         ui->LabelBaud->setText(QStringLiteral("???"));
         ShowLed(ImgLedRed);
-        return;
+        return false;
     }
+    LinkedPort = cmd.GetPortNumber();
+    AutoLinkWatch->ShowState(
+        automatic ? QString::fromStdString(LoadStr(IdLinkedAutomatically) + " " + cmd.GetPortName())
+                  : QString());
     ui->LabelCom->setText(QString::fromStdString(cmd.GetPortName()));
     ui->LabelBaud->setText(QString::number(cmd.GetBaudRate()));
     ShowLed(ImgLedGreen);
@@ -273,11 +302,11 @@ void TMainForm::LinkButtonClick() {
         return cmd.ReadIdentity(hardware, firmware, rCode, mCode, family, description);
     });
     if (CloseIfRequested()) {
-        return;
+        return true;
     }
     if (result != 0) {
         ShowDeviceError(result);
-        return;
+        return true;
     }
     RCode = rCode;
     MCode = mCode;
@@ -286,7 +315,7 @@ void TMainForm::LinkButtonClick() {
     FirmwareVersion = FirmwareVersionOf(firmware);
     if (FamilyNumber == 0) {
         RunFirmwareDialog(0, AppGlobals->AccessCode, FirmwareVariant);
-        return;
+        return true;
     }
 
     ShowText(ui->HWVer, QString::fromStdString(hardware));
@@ -305,12 +334,12 @@ void TMainForm::LinkButtonClick() {
         return cmd.ReadLanguages(deviceLanguage, names, indexes);
     });
     if (CloseIfRequested()) {
-        return;
+        return true;
     }
     DeviceLanguage = deviceLanguage;
     if (result != 0) {
         ShowDeviceError(result);
-        return;
+        return true;
     }
     const std::size_t count = std::min(indexes.size(), LanguageIndexes.size());
     std::copy_n(indexes.begin(), count, LanguageIndexes.begin());
@@ -326,6 +355,65 @@ void TMainForm::LinkButtonClick() {
     SetGroupEnabled(GroupUpdateFirmware, true);
     SetGroupEnabled(GroupReadStatus, true);
     SetGroupEnabled(GroupEraseTrv, EraseAllowed(FirmwareVariant));
+    return true;
+}
+
+bool TMainForm::Idle() const {
+    return isVisible() && !Session->Running() && QApplication::overrideCursor() == nullptr &&
+           QApplication::activeModalWidget() == nullptr && QThread::currentThread()->loopLevel() <= 1;
+}
+
+void TMainForm::AutoLinkOptionToggled(bool on) {
+    AppGlobals->OptData->AutoLink = on;
+    AutoLinkWatch->SetEnabled(on);
+    if (LinkedPort < 0) {
+        AutoLinkWatch->ShowState(UnlinkedState());
+    }
+}
+
+QString TMainForm::UnlinkedState() const {
+    return AutoLinkWatch->Enabled() ? QString::fromStdString(LoadStr(IdWaitingForDevice)) : QString();
+}
+
+void TMainForm::PortGone(const PortChange& change) {
+    if (LinkedPort < 0 || change.port != LinkedPort) {
+        return;
+    }
+    LinkLostPending = true;
+    Session->Cancel();
+    ShowLinkLostWhenIdle();
+}
+
+void TMainForm::ShowLinkLostWhenIdle() {
+    if (!LinkLostPending) {
+        return;
+    }
+    if (!Idle()) {
+        QTimer::singleShot(100, this, &TMainForm::ShowLinkLostWhenIdle);
+        return;
+    }
+    ShowLinkLost();
+}
+
+void TMainForm::ShowLinkLost() {
+    if (LinkedPort < 0) {
+        return;
+    }
+    CPalCmd& cmd = *AppGlobals->Cmd;
+    // The port is let go at once: the system gives a device plugged in again its old name only when no one
+    // holds it.
+    if (LinkedPort == PortChange::UsbAdapter) {
+        cmd.CloseUsb();
+    } else {
+        cmd.CloseComPort();
+    }
+    AutoLinkWatch->ShowState(
+        QString::fromStdString(LinkLostText(LinkedPort, AppGlobals->PlatformData->PortMap)));
+    LinkedPort = -1;
+    LinkLostPending = false;
+    ui->LabelCom->setText(QStringLiteral("???"));
+    ui->LabelBaud->setText(QStringLiteral("???"));
+    ShowLed(ImgLedRed);
 }
 
 int TMainForm::FindDevice(CPalCmd& cmd) {
@@ -666,6 +754,12 @@ bool TMainForm::CloseIfRequested() {
 }
 
 void TMainForm::ShowDeviceError(int result) {
+    // A device that went away is told as such, naming its port, rather than as the timeout it caused.
+    if (LinkedPort >= 0 && (LinkLostPending || AppGlobals->Cmd->LineLost())) {
+        MessageByText(LinkLostText(LinkedPort, AppGlobals->PlatformData->PortMap), 3, 0);
+        ShowLinkLost();
+        return;
+    }
     // A cancel says nothing of an erase that the device had begun: it may have completed all the same.
     const int stage = Session->LastStage();
     if (result == CPalCmd::UserAbort && (stage == CSlotUpload::OpeningText || stage == 1513)) {

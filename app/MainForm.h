@@ -17,6 +17,8 @@ class QRadioButton;
 class QToolButton;
 class CSlotDownload;
 class TAboutBox;
+class TAutoLink;
+struct PortChange;
 class TTransferSession;
 
 namespace Ui {
@@ -94,6 +96,19 @@ private:
     void SetGroupEnabled(ControlGroup group, bool enable);
     void ShowLed(ImageListIndex led);
     void ShowDeviceError(int result);
+    // The link of "Collegamento", or of "Collegamento automatico" (`automatic`: no box when no device
+    // answers, the status bar tells); true when a device answered.
+    bool Link(bool automatic);
+    // No command, transfer, dialog or box is under way: the device may be searched for.
+    bool Idle() const;
+    void AutoLinkOptionToggled(bool on);
+    // The status bar's link field while no device is linked.
+    QString UnlinkedState() const;
+    // A port went away; when it is the link's, the window shows the device disconnected, at once when idle,
+    // else once the command under way has ended (a transfer is stopped).
+    void PortGone(const PortChange& change);
+    void ShowLinkLostWhenIdle();
+    void ShowLinkLost();
     // The device search on the worker; FindDevice's result, or UserAbort when the window closed.
     int FindDevice(CPalCmd& cmd);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
@@ -128,6 +143,11 @@ private:
     TAboutBox* AboutBox = nullptr;
     // Device work and what the window shows meanwhile; a child object.
     TTransferSession* Session = nullptr;
+    TAutoLink* AutoLinkWatch = nullptr; // a child object
+    // The COM number of the linked port, 0 for the USB adapter, -1 while no device is linked.
+    int LinkedPort = -1;
+    // The linked port went away while a command was under way.
+    bool LinkLostPending = false;
 
     bool Shown = false;
 };

@@ -304,6 +304,17 @@ constexpr StringTableEntry Entries[] = {
      "  la chiave di registro HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004 (o la stessa chiave sotto\n"
      "  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei\n"
      "  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.\n"},
+    {2083,
+     "Attende che un dispositivo risponda su una porta della mappa delle porte o sull'adattatore USB, e ne\n"
+     "stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della\n"
+     "mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono\n"
+     "toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a "
+     "Ctrl+C.\n"
+     "Per gli script: trvctl wait --timeout 60 && trvctl backup DIR\n"
+     "  --timeout S  rinuncia dopo S secondi (un numero decimale)"},
+    {IdDeviceUnplugged, "Dispositivo scollegato:"},
+    {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},
+    {IdLinkedAutomatically, "Collegato automaticamente:"},
 };
 
 constexpr bool OrderedById() {

@@ -35,6 +35,10 @@ constexpr int IdReasonNotFolder = 1828;
 constexpr int IdReasonFolderNotEmpty = 1829;
 constexpr int IdReasonNameTooLong = 1830;
 constexpr int IdReasonInputOutput = 1831;
+// Linking by itself: the port of the link went away; waiting for a port to appear; linked once one did.
+constexpr int IdDeviceUnplugged = 2900;
+constexpr int IdWaitingForDevice = 2901;
+constexpr int IdLinkedAutomatically = 2902;
 
 // Every entry, ordered by id.
 std::span<const StringTableEntry> StringTableEntries();

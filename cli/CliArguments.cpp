@@ -25,6 +25,7 @@ constexpr CliCommandInfo Commands[] = {
      &CCliCommands::VerifyBackup},
     {"verify", 2, 2, false, "verify SLOT FILE", CliText::HelpVerify, &CCliCommands::Verify},
     {"ports", 0, 0, false, "ports [--probe]", CliText::HelpPorts, &CCliCommands::Ports},
+    {"wait", 0, 0, false, "wait [--timeout S]", CliText::HelpWait, &CCliCommands::Wait},
 };
 
 constexpr char Synopsis[] = "trvctl [--port PORT] [--trace FILE] [--yes] [--json] ";
@@ -89,6 +90,7 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
         }
         std::string* target = name == "--port"          ? &port
                               : name == "--trace"       ? &trace
+                              : name == "--timeout"     ? &timeout
                               : name == "--description" ? &description
                                                         : nullptr;
         if (target) {
@@ -96,6 +98,7 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
                 return fail("missing-value", CliFormat(CliText::OptionNeedsValue, {name}));
             *target = hasValue ? value : words[++i];
             hasDescription = hasDescription || target == &description;
+            hasTimeout = hasTimeout || target == &timeout;
             continue;
         }
         bool* flag = name == "--yes" || name == "-y"    ? &yes
@@ -130,6 +133,8 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
                                                   {hasDescription ? "--description" : "--verify", "write"}));
     if (probe && name != "ports")
         return fail("misplaced-option", CliFormat(CliText::OptionOfOtherCommand, {"--probe", "ports"}));
+    if (hasTimeout && name != "wait")
+        return fail("misplaced-option", CliFormat(CliText::OptionOfOtherCommand, {"--timeout", "wait"}));
     const int count = static_cast<int>(operands.size());
     if (count < command->minOperands)
         return fail("missing-operand", CliFormat(CliText::MissingOperand, {name, command->synopsis}));

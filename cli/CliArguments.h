@@ -44,6 +44,8 @@ public:
     bool probe = false;
     bool hasDescription = false;
     std::string description;
+    bool hasTimeout = false;
+    std::string timeout; // seconds, as given after --timeout
     const CliCommandInfo* command = nullptr;
     std::vector<std::string> operands;
 };

@@ -40,6 +40,7 @@ public:
     int Backup();
     int VerifyBackup();
     int Verify();
+    int Wait();
 
 private:
     int BackupInto(CBackupFolder& folder);

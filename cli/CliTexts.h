@@ -26,6 +26,7 @@ constexpr int HelpPortWin32 = 2018;
 constexpr int HelpOptions = 2019; // the options after --port
 constexpr int HelpEnvironmentPosix = 2081;
 constexpr int HelpSettingsWin32 = 2082;
+constexpr int HelpWait = 2083;
 constexpr int OptionNeedsValue = 2020;
 constexpr int OptionTakesNoValue = 2021;
 constexpr int UnknownOption = 2022;

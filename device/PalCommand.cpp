@@ -249,6 +249,11 @@ std::string CPalCmd::GetPortName() const {
     return usbSelected ? "USB" : "COM" + std::to_string(portNumber);
 }
 
+bool CPalCmd::LineLost() {
+    std::lock_guard request(requestLock);
+    return !usbSelected && serial->LineLost();
+}
+
 int CPalCmd::GetBaudRate() const {
     return BaudRate;
 }

@@ -61,6 +61,10 @@ public:
     // The ports that another program held during the last search, for the message that no device was found.
     const std::vector<int>& GetBusyPorts() const { return busyPorts; }
     std::string GetPortName() const;
+    // The COM number of the link, 0 for the USB channel.
+    int GetPortNumber() const { return usbSelected ? 0 : portNumber; }
+    // Whether the COM port of the link hung up (its device went away); false for the USB channel.
+    bool LineLost();
     // The line speed at which both the COM port and the USB adapter are opened.
     int GetBaudRate() const;
     int GetBlockSize() const;

@@ -33,4 +33,6 @@ public:
     // when the whole time passed with none ready.
     virtual bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
                                  std::vector<bool>& ready) = 0;
+    // Whether the open port hung up: its device went away (unplugged, or its terminal closed).
+    virtual bool LineLost() { return false; }
 };

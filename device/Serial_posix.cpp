@@ -198,7 +198,8 @@ public:
             return false;
         }
         pollfd entry{handle, POLLIN, 0};
-        return PollReady(std::span(&entry, 1), milliseconds, CancelFlag()) && (entry.revents & POLLIN) != 0;
+        return PollReady(std::span(&entry, 1), milliseconds, CancelFlag()) && (entry.revents & POLLIN) != 0 &&
+               !HungUp(entry.revents);
     }
 
     bool WaitForBytes(int count, int milliseconds) override {
@@ -210,6 +211,9 @@ public:
             readBefore != TimePoint() && byteTime * (lastReadCount - FifoBytes) <= lastRead - readBefore;
         if (handle < 0 || !paced || lineTime < std::chrono::milliseconds(2)) {
             return WaitForInput(milliseconds);
+        }
+        if (LineLost()) {
+            return false;
         }
         SleepLineTime(std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(milliseconds)),
                       CancelFlag());
@@ -266,7 +270,20 @@ public:
         return true;
     }
 
+    bool LineLost() override {
+        if (handle < 0) {
+            return false;
+        }
+        pollfd entry{handle, POLLIN, 0};
+        return poll(&entry, 1, 0) > 0 && HungUp(entry.revents);
+    }
+
 private:
+    // A terminal that hung up reports input that no read brings: only what it received before is left.
+    bool HungUp(short revents) {
+        return (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && BytesWaiting() == 0;
+    }
+
     void CloseHandle() {
         ::close(handle);
         handle = -1;

@@ -233,6 +233,12 @@ public:
         return any;
     }
 
+    // A port whose device went away refuses every call on its handle.
+    bool LineLost() override {
+        DWORD errors = 0;
+        return handle != INVALID_HANDLE_VALUE && !ClearCommError(handle, &errors, nullptr);
+    }
+
 private:
     // One overlapped transfer, ended by its completion, by the deadline or by a cancel (then cancelled): 0,
     // TransferTimeout, TransferCancelled, or the system's error number. `moved` counts the bytes it moved

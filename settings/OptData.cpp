@@ -13,6 +13,7 @@ void COptData::SetDefaults() {
     SingleMapsPath = home;
     ResetCounter = 0;
     OpenFileAllFiles = true;
+    AutoLink = true;
 }
 
 void COptData::EnsureDefaults() {
@@ -32,4 +33,5 @@ void COptData::Exchange(TExchangePass pass) {
     values.String("Path", "Mappe Singole", SingleMapsPath);
     values.Integer("Flag", "Reset Counter", ResetCounter);
     values.Boolean("Flag", "OpenFileAllFiles", OpenFileAllFiles);
+    values.Boolean("Flag", "AutoLink", AutoLink);
 }

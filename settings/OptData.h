@@ -21,6 +21,8 @@ public:
     std::string SingleMapsPath;
     int32_t ResetCounter;
     bool OpenFileAllFiles;
+    // "Collegamento automatico": the window links by itself when a port of the map or an adapter appears.
+    bool AutoLink;
 
 private:
     void Exchange(TExchangePass pass);

@@ -751,6 +751,21 @@
         <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
     <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Zařízení odpojeno:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Čekání na zařízení: automatické připojení zapnuto</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Automaticky připojeno:</translation>
+    </message>
+    <message>
         <source>Uso:</source>
         <comment>2000</comment>
         <translation>Použití:</translation>
@@ -1305,6 +1320,20 @@ Ostatní volby jsou volby Qt (například -platform).
   TRV2004, jinak jazyk Windows.
 </translation>
     </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Čeká, až zařízení odpoví na portu z mapy portů nebo na adaptéru USB, a vypíše tento port (COMn nebo
+USB). Zařízení se hledá hned, pokaždé když se objeví port z mapy nebo adaptér FTDI, a navíc každých
+5 s; porty, které drží jiný program, zůstanou nedotčeny. Skončí se stavem 1, když žádné neodpoví do S
+sekund (výchozí: bez omezení) nebo při Ctrl+C. Pro skripty: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  vzdá to po S sekundách (desetinné číslo)</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1506,6 +1535,10 @@ Ostatní volby jsou volby Qt (například -platform).
     <message>
         <source>Uscita</source>
         <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Automatické připojení</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,21 @@
         <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
     </message>
     <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Gerät getrennt:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Warten auf das Gerät: automatische Verbindung aktiv</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Automatisch verbunden:</translation>
+    </message>
+    <message>
         <source>Uso:</source>
         <comment>2000</comment>
         <translation>Aufruf:</translation>
@@ -1316,6 +1331,21 @@ Andere Optionen sind die von Qt (zum Beispiel -platform).
   die im Fenster von TRV2004 gewählte, sonst die von Windows.
 </translation>
     </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Wartet, bis ein Gerät an einem Port der Port-Zuordnung oder am USB-Adapter antwortet, und gibt diesen
+Port aus (COMn oder USB). Das Gerät wird sofort gesucht, jedes Mal wenn ein Port der Zuordnung oder ein
+FTDI-Adapter erscheint, und außerdem alle 5 s; Ports, die ein anderes Programm hält, bleiben unberührt.
+Endet mit Status 1, wenn binnen S Sekunden keines antwortet (Vorgabe: ohne Grenze) oder bei Strg+C.
+Für Skripte: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  gibt nach S Sekunden auf (eine Dezimalzahl)</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1517,6 +1547,10 @@ Andere Optionen sind die von Qt (zum Beispiel -platform).
     <message>
         <source>Uscita</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Automatische Verbindung</translation>
     </message>
 </context>
 <context>

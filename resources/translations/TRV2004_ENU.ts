@@ -751,6 +751,21 @@
         <translation>The image read from the TREVALION has not been saved and will be lost. Continue without saving it?</translation>
     </message>
     <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Device disconnected:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Waiting for the device: automatic connection on</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Connected automatically:</translation>
+    </message>
+    <message>
         <source>Uso:</source>
         <comment>2000</comment>
         <translation>Usage:</translation>
@@ -1310,6 +1325,21 @@ Other options are Qt&apos;s (for instance -platform).
   the program&apos;s messages is the one chosen in TRV2004&apos;s window, else Windows&apos; own.
 </translation>
     </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Waits until a device answers on a port of the port map or on the USB adapter, and prints that port
+(COMn or USB). The device is looked for at once, whenever a port of the map or an FTDI adapter
+appears, and every 5 s besides; ports held by another program are left alone. Ends with status 1
+when none answered within S seconds (default: no limit) or at Ctrl+C. For scripts:
+trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  give up after S seconds (a decimal number)</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1511,6 +1541,10 @@ Other options are Qt&apos;s (for instance -platform).
     <message>
         <source>Uscita</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Automatic connection</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,21 @@
         <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
     </message>
     <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Dispositivo desconectado:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Esperando el dispositivo: conexión automática activa</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Conectado automáticamente:</translation>
+    </message>
+    <message>
         <source>Uso:</source>
         <comment>2000</comment>
         <translation>Uso:</translation>
@@ -1312,6 +1327,21 @@ Las demás opciones son las de Qt (por ejemplo -platform).
   mensajes es el elegido en la ventana de TRV2004, si no el de Windows.
 </translation>
     </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Espera hasta que un dispositivo responda en un puerto del mapa de puertos o en el adaptador USB, e
+imprime ese puerto (COMn o USB). El dispositivo se busca enseguida, cada vez que aparece un puerto del
+mapa o un adaptador FTDI, y además cada 5 s; los puertos ocupados por otro programa no se tocan.
+Termina con estado 1 si ninguno responde en S segundos (por defecto: sin límite) o con Ctrl+C. Para
+scripts: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  se rinde tras S segundos (un número decimal)</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1513,6 +1543,10 @@ Las demás opciones son las de Qt (por ejemplo -platform).
     <message>
         <source>Uscita</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Conexión automática</translation>
     </message>
 </context>
 <context>

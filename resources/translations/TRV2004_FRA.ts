@@ -751,6 +751,21 @@
         <translation>L'image lue depuis le TREVALION n'a pas été enregistrée et sera perdue. Continuer sans l'enregistrer ?</translation>
     </message>
     <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Appareil déconnecté :</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>En attente de l&apos;appareil : connexion automatique active</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Connecté automatiquement :</translation>
+    </message>
+    <message>
         <source>Uso:</source>
         <comment>2000</comment>
         <translation>Usage :</translation>
@@ -1315,6 +1330,21 @@ Les autres options sont celles de Qt (par exemple -platform).
   messages est celle choisie dans la fenêtre de TRV2004, sinon celle de Windows.
 </translation>
     </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Attend qu&apos;un appareil réponde sur un port de la table des ports ou sur l&apos;adaptateur USB, et affiche ce
+port (COMn ou USB). L&apos;appareil est cherché tout de suite, chaque fois qu&apos;un port de la table ou un
+adaptateur FTDI apparaît, et en plus toutes les 5 s ; les ports tenus par un autre programme ne sont
+pas touchés. Finit avec le statut 1 si aucun ne répond en S secondes (par défaut : sans limite) ou à
+Ctrl+C. Pour les scripts : trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  abandonne après S secondes (un nombre décimal)</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1516,6 +1546,10 @@ Les autres options sont celles de Qt (par exemple -platform).
     <message>
         <source>Uscita</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Connexion automatique</translation>
     </message>
 </context>
 <context>

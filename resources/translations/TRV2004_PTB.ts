@@ -751,6 +751,21 @@
         <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
     <message>
+        <source>Dispositivo scollegato:</source>
+        <comment>2900</comment>
+        <translation>Dispositivo desconectado:</translation>
+    </message>
+    <message>
+        <source>In attesa del dispositivo: collegamento automatico attivo</source>
+        <comment>2901</comment>
+        <translation>Aguardando o dispositivo: conexão automática ativa</translation>
+    </message>
+    <message>
+        <source>Collegato automaticamente:</source>
+        <comment>2902</comment>
+        <translation>Conectado automaticamente:</translation>
+    </message>
+    <message>
         <source>Uso:</source>
         <comment>2000</comment>
         <translation>Uso:</translation>
@@ -1312,6 +1327,21 @@ As outras opções são as do Qt (por exemplo -platform).
   mensagens é o escolhido na janela do TRV2004, senão o do Windows.
 </translation>
     </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Espera até que um dispositivo responda numa porta do mapa de portas ou no adaptador USB, e imprime
+essa porta (COMn ou USB). O dispositivo é procurado logo, sempre que aparece uma porta do mapa ou um
+adaptador FTDI, e também a cada 5 s; portas ocupadas por outro programa não são tocadas. Termina com
+estado 1 se nenhum responder em S segundos (padrão: sem limite) ou com Ctrl+C. Para scripts:
+trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  desiste depois de S segundos (um número decimal)</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1513,6 +1543,10 @@ As outras opções são as do Qt (por exemplo -platform).
     <message>
         <source>Uscita</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Collegamento automatico</source>
+        <translation>Conexão automática</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // the widget's own font. Read-only fields are filled with the longest text they can be given.
 
 #include "app/About.h"
+#include "app/AutoLink.h"
 #include "app/MainForm.h"
 #include "app/ProgressBox.h"
 #include "app/WindowMessages.h"
@@ -42,6 +43,8 @@
 #include "language/LanguageStore.h"
 #include "language/SelLangDlg.h"
 #include "settings/AppRegistry.h"
+#include "slots/AutoLinkSchedule.h"
+#include "tests/support/FakePortMonitor.h"
 #include "tests/support/GuiTestApp.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
@@ -337,6 +340,39 @@ TEST_P(Clipping, LanguageDialog) {
     dialog.AvailableLanguages = 0xFF;
     dialog.show();
     EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{});
+}
+
+// The status bar as the window links by itself and loses the device: a port path as long as a stable name.
+TEST_P(Clipping, AutoLinkStates) {
+    ScriptedMessageDisplay boxes;
+    trvtest::SimProcess sim;
+    const std::string byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3D4-if00-port0";
+    CAppRegistry registry;
+    registry.EnsureString("Ports", "COM1", sim.ptyPath());
+    registry.WriteString("Ports", "COM1", sim.ptyPath());
+    CFakePortMonitor* monitor = nullptr;
+    TAutoLink::SetMonitorFactory([&monitor](const std::map<int, std::string>&) {
+        auto fake = std::make_unique<CFakePortMonitor>();
+        monitor = fake.get();
+        return fake;
+    });
+    TMainForm form;
+    form.show();
+    Photograph(&form, GetParam(), "autolink-waiting");
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    monitor->Report(true, 1, sim.ptyPath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.GroupEnabled(TMainForm::GroupReadStatus); }, 10000));
+    Photograph(&form, GetParam(), "autolink-linked");
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    monitor->Report(false, 1, sim.ptyPath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QLabel*>("LabelCom")->text() == "???"; }, 10000));
+    Photograph(&form, GetParam(), "autolink-unplugged");
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    // The longest text the field shows: a stable name in the port map.
+    form.findChild<QLabel*>("LinkState")->setText(QString::fromStdString(LinkLostText(255, {{255, byId}})));
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    TAutoLink::SetMonitorFactory({});
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_P(Clipping, AboutBox) {

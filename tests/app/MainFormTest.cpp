@@ -170,7 +170,8 @@ TEST_F(MainFormWindow, FirstStartOffersOnlyLinkExitAndLanguage) {
         if (action->isSeparator() || action->menu() != nullptr || action->objectName().isEmpty()) {
             continue;
         }
-        const bool expected = action->objectName() == "Link" || action->objectName() == "Exit";
+        const bool expected = action->objectName() == "Link" || action->objectName() == "AutoLinkOption" ||
+                              action->objectName() == "Exit";
         EXPECT_EQ(action->isEnabled(), expected) << action->objectName().toStdString();
     }
     // The test program carries no version block: the caption ends in "versione" and a blank.

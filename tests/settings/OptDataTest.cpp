@@ -20,9 +20,11 @@ TEST(OptDataTest, FirstRunStoresHomeFolderAndFlags) {
                                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Flag]\n"
                                                   "\"Reset Counter\"=dword:00000000\n"
                                                   "\"OpenFileAllFiles\"=dword:00000001\n"
+                                                  "\"AutoLink\"=dword:00000001\n"
                                                   "\n");
     EXPECT_EQ(data.ModifiedPath, "/home/workshop");
     EXPECT_TRUE(data.OpenFileAllFiles);
+    EXPECT_TRUE(data.AutoLink);
 }
 
 TEST(OptDataTest, EmptyFolderLoadsEmptyAndChangesAreSaved) {

@@ -125,6 +125,15 @@ late_reply)
         [[ ! -e "$work/late.bin" ]] || fail "a failed read left a file"
     fi
     ;;
+wait)
+    # Nothing answers within the time: status 1. A device on a mapped port: its port.
+    map_ports 32
+    if out=$(run wait --timeout 1); then fail "a device that is not there was found: $out"; fi
+    expect "Dispositivo non collegato" "$out"
+    start_sim 32
+    out=$(run wait --timeout 10) || fail "$out"
+    expect "COM32" "$out"
+    ;;
 *)
     echo "unknown flow $flow"; exit 2
     ;;
