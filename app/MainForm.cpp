@@ -554,8 +554,8 @@ void TMainForm::SaveDownload(int slot, const CSlotDownload& download) {
     // The image is saved by now: a description that cannot be kept must not read as a lost download.
     try {
         AppGlobals->StoreFileDescription();
-    } catch (const std::exception& error) {
-        MessageByText(LoadStr(841) + "\n" + selFile.SelectedPath + "\n" + error.what(), 2, 0);
+    } catch (const std::exception& failure) {
+        MessageByText(LoadStr(841) + "\n" + selFile.SelectedPath + "\n" + failure.what(), 2, 0);
     }
 }
 

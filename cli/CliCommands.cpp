@@ -12,7 +12,7 @@
 #include "cli/ImageStreams.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
-#include "firmware/FamilyChoice.h"
+#include "firmware/FirmwareChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
 #include "settings/DurableFile.h"
@@ -566,34 +566,17 @@ int CCliCommands::Firmware() {
     Identity id;
     if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
-    const char variant = FirmwareVariantOf(id.firmware);
-    const std::string name = file.filename().string();
-
-    // A coded device keeps its family; an uncoded one takes the family the file is named for, among those
-    // offered to its variant.
-    int family = id.family;
-    std::string familyName;
-    if (family == 0) {
-        for (const std::string& choice : FamilyChoices(families, variant)) {
-            if (ParseFirmwareName(name, FamilyNumberOf(choice))) {
-                family = FamilyNumberOf(choice);
-                familyName = choice;
-            }
-        }
-    } else {
-        families.FindFamilyName(family, familyName);
-    }
-    const std::optional<CFirmwareName> version = family != 0 ? ParseFirmwareName(name, family) : std::nullopt;
-    if (!version || (variant == 'K' && version->version < 200))
+    const CFirmwareDevice device{id.family, FirmwareVariantOf(id.firmware), FirmwareVersionOf(id.firmware)};
+    const CFirmwareFileChoice choice = JudgeFirmwareFile(file.filename().string(), device, families);
+    if (choice.verdict == FirmwareVerdict::WrongFile)
         return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
-    const int deviceVersion = FirmwareVersionOf(id.firmware);
-    if (id.family != 0 && version->version <= deviceVersion)
+    if (choice.verdict == FirmwareVerdict::NotNeeded)
         return Fail(CliExit::DeviceError,
                     WindowText("PalInitDlg", "Programmazione non necessaria") + " (" + id.firmware + ")");
 
     const std::string request = WindowText("PalInitDlg", "E' stata richiesta la codifica della famiglia:") +
-                                " " + FamilyText(familyName, family) + ", " + LoadStr(501) + " " +
-                                version->release;
+                                " " + FamilyText(choice.familyName, choice.family) + ", " + LoadStr(501) +
+                                " " + choice.name.release;
     if (!Confirm(request))
         return Declined();
     CFirmwareProgrammer programmer(cmd);
@@ -608,7 +591,7 @@ int CCliCommands::Firmware() {
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
-    object.Set("file", file.string()).Set("family", family).Set("release", version->release);
+    object.Set("file", file.string()).Set("family", choice.family).Set("release", choice.name.release);
     output.Success(object, LoadStr(1511) + "\n");
     return CliExit::Success;
 }

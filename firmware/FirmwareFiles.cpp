@@ -1,6 +1,7 @@
 #include "firmware/FirmwareFiles.h"
 
 #include "base/ProgramFolder.h"
+#include "firmware/FirmwareChoice.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,7 +73,7 @@ CFirmwareList ListFirmwareFiles(const std::filesystem::path& folder, int family,
         if (!parsed)
             continue;
         list.highestVersion = std::max(list.highestVersion, parsed->version);
-        if (variant == 'K' && parsed->version < 200)
+        if (!VariantTakesVersion(variant, parsed->version))
             continue;
         list.names.push_back(name);
     }

@@ -6,7 +6,7 @@
 #include "device/DeviceRunner.h"
 #include "device/PalCommand.h"
 #include "firmware/FamilyChoice.h"
-#include "firmware/FirmwareFiles.h"
+#include "firmware/FirmwareChoice.h"
 #include "ui_PalInitDlg.h"
 
 #include <QCloseEvent>
@@ -111,7 +111,8 @@ void TPalInitDlg::BuildFirmwareList() {
     ui->CbFileFWName->setCurrentIndex(ui->CbFileFWName->count() - 1);
     CbFileFWNameChange();
     ui->CbFileFWName->setEnabled(false);
-    if (FamilyNumber != 0 && list.highestVersion <= FirmwareVersion) {
+    const CFirmwareDevice device{FamilyNumber, FirmwareVariant, FirmwareVersion};
+    if (JudgeFirmwareVersion(list.highestVersion, device) == FirmwareVerdict::NotNeeded) {
         ui->PanelFuck->show();
         ui->PalCodeBtn->setEnabled(false);
     }

@@ -260,7 +260,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Languages, Clipping,
                          ::testing::Values("ITA", "ENU", "PTB", "CSY", "ESN", "DEU", "FRA"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST_P(Clipping, MainWindowLinkedAndInspected) {
     ScriptedMessageDisplay boxes;

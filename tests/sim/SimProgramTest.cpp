@@ -139,7 +139,8 @@ TEST(SimProgram, TraceShowsEveryFrameInHex) {
 TEST(SimProgram, RequestsArriveInPiecesOrNotAtAll) {
     SimProcess sim;
     SimClient client(sim.ptyPath());
-    // A request in two writes is one request.
+    // A request in two writes is one request. The pause only parts the pieces on the line; a device that
+    // reads them at once must answer the same.
     client.send({0x03, 0x03});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     client.write({0x04, 0xD2, 0xDC});
@@ -147,7 +148,7 @@ TEST(SimProgram, RequestsArriveInPiecesOrNotAtAll) {
     EXPECT_EQ(open.size(), 8u);
     // Half a request followed by silence is dropped, and the next request is answered.
     client.write({0x05, 0x04});
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_TRUE(sim.waitForTraceLine("? 05 04", 5000));
     EXPECT_EQ(client.transact(Ping), PingReply);
     auto lines = sim.traceLines();
     ASSERT_EQ(lines.size(), 5u);

@@ -7,105 +7,49 @@
 namespace {
 
 using Slots = std::array<bool, 4>;
-using Three = std::array<bool, 3>;
+
+// "1010" stands for {true, false, true, false}.
+template <std::size_t N> std::array<bool, N> Flags(const char (&text)[N + 1]) {
+    std::array<bool, N> flags{};
+    for (std::size_t i = 0; i < N; ++i)
+        flags[i] = text[i] == '1';
+    return flags;
+}
 
 TEST(SlotInspection, DecidesControlsFromSlotState) {
     const struct {
         const char* name;
-        Slots present;
+        char present[5];
         int mCode, family;
-        Slots download;
+        char download[5];
         bool checkOriginal, uploadOriginal;
-        Three uploadModified;
+        char uploadModified[4];
         bool browse;
         int notice;
-        Three deleteChoice;
+        char deleteChoice[4];
         bool deleteGroup;
     } cases[] = {
-        {"original only",
-         {true, false, false, false},
-         20,
-         12,
-         {true, false, false, false},
-         true,
-         false,
-         {true, true, true},
-         true,
-         0,
-         {false, false, false},
-         false},
-        {"original and #2",
-         {true, false, true, false},
-         20,
-         12,
-         {true, false, true, false},
-         false,
-         false,
-         {true, true, true},
-         true,
-         0,
-         {false, true, false},
-         true},
-        {"empty, M code ends in 1",
-         {false, false, false, false},
-         21,
-         12,
-         {false, false, false, false},
-         false,
-         true,
-         {false, false, false},
-         true,
-         1600,
-         {false, false, false},
-         false},
-        {"empty, family 3",
-         {false, false, false, false},
-         20,
-         3,
-         {false, false, false, false},
-         false,
-         true,
-         {false, false, false},
-         true,
-         1600,
-         {false, false, false},
-         false},
-        {"empty, original from the car",
-         {false, false, false, false},
-         20,
-         12,
-         {false, false, false, false},
-         false,
-         false,
-         {false, false, false},
-         false,
-         1601,
-         {false, false, false},
-         false},
-        {"modified without original",
-         {false, true, false, false},
-         20,
-         12,
-         {false, true, false, false},
-         false,
-         false,
-         {false, false, false},
-         false,
-         1601,
-         {true, false, false},
-         true},
+        // name, present, M code, family | download, check ori, upload ori/mod, browse, notice, delete, group
+        {"original only", "1000", 20, 12, "1000", true, false, "111", true, 0, "000", false},
+        {"original and #2", "1010", 20, 12, "1010", false, false, "111", true, 0, "010", true},
+        {"empty, M code ends in 1", "0000", 21, 12, "0000", false, true, "000", true, 1600, "000", false},
+        {"empty, family 3", "0000", 20, 3, "0000", false, true, "000", true, 1600, "000", false},
+        {"empty, ori from the car", "0000", 20, 12, "0000", false, false, "000", false, 1601, "000", false},
+        {"modified without original", "0100", 20, 12, "0100", false, false, "000", false, 1601, "100", true},
     };
     for (const auto& c : cases) {
-        const SlotControls s = InspectSlots(c.present, c.mCode, c.family);
-        EXPECT_EQ(s.downloadChoice, c.download) << c.name;
-        EXPECT_EQ(s.downloadGroup, c.present != Slots{}) << c.name;
-        EXPECT_EQ(s.checkDownloadOriginal, c.checkOriginal) << c.name;
-        EXPECT_EQ(s.uploadOriginal, c.uploadOriginal) << c.name;
-        EXPECT_EQ(s.uploadModified, c.uploadModified) << c.name;
-        EXPECT_EQ(s.browse, c.browse) << c.name;
-        EXPECT_EQ(s.notice, c.notice) << c.name;
-        EXPECT_EQ(s.deleteChoice, c.deleteChoice) << c.name;
-        EXPECT_EQ(s.deleteGroup, c.deleteGroup) << c.name;
+        SCOPED_TRACE(c.name);
+        const Slots present = Flags<4>(c.present);
+        const SlotControls s = InspectSlots(present, c.mCode, c.family);
+        EXPECT_EQ(s.downloadChoice, Flags<4>(c.download));
+        EXPECT_EQ(s.downloadGroup, present != Slots{});
+        EXPECT_EQ(s.checkDownloadOriginal, c.checkOriginal);
+        EXPECT_EQ(s.uploadOriginal, c.uploadOriginal);
+        EXPECT_EQ(s.uploadModified, Flags<3>(c.uploadModified));
+        EXPECT_EQ(s.browse, c.browse);
+        EXPECT_EQ(s.notice, c.notice);
+        EXPECT_EQ(s.deleteChoice, Flags<3>(c.deleteChoice));
+        EXPECT_EQ(s.deleteGroup, c.deleteGroup);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/SimProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -177,6 +178,18 @@ std::vector<std::string> SimProcess::traceLines() const {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+bool SimProcess::waitForTraceLine(const std::string& line, int timeoutMs) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto lines = traceLines();
+        if (std::find(lines.begin(), lines.end(), line) != lines.end())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 std::vector<std::vector<uint8_t>> SimProcess::traced(char mark) const {

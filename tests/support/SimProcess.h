@@ -48,6 +48,8 @@ public:
 
     // The trace: every line, or the bytes of the requests ('>') or replies ('<') in order.
     std::vector<std::string> traceLines() const;
+    // Waits up to `timeoutMs` for the trace to hold this line; false when it never came.
+    bool waitForTraceLine(const std::string& line, int timeoutMs) const;
     std::vector<std::vector<uint8_t>> requests() const;
     std::vector<std::vector<uint8_t>> replies() const;
 

@@ -244,6 +244,7 @@ TEST_F(RunningProgram, CancelWhileItRunsRemovesNothing) {
 }
 
 struct SharedCase {
+    const char* name;
     const char* count; // the value line's data, or nothing
     bool fileStays;
     const char* countAfter;
@@ -270,8 +271,10 @@ TEST_P(SharedFiles, FollowTheirReferenceCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SharedFiles,
-                         testing::Values(SharedCase{"dword:00000003", true, "dword:00000002"},
-                                         SharedCase{"dword:00000001", false, nullptr},
-                                         SharedCase{nullptr, false, nullptr}));
+                         testing::Values(SharedCase{"SharedByOthers", "dword:00000003", true,
+                                                    "dword:00000002"},
+                                         SharedCase{"LastUser", "dword:00000001", false, nullptr},
+                                         SharedCase{"NotShared", nullptr, false, nullptr}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

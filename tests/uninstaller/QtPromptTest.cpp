@@ -8,6 +8,7 @@
 namespace {
 
 struct PromptCase {
+    const char* name;
     EButtons buttons;
     QMessageBox::StandardButton pressed;
     EAnswer answer;
@@ -43,12 +44,14 @@ TEST_P(QtPrompt, ShowsTheTitleTextAndButtonsWithoutIcon) {
     EXPECT_EQ(buttonText, QString::fromUtf8(GetParam().buttonText));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, QtPrompt,
-                         testing::Values(PromptCase{EButtons::OkCancel, QMessageBox::Ok, EAnswer::Ok, "OK"},
-                                         PromptCase{EButtons::OkCancel, QMessageBox::Cancel, EAnswer::Cancel,
-                                                    "Annulla"},
-                                         PromptCase{EButtons::Ok, QMessageBox::Ok, EAnswer::Ok, "OK"},
-                                         PromptCase{EButtons::YesNo, QMessageBox::Yes, EAnswer::Yes, "Sì"},
-                                         PromptCase{EButtons::YesNo, QMessageBox::No, EAnswer::No, "No"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, QtPrompt,
+    testing::Values(PromptCase{"OkCancelOk", EButtons::OkCancel, QMessageBox::Ok, EAnswer::Ok, "OK"},
+                    PromptCase{"OkCancelCancel", EButtons::OkCancel, QMessageBox::Cancel, EAnswer::Cancel,
+                               "Annulla"},
+                    PromptCase{"OkOk", EButtons::Ok, QMessageBox::Ok, EAnswer::Ok, "OK"},
+                    PromptCase{"YesNoYes", EButtons::YesNo, QMessageBox::Yes, EAnswer::Yes, "Sì"},
+                    PromptCase{"YesNoNo", EButtons::YesNo, QMessageBox::No, EAnswer::No, "No"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -47,7 +47,13 @@ Paths RemovalListOf(const std::string& fileList, CFakePlatform platform) {
     return paths;
 }
 
+// Each case names itself, so that one can be chosen by name (ctest -R, --gtest_filter).
+template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 struct EntryCase {
+    const char* name;
     int kind;
     std::string fileList;
     Paths expected;
@@ -67,31 +73,50 @@ const std::string Long = std::string(251, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowsEntries,
     testing::Values(
-        EntryCase{3, "", {}}, EntryCase{3, "a|b", {"C:\\Prog\\a"}},
-        EntryCase{3, "a|b|", {"C:\\Prog\\a", "C:\\Prog\\b"}},
-        EntryCase{3, Fields, {"refused:C:\\NT\\OLD.DLL"}}, EntryCase{2, Fields, {"refused:C:\\P\\OLD.DLL"}},
-        EntryCase{1, Fields, {"refused:C:\\95\\OLD.DLL"}}, EntryCase{0, Fields, {"refused:C:\\P\\OLD.DLL"}},
-        EntryCase{3, "C:\\P\\A.DLL;1;2;3;C:\\NT\\A.DLL|", {"refused:C:\\P\\A.DLL"}},
-        EntryCase{3, "C:\\P\\A.DLL;1;2|", {"refused:C:\\P\\A.DLL"}},
-        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL;|", {"refused:C:\\98\\B.DLL"}},
-        EntryCase{2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL|", {"refused:C:\\P\\B.DLL"}},
-        EntryCase{1, "C:\\P\\C.DLL;1;2;3;;;|", {"refused:C:\\P\\C.DLL"}},
-        EntryCase{3, "README.TXT|", {"C:\\Prog\\README.TXT"}},
+        EntryCase{"EmptyList", 3, "", {}}, EntryCase{"UnterminatedEntryIsIgnored", 3, "a|b", {"C:\\Prog\\a"}},
+        EntryCase{"RelativeNamesInTheInstallFolder", 3, "a|b|", {"C:\\Prog\\a", "C:\\Prog\\b"}},
+        EntryCase{"NtTakesItsField", 3, Fields, {"refused:C:\\NT\\OLD.DLL"}},
+        EntryCase{"EmptyWin98FieldTakesTheFirst", 2, Fields, {"refused:C:\\P\\OLD.DLL"}},
+        EntryCase{"Win95TakesItsField", 1, Fields, {"refused:C:\\95\\OLD.DLL"}},
+        EntryCase{"KindZeroTakesTheFirstField", 0, Fields, {"refused:C:\\P\\OLD.DLL"}},
+        EntryCase{"FiveFieldsTakeTheFirst", 3, "C:\\P\\A.DLL;1;2;3;C:\\NT\\A.DLL|", {"refused:C:\\P\\A.DLL"}},
+        EntryCase{"ThreeFieldsTakeTheFirst", 3, "C:\\P\\A.DLL;1;2|", {"refused:C:\\P\\A.DLL"}},
+        EntryCase{"Win98TakesItsField", 2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL;|", {"refused:C:\\98\\B.DLL"}},
+        EntryCase{"SixFieldsTakeTheFirst", 2, "C:\\P\\B.DLL;1;2;3;;C:\\98\\B.DLL|", {"refused:C:\\P\\B.DLL"}},
+        EntryCase{"EmptyWin95FieldTakesTheFirst", 1, "C:\\P\\C.DLL;1;2;3;;;|", {"refused:C:\\P\\C.DLL"}},
+        EntryCase{"BareNameInTheInstallFolder", 3, "README.TXT|", {"C:\\Prog\\README.TXT"}},
+        EntryCase{"ShareAndOtherDriveRefused",
+                  3,
+                  "\\\\SRV\\SHARE\\F.TXT|D:\\A.TXT|",
+                  {"refused:\\\\SRV\\SHARE\\F.TXT", "refused:D:\\A.TXT"}},
+        EntryCase{"PlaceholdersIgnoreCase",
+                  3,
+                  "<iNsTaLlFoLdEr>\\X|<INSTALLFOLDER>\\Y|",
+                  {"C:\\Prog\\X", "C:\\Prog\\Y"}},
         EntryCase{
-            3, "\\\\SRV\\SHARE\\F.TXT|D:\\A.TXT|", {"refused:\\\\SRV\\SHARE\\F.TXT", "refused:D:\\A.TXT"}},
-        EntryCase{3, "<iNsTaLlFoLdEr>\\X|<INSTALLFOLDER>\\Y|", {"C:\\Prog\\X", "C:\\Prog\\Y"}},
-        EntryCase{3, "<InstallFolder>|<Exe>\\Sub\\Z|", {"C:\\Prog", "C:\\Prog\\Sub\\Z"}},
-        EntryCase{3, "<Bogus>\\X|", {"C:\\Prog\\X"}},
-        EntryCase{1,
+            "InstallFolderAndExe", 3, "<InstallFolder>|<Exe>\\Sub\\Z|", {"C:\\Prog", "C:\\Prog\\Sub\\Z"}},
+        EntryCase{"UnknownPlaceholderIsTheInstallFolder", 3, "<Bogus>\\X|", {"C:\\Prog\\X"}},
+        EntryCase{"Win95SystemFolders",
+                  1,
                   "<Sys>\\X.DLL|<Sys32>\\X.DLL|",
                   {"C:\\WINDOWS\\System\\X.DLL", "C:\\WINDOWS\\System32\\X.DLL"}},
-        EntryCase{3, "<Sys>\\X.DLL|<Win>\\W.INI|", {"C:\\WINDOWS\\System\\X.DLL", "C:\\WINDOWS\\W.INI"}},
-        EntryCase{1, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System\\A.DLL"}},
-        EntryCase{2, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System\\A.DLL"}},
-        EntryCase{3, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System32\\A.DLL"}},
-        EntryCase{3, "<WinTemp>\\A.TMP|<Fonts>\\F.TTF|", {"C:\\TEMP\\A.TMP", "C:\\WINDOWS\\Fonts\\F.TTF"}},
-        EntryCase{3, "<ProgramFiles>\\T\\a|<CommonFiles>\\x|", {"C:\\Program Files\\T\\a"}},
-        EntryCase{3, Long + "|" + Long + "y|", {"C:\\Prog\\" + Long}}));
+        EntryCase{"NtSystemAndWindowsFolders",
+                  3,
+                  "<Sys>\\X.DLL|<Win>\\W.INI|",
+                  {"C:\\WINDOWS\\System\\X.DLL", "C:\\WINDOWS\\W.INI"}},
+        EntryCase{"AutosysOnWin95", 1, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System\\A.DLL"}},
+        EntryCase{"AutosysOnWin98", 2, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System\\A.DLL"}},
+        EntryCase{"AutosysOnNt", 3, "<Autosys>\\A.DLL|", {"C:\\WINDOWS\\System32\\A.DLL"}},
+        EntryCase{"TempAndFonts",
+                  3,
+                  "<WinTemp>\\A.TMP|<Fonts>\\F.TTF|",
+                  {"C:\\TEMP\\A.TMP", "C:\\WINDOWS\\Fonts\\F.TTF"}},
+        EntryCase{"ProgramFilesButNotCommonFiles",
+                  3,
+                  "<ProgramFiles>\\T\\a|<CommonFiles>\\x|",
+                  {"C:\\Program Files\\T\\a"}},
+        EntryCase{"OverlongEntryIsCut", 3, Long + "|" + Long + "y|", {"C:\\Prog\\" + Long}}),
+    CaseName<EntryCase>);
 
 TEST(PlaceholderFallbacks, FollowTheirFolders) {
     CFakePlatform platform;
@@ -218,6 +243,7 @@ TEST(SelfRemovalBatch, HoldsItsFiveLines) {
 }
 
 struct WininitCase {
+    const char* name;
     std::string before;
     std::optional<std::string> path;
     std::string after;
@@ -231,12 +257,15 @@ TEST_P(WininitEdit, PutsTheDeletionFirstInItsSection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WininitEdit,
-    testing::Values(WininitCase{"", "C:\\A", "[rename]\r\nNUL=C:\\A\r\n"},
-                    WininitCase{"[rename]\r\nNUL=C:\\A\r\n", "C:\\B",
-                                "[rename]\r\nNUL=C:\\B\r\nNUL=C:\\A\r\n"},
-                    WininitCase{"[boot]\r\nx=1\r\n[Rename]\r\nNUL=C:\\A\r\n[other]\r\ny=2\r\n", "C:\\B",
-                                "[boot]\r\nx=1\r\n[rename]\r\nNUL=C:\\B\r\nNUL=C:\\A\r\n[other]\r\ny=2\r\n"},
-                    WininitCase{"[boot]\r\nx=1", "C:\\A", "[boot]\r\nx=1\r\n[rename]\r\nNUL=C:\\A\r\n"},
-                    WininitCase{"[boot]\r\n", std::nullopt, "[boot]\r\n[rename]\r\n"}));
+    testing::Values(
+        WininitCase{"NewFile", "", "C:\\A", "[rename]\r\nNUL=C:\\A\r\n"},
+        WininitCase{"BeforeAnEarlierDeletion", "[rename]\r\nNUL=C:\\A\r\n", "C:\\B",
+                    "[rename]\r\nNUL=C:\\B\r\nNUL=C:\\A\r\n"},
+        WininitCase{"SectionAmongOthers", "[boot]\r\nx=1\r\n[Rename]\r\nNUL=C:\\A\r\n[other]\r\ny=2\r\n",
+                    "C:\\B", "[boot]\r\nx=1\r\n[rename]\r\nNUL=C:\\B\r\nNUL=C:\\A\r\n[other]\r\ny=2\r\n"},
+        WininitCase{"UnterminatedLastLine", "[boot]\r\nx=1", "C:\\A",
+                    "[boot]\r\nx=1\r\n[rename]\r\nNUL=C:\\A\r\n"},
+        WininitCase{"SectionWithoutDeletion", "[boot]\r\n", std::nullopt, "[boot]\r\n[rename]\r\n"}),
+    CaseName<WininitCase>);
 
 } // namespace
