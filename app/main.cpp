@@ -4,6 +4,7 @@
 #include "app/About.h"
 #include "app/DesktopIdentity.h"
 #include "app/MainForm.h"
+#include "app/ProgramOptions.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
 #include "base/VersionInfo.h"
@@ -32,6 +33,8 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerProgramOptions(argc, argv))
+        return *status;
     TApplication app(argc, argv);
     SetDesktopIdentity();
     CQtMessageDisplay display;

@@ -1,6 +1,7 @@
 # cmake -DFOLDER=DIR -DSEARCH="DIR;DIR..." -DOBJDUMP=TOOL -P WindowsDlls.cmake: copies into FOLDER every DLL that
 # the programs and DLLs under FOLDER import, and those that they import in turn, from the SEARCH folders (Qt's
 # bin/, the MinGW runtime). A DLL found in none of them is the system's.
+cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE queue ${FOLDER}/*.exe ${FOLDER}/*.dll)
 set(copied)
 while(queue)

@@ -32,7 +32,9 @@ cleanup() {
 trap cleanup EXIT
 
 cmake --install "$build" --prefix "$stage" >/dev/null
-cp "$build/bin/window_flow.exe" "$stage/"
+# The flow program uses Qt Test, which the installation does not need.
+qt_dir=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")
+cp "$build/bin/window_flow.exe" "$qt_dir/../../../bin/Qt6Test.dll" "$stage/"
 prefix_without_ports "$WINEPREFIX"
 "$wineserver" -p
 "$wine" wineboot --init >/dev/null 2>&1

@@ -1,6 +1,7 @@
 #include "base/Sha256Hex.h"
 #include "settings/Journal.h"
 #include "tests/cli/TrvctlRun.h"
+#include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,6 +35,8 @@ protected:
         return Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
 
+    // Italian unless a test says otherwise.
+    CLocaleEnvironment italian{"it_IT.UTF-8", nullptr, nullptr};
     CTempFolder temp{CTempFolder::Settings};
     SimProcess sim;
 };
@@ -104,8 +107,8 @@ TEST_F(TrvctlJournal, CsvFollowsTheDecimalSeparatorOfTheLocale) {
     ASSERT_EQ(RunTrvctl({"status"}).status, 0);
     TrvctlResult r = RunTrvctl({"journal", "--csv"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.out.starts_with("Data e ora,Durata (ms),Operazione,")) << r.out;
-    EXPECT_THAT(r.out, HasSubstr(",Ispezione,0,"));
+    EXPECT_TRUE(r.out.starts_with("Date and time,Duration (ms),Operation,")) << r.out;
+    EXPECT_THAT(r.out, HasSubstr(",Inspection,0,"));
 }
 
 TEST_F(TrvctlJournal, WrongDatesAndStrayOptionsAreUsageErrors) {
