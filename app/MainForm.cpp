@@ -19,6 +19,7 @@
 #include "app/CommandKeys.h"
 #include "app/FieldText.h"
 #include "app/Globals.h"
+#include "app/JournalWindow.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
 #include "app/TransferSession.h"
@@ -30,6 +31,7 @@
 #include "device/DeviceErrorText.h"
 #include "device/DeviceRunner.h"
 #include "device/DeviceSearch.h"
+#include "device/JournalOperation.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
 #include "files/SelFile.h"
@@ -154,6 +156,10 @@ void TMainForm::ConnectCommands() {
         connect(button, &QAbstractButton::clicked, this, handler);
     }
     connect(ui->Exit, &QAction::triggered, this, &TMainForm::ExitClick);
+    ui->MenuComunicazione->addSeparator();
+    QAction* journal = ui->MenuComunicazione->addAction(tr("Registro delle operazioni"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(journal, &QAction::triggered, this, [this] { ShowJournalWindow(this); });
     connect(ui->SelectLanguageBtn, &QToolButton::clicked, this, &TMainForm::SelectLanguageBtnClick);
     connect(ui->SelUploadFileBtn, &QPushButton::clicked, this, &TMainForm::SelUploadFileBtnClick);
     connect(ui->SetLangButton, &QPushButton::clicked, this, &TMainForm::SetLangButtonClick);
@@ -299,7 +305,9 @@ bool TMainForm::Link(bool automatic) {
     std::string hardware, firmware, description;
     int rCode = 0, mCode = 0, family = 0;
     result = Session->Run(StatusLink, [&](const WorkHooks&) {
-        return cmd.ReadIdentity(hardware, firmware, rCode, mCode, family, description);
+        return JournaledExchange(cmd, JournalOperations::Link, 0, [&] {
+            return cmd.ReadIdentity(hardware, firmware, rCode, mCode, family, description);
+        });
     });
     if (CloseIfRequested()) {
         return true;
@@ -445,7 +453,8 @@ void TMainForm::ReadStatusButtonClick() {
     std::array<bool, 4> present{};
     std::array<std::string, 3> descriptions;
     const int result = Session->Run(StatusInspection, [&](const WorkHooks&) {
-        return AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
+        return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Inspection, 0,
+                                 [&] { return AppGlobals->Cmd->ReadSlotStatus(present, descriptions); });
     });
     if (CloseIfRequested()) {
         return;
@@ -532,7 +541,7 @@ void TMainForm::DownloadButtonClick() {
     }
 }
 
-void TMainForm::SaveDownload(int slot, const CSlotDownload& download) {
+void TMainForm::SaveDownload(int slot, CSlotDownload& download) {
     const bool original = slot == 1;
     CSelFile& selFile = *AppGlobals->SelFile;
     CLastData& last = *AppGlobals->LastData;
@@ -618,6 +627,7 @@ void TMainForm::UploadButtonClick() {
     CSlotUpload upload(*AppGlobals->Cmd);
     const int result = Session->RunWithProgress(CSlotUpload::OpeningText, [&](const WorkHooks& hooks) {
         upload.Hooks = hooks;
+        upload.SourceFile = ui->UplName->toolTip().toStdString();
         return upload.Write(slot, field, AppGlobals->AccessCode, UploadImage);
     });
     if (CloseIfRequested()) {
@@ -681,8 +691,10 @@ void TMainForm::DeleteButtonClick() {
     if (AskBeforeDestroyingById(1214, 4) != MessageButton::Yes) {
         return;
     }
-    const int result =
-        Session->Run(StatusDelete, [slot](const WorkHooks&) { return AppGlobals->Cmd->DeleteSlot(slot); });
+    const int result = Session->Run(StatusDelete, [slot](const WorkHooks&) {
+        return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Delete, slot,
+                                 [slot] { return AppGlobals->Cmd->DeleteSlot(slot); });
+    });
     if (CloseIfRequested()) {
         return;
     }
@@ -731,8 +743,10 @@ void TMainForm::SetLangButtonClick() {
         return;
     }
     const int index = LanguageIndexes[static_cast<std::size_t>(position)];
-    const int result = Session->Run(
-        StatusLanguage, [index](const WorkHooks&) { return AppGlobals->Cmd->SetLanguage(index); });
+    const int result = Session->Run(StatusLanguage, [index](const WorkHooks&) {
+        return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Language, 0,
+                                 [index] { return AppGlobals->Cmd->SetLanguage(index); });
+    });
     if (CloseIfRequested()) {
         return;
     }

@@ -112,7 +112,7 @@ private:
     // The device search on the worker; FindDevice's result, or UserAbort when the window closed.
     int FindDevice(CPalCmd& cmd);
     void RunFirmwareDialog(int familyNumber, int programmingCode, char variant);
-    void SaveDownload(int slot, const CSlotDownload& download);
+    void SaveDownload(int slot, CSlotDownload& download);
     // The slot display and the choices that follow from what the slots hold.
     void ShowSlotStatus(const std::array<bool, 4>& present, const std::array<std::string, 3>& descriptions);
     void ShowSlotAfterFailedUpload(int slot);

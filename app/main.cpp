@@ -4,11 +4,14 @@
 #include "app/About.h"
 #include "app/DesktopIdentity.h"
 #include "app/MainForm.h"
+#include "app/ProgramOptions.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
+#include "base/VersionInfo.h"
 #include "files/OpenFileDlg.h"
 #include "language/LanguageModuleLoader.h"
 #include "language/ProgramRestart.h"
+#include "settings/Journal.h"
 
 namespace {
 
@@ -30,11 +33,21 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerProgramOptions(argc, argv))
+        return *status;
     TApplication app(argc, argv);
     SetDesktopIdentity();
     CQtMessageDisplay display;
     SetMessageDisplay(&display);
     InstallOpenFileDialog();
+    std::string version, description, product;
+    GetVersionInfo(version, description, product);
+    ProgramJournal().Program = "TRV2004 " + version;
+    // Told after the operation, on the window's thread, whichever thread wrote the entry.
+    ProgramJournal().Notify = [&app](const std::string& message) {
+        QMetaObject::invokeMethod(
+            &app, [message] { MessageByText(message, 2, 0); }, Qt::QueuedConnection);
+    };
     try {
         LoadLanguageModule();
         TMainForm form;

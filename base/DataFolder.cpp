@@ -42,5 +42,5 @@ std::filesystem::path DataFolder(const std::string& name) {
 std::filesystem::path DataFileToRead(const std::string& name, const std::string& file) {
     const std::filesystem::path own = DataFolder(name) / file;
     std::error_code ignored;
-    return std::filesystem::exists(own, ignored) ? own : ProgramFolder() / name / file;
+    return std::filesystem::exists(own, ignored) ? own : ShippedFolder() / name / file;
 }

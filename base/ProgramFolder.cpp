@@ -20,6 +20,15 @@ std::filesystem::path ProgramFolder() {
     return FolderOverride() ? *FolderOverride() : ExecutablePath().parent_path();
 }
 
+std::filesystem::path ShippedFolder() {
+    const std::filesystem::path folder = ProgramFolder();
+    if (folder.filename() != "trv2004" || folder.parent_path().filename() != "lib")
+        return folder;
+    const std::filesystem::path shared = folder.parent_path().parent_path() / "share" / "trv2004";
+    std::error_code error;
+    return std::filesystem::is_directory(shared, error) ? shared : folder;
+}
+
 std::filesystem::path ProgramFile() {
     if (FileNameOverride())
         return ProgramFolder() / *FileNameOverride();

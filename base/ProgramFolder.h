@@ -6,6 +6,11 @@
 // The folder of the running program, beside which TRV/, TABELLE/, FileDesc/ and the language modules lie.
 std::filesystem::path ProgramFolder();
 
+// The folder of what ships with the program (language modules, TRV/, the shipped TABELLE/ and FileDesc/):
+// <prefix>/share/trv2004 for a program installed as a package in <prefix>/lib/trv2004, else the program
+// folder.
+std::filesystem::path ShippedFolder();
+
 // The program file's full path: the running executable, or its name in the folder set below.
 std::filesystem::path ProgramFile();
 

@@ -35,6 +35,16 @@ constexpr int IdReasonNotFolder = 1828;
 constexpr int IdReasonFolderNotEmpty = 1829;
 constexpr int IdReasonNameTooLong = 1830;
 constexpr int IdReasonInputOutput = 1831;
+// The workshop journal's texts.
+constexpr int IdJournalKeptInMemory = 1900;
+constexpr int IdJournalSetAside = 1901;
+constexpr int IdJournalUnreadableLines = 1902;
+// The names of the operations, in the order of JournalOperations, and the journal's columns.
+constexpr int IdJournalOperationFirst = 1910;
+constexpr int IdJournalColumnFirst = 1920;
+constexpr int IdJournalYes = 1950;
+// The verdicts of a comparison of two images, in the order of ImageVerdict.
+constexpr int IdImageVerdictFirst = 1960;
 // Linking by itself: the port of the link went away; waiting for a port to appear; linked once one did.
 constexpr int IdDeviceUnplugged = 2900;
 constexpr int IdWaitingForDevice = 2901;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/Sha256Hex.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The manifest of a backup made by `trvctl backup`: the device's identity, the date, and one line per slot
@@ -19,12 +22,16 @@ struct BackupManifest {
     std::vector<Slot> entries;
 
     static constexpr const char* FileName = "manifest.txt";
+    // Beside the manifest: the slot files' SHA-256 as `sha256sum -c` checks them.
+    static constexpr const char* SumsFileName = "SHA256SUMS";
 
     std::string Text() const;
+    std::string Sums() const;
 };
 
-// The SHA-256 of `bytes` in lower-case hex: Qt Core's, or Windows' own (CNG) where the build has no Qt.
-std::string Sha256Hex(std::span<const std::uint8_t> bytes);
+// The lines of a SHA256SUMS file as (SHA-256, file name); false when a line is not "<64 hex digits>  name" or
+// "<64 hex digits> *name", or names a file outside its folder.
+bool ParseSha256Sums(const std::string& text, std::vector<std::pair<std::string, std::string>>& sums);
 
 // The current time in UTC as 2026-12-18T01:40:00Z.
 std::string UtcNow();

@@ -14,7 +14,7 @@ struct CliCommandInfo {
     int maxOperands;
     bool writeOptions; // --description and --verify
     const char* synopsis;
-    const char* help;
+    int helpId; // string-table id of its help
     int (CCliCommands::*run)();
 };
 
@@ -28,18 +28,25 @@ std::string CliCommandHelp(const CliCommandInfo& command);
 // The command line of trvctl: options may stand before or after the command; "--" ends them.
 class CCliArguments {
 public:
-    // False with a message naming the wrong word when the line cannot be used. --help needs no command and
-    // no operands.
+    // False with a message naming the wrong word when the line cannot be used, and `errorKey` the kind of
+    // mistake for scripts (unknown-option, missing-operand, ...). --help and --version need no command and no
+    // operands; --json is known even when the line is wrong.
     bool Parse(std::span<const std::string> words, std::string& error);
+    std::string errorKey;
 
     std::string port;
     std::string trace;
     bool yes = false;
     bool json = false;
     bool help = false;
+    bool version = false;
     bool verify = false;
+    bool probe = false;
     bool hasDescription = false;
     std::string description;
+    // The journal command's: dates, a text, a hash, and CSV in place of lines.
+    std::string since, until, search, sha256;
+    bool csv = false;
     bool hasTimeout = false;
     std::string timeout; // seconds, as given after --timeout
     const CliCommandInfo* command = nullptr;

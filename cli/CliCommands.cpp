@@ -3,11 +3,16 @@
 #include "base/StringTable.h"
 #include "base/SystemError.h"
 #include "base/Utf8Path.h"
+#include "cli/BackupFolder.h"
 #include "cli/BackupManifest.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliProgress.h"
+#include "cli/CliTexts.h"
 #include "cli/ConsoleSignals.h"
+#include "cli/ImageStreams.h"
 #include "cli/PortProbe.h"
 #include "device/DeviceErrorText.h"
+#include "device/JournalOperation.h"
 #include "firmware/FirmwareChoice.h"
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
@@ -84,7 +89,7 @@ int CCliCommands::Run() {
     if (!args.trace.empty()) {
         trace = std::make_unique<CFrameTrace>(args.trace);
         if (!trace->Good())
-            return Fail(CliExit::FileError, "Unable to write to " + args.trace);
+            return Fail(CliExit::FileError, CliFormat(CliText::CannotWriteTo, {args.trace}));
         cmd.SetTrace(trace.get());
     }
     cmd.SetPortMap(settings.PortMap);
@@ -120,9 +125,9 @@ int CCliCommands::Connect() {
     if (port.size() > 3 && Lower(port.substr(0, 3)) == "com") {
         number = NumberIn(port.substr(3), 255);
         if (number == 0)
-            return Usage("--port " + port + ": ports run from COM1 to COM255");
+            return Usage(CliFormat(CliText::PortOutOfRange, {port}));
         if (!portMap.contains(number))
-            return Fail(CliExit::DeviceError, "COM" + std::to_string(number) + " is not in the port map");
+            return Fail(CliExit::DeviceError, CliFormat(CliText::PortNotMapped, {std::to_string(number)}));
         portName = "COM" + std::to_string(number);
     } else if (port.front() == '/' || port.front() == '\\') {
         const auto mapped =
@@ -138,11 +143,11 @@ int CCliCommands::Connect() {
         }
         portName = port;
     } else {
-        return Usage("--port " + port + ": give COMn, a device path or usb");
+        return Usage(CliFormat(CliText::PortForm, {port}));
     }
     const int result = cmd.OpenComPort(number);
     if (result != 0) {
-        const std::string reason = result > 0 ? SystemErrorText(result) : "the line cannot be set up";
+        const std::string reason = result > 0 ? SystemErrorText(result) : LoadStr(CliText::LineNotSetUp);
         const std::string where =
             portName == portMap[number] ? portName : portName + " (" + portMap[number] + ")";
         return Fail(CliExit::DeviceError, LoadStr(1005) + " " + where + ": " + reason,
@@ -152,8 +157,9 @@ int CCliCommands::Connect() {
 }
 
 int CCliCommands::ReadDeviceIdentity(Identity& id) {
-    const int result =
-        cmd.ReadIdentity(id.hardware, id.firmware, id.rCode, id.mCode, id.family, id.description);
+    const int result = JournaledExchange(cmd, JournalOperations::Link, 0, [&] {
+        return cmd.ReadIdentity(id.hardware, id.firmware, id.rCode, id.mCode, id.family, id.description);
+    });
     return result != 0 ? DeviceFailure(result) : 0;
 }
 
@@ -222,7 +228,8 @@ int CCliCommands::Status() {
         return status;
     std::array<bool, 4> present{};
     std::array<std::string, 3> descriptions;
-    const int result = cmd.ReadSlotStatus(present, descriptions);
+    const int result = JournaledExchange(cmd, JournalOperations::Inspection, 0,
+                                         [&] { return cmd.ReadSlotStatus(present, descriptions); });
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
@@ -252,29 +259,46 @@ int CCliCommands::Status() {
 int CCliCommands::Read() {
     const int slot = SlotCode(args.operands[0], false);
     if (slot == 0)
-        return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
+        return Usage(CliFormat(CliText::UnknownSlot, {args.operands[0]}));
     const std::string& file = args.operands[1];
-    // A folder that cannot take the file is found out before the slot is transferred, not after.
-    if (const std::error_code error = CheckTargetFolder(file))
+    const bool toOutput = file == "-";
+    // A target that cannot take the image is found out before the slot is transferred, not after.
+    if (toOutput && args.json)
+        return Usage(LoadStr(CliText::JsonWithImageOutput));
+    if (toOutput && StandardOutputIsTerminal())
+        return Fail(CliExit::FileError, LoadStr(CliText::OutputIsTerminal));
+    if (const std::error_code error = toOutput ? std::error_code() : CheckTargetFolder(file))
         return Fail(CliExit::FileError, CannotCreateText(file, error));
     if (int status = Connect(); status != 0)
+        return status;
+    // The journal's entry of the read names the device it came from.
+    Identity id;
+    if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
     CSlotDownload download(cmd);
     if (int status = ReadSlot(download, slot, LoadStr(1106)); status != 0)
         return status;
+    const std::size_t size = download.Image().size();
+    const std::string done =
+        CliFormat(CliText::BytesRead, {CCliOutput::Printable(file), std::to_string(size)});
+    if (toOutput) {
+        if (const std::string error = WriteImageToStandardOutput(download.Image()); !error.empty())
+            return Fail(CliExit::FileError, error);
+        output.Err() << done << '\n';
+        return CliExit::Success;
+    }
     if (const std::string error = download.Save(Utf8Path(file)); !error.empty())
         return Fail(CliExit::FileError, error);
-    const std::size_t size = download.Image().size();
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("slot", args.operands[0]).Set("file", file).Set("size", static_cast<int>(size));
-    output.Success(object, file + ": " + std::to_string(size) + " bytes\n");
+    output.Success(object, done + "\n");
     return CliExit::Success;
 }
 
 int CCliCommands::Write() {
     const int slot = SlotCode(args.operands[0], false);
     if (slot == 0)
-        return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
+        return Usage(CliFormat(CliText::UnknownSlot, {args.operands[0]}));
     const std::string& file = args.operands[1];
     DescriptionField field;
     if (slot != 1) {
@@ -286,7 +310,9 @@ int CCliCommands::Write() {
         MakeDescriptionField(slot, {}, field);
     }
     std::vector<std::uint8_t> image;
-    if (const std::string error = LoadImageFile(file, image); !error.empty())
+    if (const std::string error =
+            file == "-" ? ReadImageFromStandardInput(image) : LoadImageFile(file, image);
+        !error.empty())
         return Fail(CliExit::FileError, error);
 
     if (int status = Connect(); status != 0)
@@ -305,7 +331,7 @@ int CCliCommands::Write() {
         slot == 1 ? allowed.uploadOriginal : allowed.uploadModified[static_cast<std::size_t>(slot - 2)];
     if (!offered) {
         const std::string reason =
-            allowed.notice != 0 ? LoadStr(allowed.notice) : "the device already holds an original image";
+            allowed.notice != 0 ? LoadStr(allowed.notice) : LoadStr(CliText::OriginalPresent);
         return Fail(CliExit::DeviceError, reason);
     }
     if (!Confirm(LoadStr(UploadConfirmationId(slot, present[static_cast<std::size_t>(slot - 1)]))))
@@ -315,6 +341,7 @@ int CCliCommands::Write() {
     {
         std::optional<CCliProgress> bar;
         upload.Hooks = BarHooks(bar, CSlotUpload::SendingText, LoadStr(CSlotUpload::SendingText));
+        upload.SourceFile = Utf8Path(file);
         result = upload.Write(slot, field, settings.AccessCode, image);
     }
     if (result == CSlotUpload::RegionRefused)
@@ -337,17 +364,16 @@ int CCliCommands::Write() {
         const std::vector<std::uint8_t>& slotImage = readBack.Image();
         const std::size_t end = static_cast<std::size_t>(regionOffset) + region.size();
         if (slotImage.size() < end)
-            return Fail(CliExit::DeviceError, "verify: the slot holds " + std::to_string(slotImage.size()) +
-                                                  " bytes, fewer than the part written");
+            return Fail(CliExit::DeviceError,
+                        CliFormat(CliText::ReadBackShort, {std::to_string(slotImage.size())}));
         const auto differs = std::mismatch(region.begin(), region.end(), slotImage.begin() + regionOffset);
         if (differs.first != region.end()) {
             const auto offset = static_cast<std::size_t>(regionOffset) +
                                 static_cast<std::size_t>(differs.first - region.begin());
-            return Fail(CliExit::DeviceError,
-                        "verify: the slot differs from " + file + " at offset " + Hex(offset));
+            return Fail(CliExit::DeviceError, CliFormat(CliText::ReadBackDiffers, {file, Hex(offset)}));
         }
         object.Set("verified", true);
-        text += "verified\n";
+        text += LoadStr(CliText::Verified) + "\n";
     }
     output.Success(object, text);
     return CliExit::Success;
@@ -356,20 +382,20 @@ int CCliCommands::Write() {
 // ---- Backup and verify
 
 int CCliCommands::Backup() {
-    const std::filesystem::path folder = args.operands[0];
-    std::error_code error;
-    // An earlier backup stops the run before the device is read; the files are also written without
-    // replacing, should one appear meanwhile.
-    for (const std::string& name : {std::string(BackupManifest::FileName), BackupFileName("ori"),
-                                    BackupFileName("mod1"), BackupFileName("mod2"), BackupFileName("mod3")})
-        if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, error)))
-            return Fail(CliExit::FileError,
-                        (folder / name).string() + " exists: an earlier backup is never overwritten");
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        return Fail(CliExit::FileError,
-                    "Unable to create folder " + folder.string() + ": " + error.message());
+    const std::filesystem::path target = Utf8Path(args.operands[0]);
+    // An earlier backup stops the run before the device is read.
+    CBackupFolder folder;
+    if (const std::string message = folder.Begin(target); !message.empty())
+        return Fail(CliExit::FileError, message);
+    const int status = BackupInto(folder);
+    if (status != CliExit::Success && folder.Discard())
+        output.Err() << "trvctl: "
+                     << CCliOutput::Printable(CliFormat(CliText::PartialBackupRemoved, {Utf8Text(target)}))
+                     << '\n';
+    return status;
+}
 
+int CCliCommands::BackupInto(CBackupFolder& folder) {
     if (int status = Connect(); status != 0)
         return status;
     Identity id;
@@ -389,6 +415,7 @@ int CCliCommands::Backup() {
     manifest.firmware = id.firmware;
     manifest.family = std::to_string(id.family) + "  " + FamilyText(familyName, id.family);
     manifest.description = Utf8FromLatin1(id.description);
+    const std::string target = args.operands[0];
     CJsonValue slots = CJsonValue::Array();
     for (std::size_t i = 0; i < present.size(); ++i) {
         if (!present[i])
@@ -402,30 +429,35 @@ int CCliCommands::Backup() {
                                   i > 0 ? TrimBlanks(Utf8FromLatin1(descriptions[i - 1])) : std::string(),
                                   Sha256Hex(image), image.size()};
         if (const std::string message =
-                WriteThroughTemp(folder / slot.file, std::string(image.begin(), image.end()), false);
+                WriteThroughTemp(folder.Path() / slot.file, std::string(image.begin(), image.end()), false);
             !message.empty())
             return Fail(CliExit::FileError, message);
         slots.Push(CJsonValue::Object()
                        .Set("slot", slot.slot)
-                       .Set("file", (folder / slot.file).string())
+                       .Set("file", Utf8Text(Utf8Path(target) / slot.file))
                        .Set("size", static_cast<int>(slot.size))
                        .Set("sha256", slot.sha256)
                        .Set("description", slot.description));
         manifest.entries.push_back(std::move(slot));
     }
-    const std::filesystem::path manifestFile = folder / BackupManifest::FileName;
-    if (const std::string message = WriteThroughTemp(manifestFile, manifest.Text(), false); !message.empty())
+    for (const auto& [name, text] : {std::pair{BackupManifest::SumsFileName, manifest.Sums()},
+                                     std::pair{BackupManifest::FileName, manifest.Text()}})
+        if (const std::string message = WriteThroughTemp(folder.Path() / name, text, false); !message.empty())
+            return Fail(CliExit::FileError, message);
+    if (const std::string message = folder.Commit(); !message.empty())
         return Fail(CliExit::FileError, message);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
-    object.Set("manifest", manifestFile.string()).Set("slots", std::move(slots));
-    output.Success(object, manifest.Text());
+    object.Set("manifest", Utf8Text(Utf8Path(target) / BackupManifest::FileName))
+        .Set("sums", Utf8Text(Utf8Path(target) / BackupManifest::SumsFileName))
+        .Set("slots", std::move(slots));
+    output.Success(object, CCliOutput::PrintableLines(manifest.Text()));
     return CliExit::Success;
 }
 
 int CCliCommands::Verify() {
     const int slot = SlotCode(args.operands[0], false);
     if (slot == 0)
-        return Usage("unknown slot " + args.operands[0] + "; slots are ori, mod1, mod2, mod3");
+        return Usage(CliFormat(CliText::UnknownSlot, {args.operands[0]}));
     const std::string& file = args.operands[1];
     std::vector<std::uint8_t> image;
     if (const std::string error = LoadImageFile(file, image); !error.empty())
@@ -441,17 +473,17 @@ int CCliCommands::Verify() {
         std::mismatch(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(common), slotImage.begin());
     const auto offset = static_cast<std::size_t>(differs.first - image.begin());
     if (offset < common || image.size() != slotImage.size()) {
-        std::string message =
-            "verify: slot " + args.operands[0] + " differs from " + file + " at offset " + Hex(offset);
+        std::string message = CliFormat(CliText::SlotDiffers, {args.operands[0], file, Hex(offset)});
         if (offset == common)
-            message += " (the slot holds " + std::to_string(slotImage.size()) + " bytes, the file " +
-                       std::to_string(image.size()) + ")";
+            message += CliFormat(CliText::SizesDiffer,
+                                 {std::to_string(slotImage.size()), std::to_string(image.size())});
         return Fail(CliExit::DeviceError, message);
     }
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("slot", args.operands[0]).Set("file", file).Set("size", static_cast<int>(image.size()));
-    output.Success(object, "verified: slot " + args.operands[0] + " and " + file + " are identical (" +
-                               std::to_string(image.size()) + " bytes)\n");
+    output.Success(object, CliFormat(CliText::SlotIdentical, {args.operands[0], CCliOutput::Printable(file),
+                                                              std::to_string(image.size())}) +
+                               "\n");
     return CliExit::Success;
 }
 
@@ -460,12 +492,13 @@ int CCliCommands::Verify() {
 int CCliCommands::Delete() {
     const int slot = SlotCode(args.operands[0], true);
     if (slot == 0)
-        return Usage("only a modified image can be deleted: mod1, mod2 or mod3");
+        return Usage(LoadStr(CliText::OnlyModifiedDeleted));
     if (int status = Connect(); status != 0)
         return status;
     if (!Confirm(LoadStr(1214)))
         return Declined();
-    const int result = cmd.DeleteSlot(slot);
+    const int result =
+        JournaledExchange(cmd, JournalOperations::Delete, slot, [&] { return cmd.DeleteSlot(slot); });
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
@@ -481,8 +514,7 @@ int CCliCommands::Erase() {
     if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
     if (!EraseAllowed(FirmwareVariantOf(id.firmware)))
-        return Fail(CliExit::DeviceError,
-                    "firmware " + id.firmware + ": only the standard device can be erased");
+        return Fail(CliExit::DeviceError, CliFormat(CliText::EraseStandardOnly, {id.firmware}));
     if (!Confirm(LoadStr(724)))
         return Declined();
     if (const int result = EraseDevice(cmd, settings.AccessCode); result != 0)
@@ -517,10 +549,11 @@ int CCliCommands::Language() {
         }
     }
     if (position == names.size())
-        return Usage("the device offers no language " + wanted + "; trvctl language lists them");
+        return Usage(CliFormat(CliText::NoSuchLanguage, {wanted}));
     if (!Confirm(LoadStr(1210)))
         return Declined();
-    const int result = cmd.SetLanguage(indexes[position]);
+    const int result = JournaledExchange(cmd, JournalOperations::Language, 0,
+                                         [&] { return cmd.SetLanguage(indexes[position]); });
     if (result != 0)
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
@@ -548,11 +581,12 @@ int CCliCommands::Firmware() {
     if (choice.verdict == FirmwareVerdict::WrongFile)
         return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
     if (choice.verdict == FirmwareVerdict::NotNeeded)
-        return Fail(CliExit::DeviceError, "Programmazione non necessaria (" + id.firmware + ")");
+        return Fail(CliExit::DeviceError,
+                    WindowText("PalInitDlg", "Programmazione non necessaria") + " (" + id.firmware + ")");
 
-    const std::string request =
-        "E' stata richiesta la codifica della famiglia: " + FamilyText(choice.familyName, choice.family) +
-        ", " + LoadStr(501) + " " + choice.name.release;
+    const std::string request = WindowText("PalInitDlg", "E' stata richiesta la codifica della famiglia:") +
+                                " " + FamilyText(choice.familyName, choice.family) + ", " + LoadStr(501) +
+                                " " + choice.name.release;
     if (!Confirm(request))
         return Declined();
     CFirmwareProgrammer programmer(cmd);
@@ -579,27 +613,30 @@ int CCliCommands::Ports() {
     CJsonValue ports = CJsonValue::Array();
     std::ostringstream text;
     for (const auto& [number, path] : settings.PortMap) {
-        const PortProbeResult probe = ProbePort(path);
-        const char* states[] = {"missing", "no permission", "held by another process",
-                                "usable",  "not usable",    "not a serial port"};
-        std::string state = states[static_cast<int>(probe.state)];
+        const PortProbeResult probe = args.probe ? ProbePort(path) : LookAtPort(path);
+        static const char* const states[] = {"missing",  "no-permission", "busy",   "usable",
+                                             "unusable", "not-serial",    "present"};
+        static const int stateTexts[] = {
+            CliText::PortMissing,  CliText::PortNoPermission, CliText::PortBusy,   CliText::PortUsable,
+            CliText::PortUnusable, CliText::PortNotSerial,    CliText::PortPresent};
+        const auto state = static_cast<std::size_t>(probe.state);
         CJsonValue port = CJsonValue::Object();
-        port.Set("port", "COM" + std::to_string(number)).Set("path", path).Set("state", state);
+        port.Set("port", "COM" + std::to_string(number)).Set("path", path).Set("state", states[state]);
         std::string hint;
         if (probe.state == PortState::NoPermission && !probe.group.empty()) {
-            hint = "join group " + probe.group + " (sudo usermod -aG " + probe.group +
-                   " $USER), then log in again";
+            hint = CliFormat(CliText::JoinGroup, {probe.group});
             port.Set("group", probe.group).Set("hint", hint);
         } else if (probe.state == PortState::Unusable || probe.state == PortState::NotTerminal) {
             hint = probe.detail;
             port.Set("detail", probe.detail);
         }
-        text << "COM" << number << "  " << path << "  " << state << (hint.empty() ? "" : ": " + hint) << '\n';
+        text << "COM" << number << "  " << CCliOutput::Printable(path) << "  " << LoadStr(stateTexts[state])
+             << (hint.empty() ? "" : ": " + CCliOutput::Printable(hint)) << '\n';
         const PortOrigin origin = DescribePortOrigin(path);
         const std::string indent(std::to_string(number).size() + 5, ' ');
         if (!origin.byId.empty()) {
             port.Set("byId", origin.byId);
-            text << indent << origin.byId << '\n';
+            text << indent << CCliOutput::Printable(origin.byId) << '\n';
         }
         if (!origin.vendorId.empty()) {
             port.Set("usb", CJsonValue::Object()
@@ -608,20 +645,22 @@ int CCliCommands::Ports() {
                                 .Set("manufacturer", origin.manufacturer)
                                 .Set("product", origin.product)
                                 .Set("serial", origin.serial));
-            text << indent << "USB " << origin.vendorId << ':' << origin.productId << ' '
-                 << origin.manufacturer << ' ' << origin.product
-                 << (origin.serial.empty() ? "" : ", serial " + origin.serial) << '\n';
+            text << indent
+                 << CCliOutput::Printable("USB " + origin.vendorId + ':' + origin.productId + ' ' +
+                                          origin.manufacturer + ' ' + origin.product +
+                                          (origin.serial.empty()
+                                               ? ""
+                                               : ", " + CliFormat(CliText::SerialNumber, {origin.serial})))
+                 << '\n';
         }
         ports.Push(std::move(port));
     }
     const int adapters = CountFtdiAdapters();
     object.Set("ports", std::move(ports)).Set("ftdiAdapters", std::max(adapters, 0));
-    text << "USB  "
-         << (adapters == FtdiDriverMissing
-                 ? "FTDI driver not installed (ftd2xx.dll): no adapter can be reached"
-             : adapters > 0 ? "FTDI adapter attached"
-                            : "no FTDI adapter attached")
-         << '\n';
+    const int usbText = adapters == FtdiDriverMissing ? CliText::FtdiDriverMissing
+                        : adapters > 0                ? CliText::FtdiAttached
+                                                      : CliText::NoFtdiAttached;
+    text << "USB  " << LoadStr(usbText) << '\n';
     output.Success(object, text.str());
     return CliExit::Success;
 }
@@ -631,13 +670,10 @@ int CCliCommands::Ports() {
 bool CCliCommands::Confirm(const std::string& question) {
     if (args.yes)
         return true;
-    output.Err() << question << " [s/N] ";
+    output.Err() << question << " [" << LoadStr(CliText::YesNo) << "] ";
     output.Err().flush();
     std::string answer;
-    if (!std::getline(answers, answer))
-        return false;
-    answer = Lower(TrimBlanks(answer));
-    return answer == "s" || answer == "si" || answer == "sì" || answer == "y" || answer == "yes";
+    return std::getline(answers, answer) && IsYesAnswer(answer);
 }
 
 int CCliCommands::ReadSlot(CSlotDownload& download, int slot, const std::string& label) {
@@ -665,7 +701,7 @@ int CCliCommands::Usage(const std::string& message) {
 }
 
 int CCliCommands::Declined() {
-    return Fail(CliExit::Declined, "declined: nothing was changed");
+    return Fail(CliExit::Declined, LoadStr(CliText::Declined));
 }
 
 int CCliCommands::SlotCode(const std::string& name, bool modifiedOnly) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CBackupFolder;
 class CSlotDownload;
 
 // The commands of trvctl on top of CPalCmd, with the installation's settings and the window's rules.
@@ -37,10 +38,15 @@ public:
     int Firmware();
     int Ports();
     int Backup();
+    int VerifyBackup();
     int Verify();
+    int Journal();
+    int Diff();
     int Wait();
 
 private:
+    int BackupInto(CBackupFolder& folder);
+
     // The device's identity as the link reads it.
     struct Identity {
         std::string hardware, firmware, description;

@@ -1,6 +1,7 @@
 #include "cli/CliOutput.h"
 
 #include <cstdio>
+#include <iterator>
 
 CCliOutput::CCliOutput(bool jsonWanted, std::ostream& outStream, std::ostream& errStream)
     : json(jsonWanted), out(outStream), err(errStream) {}
@@ -24,6 +25,14 @@ std::string CCliOutput::Printable(const std::string& utf8) {
     return shown;
 }
 
+std::string CCliOutput::PrintableLines(const std::string& utf8) {
+    std::string shown;
+    std::size_t start = 0;
+    for (std::size_t end; (end = utf8.find('\n', start)) != std::string::npos; start = end + 1)
+        shown += Printable(utf8.substr(start, end - start)) + '\n';
+    return shown + Printable(utf8.substr(start));
+}
+
 CJsonValue CCliOutput::SuccessObject(const std::string& command) {
     CJsonValue object = CJsonValue::Object();
     object.Set("command", command).Set("ok", true);
@@ -35,12 +44,20 @@ void CCliOutput::Success(const CJsonValue& object, const std::string& text) {
     out.flush();
 }
 
-int CCliOutput::Failure(const std::string& command, int status, int code, const std::string& message) {
+int CCliOutput::Failure(const std::string& command, int status, int code, const std::string& message,
+                        const std::string& errorKey) {
     const std::string prefixed = code != 0 ? std::to_string(code) + ": " + message : message;
-    err << "trvctl: " << Printable(prefixed) << '\n';
+    err << "trvctl: " << PrintableLines(prefixed) << '\n';
     if (json) {
+        static const char* const kinds[] = {"", "device", "usage", "file", "declined"};
+        const bool known = status > 0 && status < static_cast<int>(std::size(kinds));
         CJsonValue object = CJsonValue::Object();
-        object.Set("command", command).Set("ok", false).Set("status", status);
+        object.Set("command", command)
+            .Set("ok", false)
+            .Set("status", status)
+            .Set("error", !errorKey.empty() ? errorKey
+                          : known           ? kinds[status]
+                                            : "failure");
         if (code != 0)
             object.Set("code", code);
         object.Set("message", message);

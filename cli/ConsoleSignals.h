@@ -20,3 +20,9 @@ private:
 
 // Whether standard error is a terminal, where a progress bar can be drawn.
 bool StandardErrorIsTerminal();
+
+// Whether standard output is a terminal, which never receives an image.
+bool StandardOutputIsTerminal();
+
+// Puts standard input and output in binary mode, so that an image passes through them unchanged.
+void UseBinaryStandardStreams();

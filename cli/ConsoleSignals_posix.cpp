@@ -42,3 +42,10 @@ CInterruptCatch::~CInterruptCatch() {
 bool StandardErrorIsTerminal() {
     return ::isatty(STDERR_FILENO) == 1;
 }
+
+bool StandardOutputIsTerminal() {
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
+// POSIX streams carry bytes as they are.
+void UseBinaryStandardStreams() {}

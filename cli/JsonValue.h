@@ -1,8 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
-#include <utility>
-#include <vector>
 
 // A JSON value built by trvctl for --json: objects keep their keys in the order they were set.
 class CJsonValue {
@@ -18,24 +18,14 @@ public:
     static CJsonValue Array();
 
     // Adds a member to an object; returns the object.
-    CJsonValue& Set(std::string key, CJsonValue value);
+    CJsonValue& Set(const std::string& key, CJsonValue value);
     // Appends an item to an array; returns the array.
     CJsonValue& Push(CJsonValue value);
 
-    // Compact text on one line. Invalid UTF-8 in a string becomes U+FFFD, so the text always parses.
+    // Compact text on one line. Invalid UTF-8 in a string becomes U+FFFD, so the text always parses, and C1
+    // controls are escaped, so that no terminal takes them for commands.
     std::string Dump() const;
 
 private:
-    enum class Kind { Null, Bool, Number, String, Array, Object };
-    void DumpTo(std::string& out) const;
-
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    long long number = 0;
-    std::string text;
-    std::vector<CJsonValue> items;
-    std::vector<std::pair<std::string, CJsonValue>> members;
+    nlohmann::ordered_json value;
 };
-
-// `text` as a JSON string literal, quotes included.
-std::string JsonQuote(const std::string& text);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
+
 // The parts of trvctl's help that differ by platform: what a port is named by, and where the settings and the
 // language come from. One source per platform.
-const char* PortOptionHelp();
-const char* EnvironmentHelp();
+std::string PortOptionHelp();
+std::string EnvironmentHelp();

@@ -4,7 +4,7 @@
 #include <string>
 
 // What stands in the way of opening a port's device path.
-enum class PortState { Missing, NoPermission, Busy, Usable, Unusable, NotTerminal };
+enum class PortState { Missing, NoPermission, Busy, Usable, Unusable, NotTerminal, Present };
 
 struct PortProbeResult {
     PortState state = PortState::Missing;
@@ -13,7 +13,12 @@ struct PortProbeResult {
                         // path is when it is not a terminal
 };
 
-// Opens the path the way the serial channel does and closes it at once; one source per platform.
+// What the system tells of the path without opening it: Missing, NoPermission, NotTerminal or Present.
+// Opening a serial port raises DTR and RTS, which can reset a board attached to it.
+PortProbeResult LookAtPort(const std::string& path);
+
+// LookAtPort, then for a present port opens it the way the serial channel does and closes it at once: Busy,
+// Usable or Unusable. One source per platform.
 PortProbeResult ProbePort(const std::string& path);
 
 // The number of FTDI adapters attached; FtdiDriverMissing when the adapter's driver is not installed

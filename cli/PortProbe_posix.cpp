@@ -1,5 +1,7 @@
 #include "cli/PortProbe.h"
 
+#include "base/StringTable.h"
+#include "cli/CliTexts.h"
 #include "device/FtdiFunctions.h"
 
 #include <cerrno>
@@ -13,24 +15,24 @@
 
 namespace {
 
-// What a path that cannot be a serial line is, or nothing for a device node that may be one.
-const char* NotATerminal(const struct stat& info) {
+// What a path that cannot be a serial line is, or 0 for a device node that may be one.
+int NotATerminal(const struct stat& info) {
     if (S_ISREG(info.st_mode))
-        return "a regular file";
+        return CliText::RegularFile;
     if (S_ISDIR(info.st_mode))
-        return "a folder";
+        return CliText::Folder;
     if (S_ISFIFO(info.st_mode))
-        return "a FIFO";
+        return CliText::Fifo;
     if (S_ISSOCK(info.st_mode))
-        return "a socket";
+        return CliText::Socket;
     if (S_ISBLK(info.st_mode))
-        return "a block device";
-    return nullptr;
+        return CliText::BlockDevice;
+    return 0;
 }
 
 } // namespace
 
-PortProbeResult ProbePort(const std::string& path) {
+PortProbeResult LookAtPort(const std::string& path) {
     PortProbeResult result;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -40,11 +42,22 @@ PortProbeResult ProbePort(const std::string& path) {
     }
     if (const group* owner = ::getgrgid(info.st_gid))
         result.group = owner->gr_name;
-    if (const char* what = NotATerminal(info)) {
+    if (const int what = NotATerminal(info)) {
         result.state = PortState::NotTerminal;
-        result.detail = what;
-        return result;
+        result.detail = LoadStr(what);
+    } else if (::access(path.c_str(), R_OK | W_OK) != 0) {
+        result.state = PortState::NoPermission;
+        result.detail = std::strerror(errno);
+    } else {
+        result.state = PortState::Present;
     }
+    return result;
+}
+
+PortProbeResult ProbePort(const std::string& path) {
+    PortProbeResult result = LookAtPort(path);
+    if (result.state != PortState::Present)
+        return result;
     const int handle = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
         const int error = errno;
@@ -56,7 +69,7 @@ PortProbeResult ProbePort(const std::string& path) {
     }
     if (!::isatty(handle)) {
         result.state = PortState::NotTerminal;
-        result.detail = "a device that is not a terminal";
+        result.detail = LoadStr(CliText::NotATerminal);
     } else {
         // The serial channel holds an advisory lock on the port it uses.
         result.state = ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? PortState::Busy

@@ -6,6 +6,16 @@
 
 #include <windows.h>
 
+PortProbeResult LookAtPort(const std::string& path) {
+    PortProbeResult result;
+    // The device namespace knows the port by its name alone (COM3 for \\.\COM3).
+    const std::string name = path.substr(path.find_last_of("\\/") + 1);
+    wchar_t target[512];
+    result.state =
+        QueryDosDeviceW(Widen(name).c_str(), target, 512) != 0 ? PortState::Present : PortState::Missing;
+    return result;
+}
+
 PortProbeResult ProbePort(const std::string& path) {
     PortProbeResult result;
     const HANDLE handle = CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,

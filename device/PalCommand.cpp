@@ -236,6 +236,7 @@ void CPalCmd::CloseUsb() {
 void CPalCmd::ResetLinkState() {
     outOfStep = false;
     owedShapes = 0;
+    identity = {};
 }
 
 int CPalCmd::FindDevice() {
@@ -554,8 +555,13 @@ int CPalCmd::ReadIdentity(std::string& hardware, std::string& firmware, int& rCo
             const std::uint8_t* blank =
                 std::find_if(reply + std::min<std::ptrdiff_t>(22, end - reply), end, IsBlank);
             description = blank < end ? Text(blank + 1, static_cast<int>(end - blank - 1)) : std::string();
+            identity = {hardware, firmware, description, family};
             return 0;
         });
+}
+
+CPalCmd::Identity CPalCmd::LastIdentity() const {
+    return identity;
 }
 
 int CPalCmd::ReadSlotStatus(std::array<bool, 4>& present, std::array<std::string, 3>& descriptions) {

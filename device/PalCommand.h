@@ -77,6 +77,12 @@ public:
     int Ping();
     int ReadIdentity(std::string& hardware, std::string& firmware, int& rCode, int& mCode, int& family,
                      std::string& description);
+    // What the last ReadIdentity on this link gave, as the device sent it (Latin-1), for the journal.
+    struct Identity {
+        std::string hardware, firmware, description;
+        int family = 0;
+    };
+    Identity LastIdentity() const;
     // Presence of slots 1..4; descriptions of slots 2..4.
     int ReadSlotStatus(std::array<bool, 4>& present, std::array<std::string, 3>& descriptions);
     int OpenSlotRead(int accessCode, int& imageSize);
@@ -147,6 +153,7 @@ private:
     unsigned int owedShapes = 0;
     std::uint8_t lastCommand = 0;
     int languageClass = '0';
+    Identity identity;
     char deviceErrorText[257] = {};
     std::array<std::uint8_t, BufferSize> requestBuffer{};
     std::array<std::uint8_t, BufferSize> replyBuffer{};

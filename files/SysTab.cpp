@@ -49,7 +49,7 @@ bool OpenSystemTables(const std::string& folderName) {
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / "SysTab.INI";
     // A user without a table of their own starts from the one shipped beside the program, whose lines stay.
-    const std::filesystem::path shipped = ProgramFolder() / relative / "SysTab.INI";
+    const std::filesystem::path shipped = ShippedFolder() / relative / "SysTab.INI";
     if (!std::filesystem::exists(file, ec) && shipped != file && std::filesystem::exists(shipped, ec))
         std::filesystem::copy_file(shipped, file, ec);
     Store().emplace(file);

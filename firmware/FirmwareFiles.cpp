@@ -59,7 +59,7 @@ std::optional<CFirmwareName> ParseFirmwareName(const std::string& name, int fami
 }
 
 std::filesystem::path FirmwareFolder() {
-    return ProgramFolder() / "TRV";
+    return ShippedFolder() / "TRV";
 }
 
 CFirmwareList ListFirmwareFiles(const std::filesystem::path& folder, int family, char variant) {

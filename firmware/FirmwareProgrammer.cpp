@@ -1,5 +1,6 @@
 #include "firmware/FirmwareProgrammer.h"
 
+#include "device/JournalOperation.h"
 #include "device/PalCommand.h"
 #include "device/SleepBlock.h"
 #include "device/WaitClock.h"
@@ -27,14 +28,25 @@ private:
 
 } // namespace
 
-CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& cmd)
-    : Wait(SleepOnClock), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(cmd)), device(*ownAdapter) {}
+CFirmwareProgrammer::CFirmwareProgrammer(CPalCmd& palCmd)
+    : Wait(SleepOnClock), cmd(&palCmd), ownAdapter(std::make_unique<CPalCmdFirmwareDevice>(palCmd)),
+      device(*ownAdapter) {}
 
 CFirmwareProgrammer::CFirmwareProgrammer(IFirmwareDevice& device) : Wait(SleepOnClock), device(device) {}
 
 CFirmwareProgrammer::~CFirmwareProgrammer() = default;
 
 int CFirmwareProgrammer::Program(std::span<const std::uint8_t> image, int accessCode) {
+    if (cmd == nullptr)
+        return ProgramBlocks(image, accessCode);
+    // Firmware for an uncoded device codes it for a family.
+    CJournalOperation journal(*cmd, cmd->LastIdentity().family == 0 ? JournalOperations::Coding
+                                                                    : JournalOperations::Firmware);
+    journal.SetData(image);
+    return journal.Finish(ProgramBlocks(image, accessCode));
+}
+
+int CFirmwareProgrammer::ProgramBlocks(std::span<const std::uint8_t> image, int accessCode) {
     const auto blocks = static_cast<int>(FirmwareBlockCount(image.size()));
     if (blocks == 0)
         return ImageRefused;

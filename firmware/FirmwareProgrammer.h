@@ -47,6 +47,10 @@ public:
     int Program(std::span<const std::uint8_t> image, int accessCode);
 
 private:
+    int ProgramBlocks(std::span<const std::uint8_t> image, int accessCode);
+
+    // The link whose journal records the transfer; none for a device of a test.
+    const CPalCmd* cmd = nullptr;
     std::unique_ptr<IFirmwareDevice> ownAdapter;
     IFirmwareDevice& device;
 };

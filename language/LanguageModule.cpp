@@ -5,7 +5,7 @@
 #include "language/SystemLocale.h"
 
 std::filesystem::path LanguageModulePath(const std::string& code) {
-    std::filesystem::path module = ProgramFile();
+    std::filesystem::path module = ShippedFolder() / ProgramFile().filename();
     return module.replace_extension(code);
 }
 

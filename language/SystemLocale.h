@@ -11,3 +11,6 @@ unsigned SystemDefaultLcid();
 // "DEU", "ENG" or "DES" (Swiss German). Empty for a locale without one (C, POSIX, languages the program has
 // never been translated into).
 std::string SystemLocaleAbbreviation();
+
+// Whether the locale is C or POSIX, which names no language at all.
+bool SystemLocaleIsNeutral();

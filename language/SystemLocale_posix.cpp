@@ -75,3 +75,8 @@ std::string SystemLocaleAbbreviation() {
             return language.code;
     return "";
 }
+
+bool SystemLocaleIsNeutral() {
+    const std::string locale = MessagesLocale();
+    return locale == "POSIX" || locale.substr(0, locale.find_first_of(".@")) == "C";
+}

@@ -20,3 +20,8 @@ std::string SystemLocaleAbbreviation() {
         return {};
     return Narrow(name);
 }
+
+// Windows always runs in the locale of a language.
+bool SystemLocaleIsNeutral() {
+    return false;
+}

@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/trv2004_VERSION_ARCH.deb from the build in build/ (TRV_BUILD_DIR), which it
-# configures and brings up to date first. Prints the package's path.
+# configures and brings up to date first (the programs, their language modules and manual pages). Prints the
+# package's path.
 #
-# Layout (FHS; Debian packages do not install into /opt): the program, its language modules and TRV/ in
-# /usr/lib/trv2004/, since the program finds them beside itself; TRV2004, trvctl and trvsim linked into
-# /usr/bin; the udev rule, desktop entry, icon, metainfo, manual pages and bash completion where Debian
-# looks for them.
+# Layout (FHS; Debian packages do not install into /opt): the programs in /usr/lib/trv2004/, linked into
+# /usr/bin; what ships with them (language modules, TRV/) in /usr/share/trv2004/, where the program finds it
+# for a program folder /usr/lib/trv2004; the udev rule, desktop entry, icon, metainfo, manual pages and bash
+# completion where Debian looks for them.
+#
+# Reproducible: every date in the package is the changelog's (SOURCE_DATE_EPOCH), and the programs carry no
+# path of the build, so that two builds from two folders give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${TRV_BUILD_DIR:-build}
-# A build folder configured here for the first time takes Debian's flags; the project's own defaults for an
-# optimised build are the same hardening, so an existing build folder has it too.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l resources/debian/changelog -STimestamp)
+export SOURCE_DATE_EPOCH
+# Only what the package holds is built, with Debian's flags and no build path in the binaries; the project's own
+# defaults for an optimised build are the same hardening. scripts/setup.sh installs what the build needs.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" scripts/setup.sh >/dev/null
-for tool in scdoc help2man dpkg-shlibdeps; do
+prefix_maps="-ffile-prefix-map=$(realpath -m "$build")=. -ffile-prefix-map=$PWD=."
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_C_FLAGS=$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS) $prefix_maps" \
+    "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $prefix_maps" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build "$build" --target TRV2004 trvctl trvsim trvlanguages manpages >/dev/null
+for tool in scdoc dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/packages.txt)" >&2; exit 1; }
 done
 
@@ -28,20 +37,22 @@ trap 'rm -rf "$work"' EXIT
 root=$work/debian/trv2004
 lib=$root/usr/lib/trv2004
 share=$root/usr/share
+data=$share/trv2004
 doc=$share/doc/trv2004
 
-install -d "$lib/TRV" "$root/usr/bin" "$root/usr/lib/udev/rules.d" "$share/applications" \
-    "$share/icons/hicolor/scalable/apps" "$share/metainfo" "$share/man/man1" "$share/bash-completion/completions" \
-    "$doc"
+install -d "$lib" "$data/TRV" "$data/screenshots" "$root/usr/bin" "$root/usr/lib/udev/rules.d" \
+    "$share/applications" "$share/icons/hicolor/scalable/apps" "$share/metainfo" "$share/man/man1" \
+    "$share/bash-completion/completions" "$doc"
 for program in TRV2004 trvctl trvsim; do
     install -m 0755 "$bin/$program" "$lib/"
     strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/$program"
     ln -s "../lib/trv2004/$program" "$root/usr/bin/$program"
     gzip -9n -c "$build/man/$program.1" >"$share/man/man1/$program.1.gz"
 done
-install -m 0644 "$bin"/TRV2004.??? "$lib/"
-install -m 0644 "$bin"/TRV/* "$lib/TRV/"
-install -m 0644 resources/udev/99-trevalion-ftdi.rules "$root/usr/lib/udev/rules.d/"
+install -m 0644 "$bin"/TRV2004.??? "$data/"
+install -m 0644 "$bin"/TRV/* "$data/TRV/"
+install -m 0644 resources/desktop/screenshots/*.png "$data/screenshots/"
+install -m 0644 resources/udev/70-trevalion-ftdi.rules "$root/usr/lib/udev/rules.d/"
 install -m 0644 resources/desktop/example.brumantis.TRV2004.desktop "$share/applications/"
 install -m 0644 resources/desktop/example.brumantis.TRV2004.metainfo.xml "$share/metainfo/"
 install -m 0644 resources/pictures/program.svg "$share/icons/hicolor/scalable/apps/example.brumantis.TRV2004.svg"
@@ -58,8 +69,11 @@ depends=$(cd "$work" && dpkg-shlibdeps -O "${lib#"$work/"}/TRV2004" "${lib#"$wor
 size=$(du -sk --exclude=DEBIAN "$root" | cut -f1)
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@SIZE@/$size/" -e "s/@DEPENDS@/$depends/" \
     resources/debian/control.in >"$root/DEBIAN/control"
+install -m 0755 resources/debian/postinst resources/debian/postrm "$root/DEBIAN/"
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
 chmod 0644 "$root/DEBIAN/md5sums"
+# Folders keep the mode of the umask of the build otherwise.
+find "$root" -type d -exec chmod 0755 {} +
 
 package=$build/trv2004_${version}_$arch.deb
 dpkg-deb --root-owner-group -Zxz --build "$root" "$package" >/dev/null

@@ -25,6 +25,10 @@ bool SimOptions::parse(int argc, char** argv, std::string& error) {
             help = true;
             continue;
         }
+        if (option == "--version") {
+            version = true;
+            continue;
+        }
         static const char* const withValue[] = {"--state", "--link",  "--device",    "--baud",
                                                 "--trace", "--fault", "--idle-exit", "--set"};
         bool known = false;
@@ -117,6 +121,7 @@ Options:
                       e.g. --fault ReadBlock#3:noreply --fault 'DeleteSlot:error=5,Flash guasta'
   --idle-exit SECONDS end after SECONDS without a request
   -h, --help          show this text
+  --version           show the version
 
 trvsim ends cleanly on SIGINT or SIGTERM. Exit status: 0 after a clean end, 1 when the line fails,
 2 for a wrong option or state.

@@ -15,6 +15,7 @@ struct SimOptions {
     std::vector<std::pair<std::string, std::string>> settings; // --set KEY=VALUE, in order
     int idleExitSeconds = -1;
     bool help = false;
+    bool version = false;
 
     // Reads argv; false with a message when an option is unknown or its value is not valid.
     bool parse(int argc, char** argv, std::string& error);

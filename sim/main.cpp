@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     std::string error;
     if (!options.parse(argc, argv, error))
         return fail(error);
+    if (options.version) {
+        std::printf("trvsim %s\n", TRV_VERSION);
+        return 0;
+    }
     if (options.help) {
         std::fputs(SimOptions::helpText(), stdout);
         return 0;

@@ -1,5 +1,6 @@
 #include "slots/DeviceErase.h"
 
+#include "device/JournalOperation.h"
 #include "device/PalCommand.h"
 #include "device/SleepBlock.h"
 
@@ -12,6 +13,7 @@ bool EraseAllowed(char firmwareVariant) {
 
 int EraseDevice(CPalCmd& cmd, int accessCode) {
     const CSleepBlock awake;
+    CJournalOperation journal(cmd, JournalOperations::Erase);
     int result = cmd.BeginProgramming(accessCode);
     std::array<std::uint8_t, 3> seed{};
     if (result == 0) {
@@ -20,5 +22,5 @@ int EraseDevice(CPalCmd& cmd, int accessCode) {
     if (result == 0) {
         result = cmd.SendKey(CPalCmd::ComputeKey(seed, accessCode));
     }
-    return result;
+    return journal.Finish(result);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "device/JournalOperation.h"
 #include "slots/SlotTransfer.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,13 @@ public:
     const std::vector<std::uint8_t>& Image() const { return image; }
 
     // Writes Image() to `file`, replacing it, only when complete. Returns the message for the user, which
-    // names the file, or the empty text on success.
-    std::string Save(const std::filesystem::path& file) const;
+    // names the file, or the empty text on success. The journal's entry of the read names the file and the
+    // hash of what the file holds when read back.
+    std::string Save(const std::filesystem::path& file);
 
 private:
     CPalCmd& cmd;
     std::vector<std::uint8_t> image;
+    // The entry of a good read, written once the file is saved, or when no file is.
+    std::unique_ptr<CJournalOperation> journal;
 };

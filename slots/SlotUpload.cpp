@@ -1,12 +1,29 @@
 #include "slots/SlotUpload.h"
 
+#include "base/StringTable.h"
+#include "device/JournalOperation.h"
 #include "device/PalCommand.h"
 #include "device/SleepBlock.h"
+#include "slots/DeviceText.h"
 
 CSlotUpload::CSlotUpload(CPalCmd& cmd) : cmd(cmd) {}
 
 int CSlotUpload::Write(int slot, const DescriptionField& description, int accessCode,
                        std::span<const std::uint8_t> image) {
+    CJournalOperation journal(cmd, JournalOperations::Upload, slot);
+    journal.SetFile(SourceFile, image);
+    if (slot != 1)
+        journal.Entry.text = TrimBlanks(Utf8FromLatin1(std::string(description.data(), description.size())));
+    const int result = WriteSteps(slot, description, accessCode, image);
+    if (!region.empty())
+        journal.SetData(region);
+    if (result == RegionRefused)
+        journal.Entry.message = LoadStr(refusalId);
+    return journal.Finish(result);
+}
+
+int CSlotUpload::WriteSteps(int slot, const DescriptionField& description, int accessCode,
+                            std::span<const std::uint8_t> image) {
     const CSleepBlock awake;
     refusalId = 0;
     slotTouched = false;

@@ -4,6 +4,7 @@
 #include "slots/UploadPlan.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     static constexpr int SendingText = 1107;
     static constexpr int ClosingText = 1108;
     WorkHooks Hooks;
+    // The file the image came from, for the journal.
+    std::filesystem::path SourceFile;
 
     // 0, RegionRefused, or the result code of the first command that failed (263 after a cancel). After a
     // failure in the blocks no CloseSlotWrite is sent.
@@ -43,6 +46,9 @@ public:
     const std::vector<std::uint8_t>& Region() const { return region; }
 
 private:
+    int WriteSteps(int slot, const DescriptionField& description, int accessCode,
+                   std::span<const std::uint8_t> image);
+
     CPalCmd& cmd;
     bool slotTouched = false;
     int refusalId = 0;

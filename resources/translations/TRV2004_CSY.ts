@@ -751,6 +751,201 @@
         <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
     <message>
+        <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
+        <comment>1900</comment>
+        <translation>Operace pokračují: záznamy deníku zůstávají v paměti a budou zapsány, jakmile to bude možné.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni era danneggiato: è stato messo da parte e ne è stato iniziato uno nuovo.</source>
+        <comment>1901</comment>
+        <translation>Deník operací byl poškozen: byl odložen a byl založen nový.</translation>
+    </message>
+    <message>
+        <source>Righe illeggibili nel registro delle operazioni</source>
+        <comment>1902</comment>
+        <translation>Nečitelné řádky v deníku operací</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <comment>1910</comment>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <comment>1911</comment>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <comment>1912</comment>
+        <translation>Čtení</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <comment>1913</comment>
+        <translation>Zápis</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <comment>1914</comment>
+        <translation>Smazání</translation>
+    </message>
+    <message>
+        <source>Cancellazione totale</source>
+        <comment>1915</comment>
+        <translation>Úplné vymazání</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <comment>1916</comment>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Codifica</source>
+        <comment>1917</comment>
+        <translation>Kódování</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <comment>1918</comment>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <comment>1920</comment>
+        <translation>Datum a čas</translation>
+    </message>
+    <message>
+        <source>Durata (ms)</source>
+        <comment>1921</comment>
+        <translation>Trvání (ms)</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <comment>1922</comment>
+        <translation>Operace</translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <comment>1923</comment>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <comment>1924</comment>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>Interrotta</source>
+        <comment>1925</comment>
+        <translation>Přerušeno</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <comment>1926</comment>
+        <translation>Obsluha</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>1927</comment>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <comment>1928</comment>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <comment>1929</comment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <comment>1930</comment>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>1931</comment>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia</source>
+        <comment>1932</comment>
+        <translation>Rodina</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <comment>1933</comment>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <comment>1934</comment>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1935</comment>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>1936</comment>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>SHA-256 del file</source>
+        <comment>1937</comment>
+        <translation>SHA-256 souboru</translation>
+    </message>
+    <message>
+        <source>SHA-256 dei dati</source>
+        <comment>1938</comment>
+        <translation>SHA-256 dat</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <comment>1939</comment>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <comment>1940</comment>
+        <translation>SPZ</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <comment>1941</comment>
+        <translation>Podvozek (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <comment>1942</comment>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <comment>1943</comment>
+        <translation>Označení zákazníka</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <comment>1950</comment>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Shodné obrazy</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Stejný základ, změněné oblasti:</translation>
+    </message>
+    <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Zařízení odpojeno:</translation>
@@ -765,12 +960,667 @@
         <comment>2902</comment>
         <translation>Automaticky připojeno:</translation>
     </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Jiný základ: obrazy nepocházejí ze stejného originálu</translation>
+    </message>
+    <message>
+        <source>Uso:</source>
+        <comment>2000</comment>
+        <translation>Použití:</translation>
+    </message>
+    <message>
+        <source>Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di
+TRV2004. trvctl COMMAND --help mostra un solo comando.</source>
+        <comment>2001</comment>
+        <translation>Ovládá zařízení Trevalion z terminálu nebo ze skriptu, s nastavením a pravidly TRV2004.
+trvctl COMMAND --help ukáže jeden příkaz.</translation>
+    </message>
+    <message>
+        <source>Comandi:</source>
+        <comment>2002</comment>
+        <translation>Příkazy:</translation>
+    </message>
+    <message>
+        <source>Mostra la porta su cui risponde il dispositivo, le versioni di hardware e firmware, la famiglia ECU
+per cui è codificato, la descrizione e le lingue offerte (quelle della classe dell&apos;installazione),
+con * sulla lingua attuale.</source>
+        <comment>2003</comment>
+        <translation>Ukáže port, na kterém zařízení odpovídá, verze hardwaru a firmwaru, rodinu ECU, pro kterou je
+zakódováno, jeho popis a jazyky, které nabízí (jazyky třídy instalace), aktuální označený *.</translation>
+    </message>
+    <message>
+        <source>Mostra quali dei quattro slot (ori, mod1, mod2, mod3) contengono un&apos;immagine, con le descrizioni di
+quelli modificati.</source>
+        <comment>2004</comment>
+        <translation>Ukáže, které ze čtyř slotů (ori, mod1, mod2, mod3) obsahují obraz, s popisy upravených.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) nel file FILE. L&apos;immagine va in un file temporaneo accanto
+a FILE che prende il suo nome solo quando è completa: un errore o Ctrl+C non lasciano alcun file, e un
+FILE esistente è sostituito solo da un&apos;immagine intera. Con FILE - l&apos;immagine va sullo standard
+output, mai su un terminale.</source>
+        <comment>2005</comment>
+        <translation>Přečte slot SLOT (ori, mod1, mod2 nebo mod3) do souboru FILE. Obraz jde do dočasného souboru vedle
+FILE, který dostane jeho jméno až celý: chyba ani Ctrl+C nenechají žádný soubor a existující FILE
+nahradí jen celý obraz. S FILE - jde obraz na standardní výstup, nikdy do terminálu.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
+        <comment>2006</comment>
+        <translation>Zapíše FILE do slotu SLOT podle pravidel odesílání v okně: zařízení určí část souboru, kterou chce,
+bloky 0xFF se přeskočí, jednolité bloky jdou jako jeden plnicí příkaz a zařízení při zavření slotu
+zkontroluje součet části. Upravené sloty (mod1..mod3) vyžadují --description (1 až 16 znaků) a
+originál již v zařízení; originál (ori) lze zapsat, jen když zařízení žádný nemá a jeho ECU to
+dovolí. S FILE - se obraz čte ze standardního vstupu (potvrzení pak vyžaduje --yes). Bez --yes se
+ptá na potvrzení.
+  --description TEXT  popis uložený s upraveným slotem
+  --verify            slot poté přečte zpět a porovná s FILE, uvede první odlišný offset
+                      (16bitový součet zařízení nevidí chyby, které se vyruší)</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
+        <comment>2007</comment>
+        <translation>Smaže upravený obraz slotu SLOT (mod1, mod2 nebo mod3). Bez --yes se ptá na potvrzení.</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;intero dispositivo, immagine originale compresa, dopo lo scambio seed/key con il codice di
+accesso dell&apos;installazione. Solo per il dispositivo standard. Chiede conferma se manca --yes.</source>
+        <comment>2008</comment>
+        <translation>Smaže celé zařízení včetně původního obrazu, po výměně seed/key s přístupovým kódem instalace. Jen
+pro standardní zařízení. Bez --yes se ptá na potvrzení.</translation>
+    </message>
+    <message>
+        <source>Senza operando elenca le lingue del dispositivo (quelle della classe dell&apos;installazione) per indice,
+con * sulla lingua attuale. Con un indice o un nome di quella lista ne fa la lingua del dispositivo.
+Chiede conferma se manca --yes.</source>
+        <comment>2009</comment>
+        <translation>Bez operandu vypíše jazyky zařízení (jazyky třídy instalace) podle indexu, aktuální označený *. S
+indexem nebo jménem z tohoto seznamu jej nastaví jako jazyk zařízení. Bez --yes se ptá na potvrzení.</translation>
+    </message>
+    <message>
+        <source>Programma il firmware FILE (nome F + famiglia in tre cifre + ... + .FMW, un numero intero di blocchi
+da 1024 byte) nel dispositivo. Un dispositivo codificato accetta solo un firmware più recente della
+sua famiglia; uno non codificato viene codificato per la famiglia che FILE indica. Chiede conferma se
+manca --yes. Ctrl+C non ferma la trasmissione: un dispositivo interrotto a metà non avrebbe un
+firmware funzionante.</source>
+        <comment>2010</comment>
+        <translation>Naprogramuje do zařízení firmware FILE (jméno F + rodina třemi číslicemi + ... + .FMW, celý počet
+bloků po 1024 bajtech). Zakódované zařízení přijme jen novější firmware své rodiny; nezakódované se
+zakóduje pro rodinu, kterou FILE uvádí. Bez --yes se ptá na potvrzení. Ctrl+C přenos nezastaví:
+zařízení přerušené v půli by nemělo funkční firmware.</translation>
+    </message>
+    <message>
+        <source>Legge ogni slot che contiene un&apos;immagine nella nuova cartella DIR: ori.ori, mod1.mod, mod2.mod,
+mod3.mod, poi SHA256SUMS (che sha256sum -c controlla così com&apos;è) e manifest.txt con la data (UTC),
+la porta, l&apos;identità del dispositivo e una riga per slot: slot, file, dimensione, SHA-256 e
+descrizione. I file vengono scritti in una cartella nascosta accanto a DIR, che prende il nome DIR solo
+a backup completo; dopo un errore viene rimossa. Non sovrascrive mai un backup precedente: una DIR che
+esiste e non è una cartella vuota viene rifiutata prima di leggere il dispositivo.</source>
+        <comment>2011</comment>
+        <translation>Přečte každý slot, který obsahuje obraz, do nové složky DIR: ori.ori, mod1.mod, mod2.mod, mod3.mod,
+pak SHA256SUMS (který sha256sum -c zkontroluje tak, jak je) a manifest.txt s datem (UTC), portem,
+identitou zařízení a řádkem pro každý slot: slot, soubor, velikost, SHA-256 a popis. Soubory se
+zapisují do skryté složky vedle DIR, která dostane jméno DIR až po dokončení zálohy; po chybě se
+odstraní. Nikdy nepřepíše dřívější zálohu: DIR, která existuje a není prázdnou složkou, je odmítnuta
+dřív, než se zařízení čte.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) e lo confronta byte per byte con FILE; indica il primo
+offset diverso (o dove finisce il più corto) e termina allora con stato 1.</source>
+        <comment>2012</comment>
+        <translation>Přečte slot SLOT (ori, mod1, mod2 nebo mod3) a porovná jej bajt po bajtu s FILE; uvede první odlišný
+offset (nebo kde kratší končí) a pak skončí se stavem 1.</translation>
+    </message>
+    <message>
+        <source>Elenca la mappa delle porte (COMn e il percorso del suo dispositivo) con ciò che il sistema dice di
+ogni porta senza aprirla: assente, permesso negato, non è una porta seriale o presente; e se è
+collegato un adattatore FTDI per il canale USB. Sotto una porta: il suo nome stabile in
+/dev/serial/by-id (da usare nella mappa delle porte, resta lo stesso in qualunque presa) e, per un
+adattatore USB, i suoi id di vendor e prodotto, produttore, nome del prodotto e numero di serie. Con
+--probe apre ogni porta un istante per sapere se è utilizzabile o occupata da un altro processo
+(aprire una porta seriale alza DTR e RTS, il che può resettare una scheda collegata). Non richiede un
+dispositivo.</source>
+        <comment>2013</comment>
+        <translation>Vypíše mapu portů (COMn a cestu k jeho zařízení) s tím, co systém o každém portu říká, aniž by jej
+otevřel: chybí, chybí oprávnění, není sériový port, nebo je přítomen; a zda je pro kanál USB připojen
+adaptér FTDI. Pod portem: jeho stálé jméno v /dev/serial/by-id (použijte je v mapě portů, zůstává
+stejné v kterékoli zásuvce) a u adaptéru USB jeho id výrobce a produktu, výrobce, název produktu a
+sériové číslo. S --probe se každý port na okamžik otevře, aby se zjistilo, zda je použitelný, nebo jej
+drží jiný proces (otevření sériového portu zvedne DTR a RTS, což může resetovat připojenou desku).
+Nepotřebuje zařízení.</translation>
+    </message>
+    <message>
+        <source>Controlla una cartella di backup senza dispositivo: ogni file elencato in SHA256SUMS deve esserci con
+il suo SHA-256. Indica ogni file come sha256sum -c e termina con stato 1 se uno manca o differisce.</source>
+        <comment>2014</comment>
+        <translation>Zkontroluje složku zálohy bez zařízení: každý soubor, který SHA256SUMS uvádí, tam musí být se svým
+SHA-256. Uvede každý soubor jako sha256sum -c a skončí se stavem 1, když některý chybí nebo se liší.</translation>
+    </message>
+    <message>
+        <source>Slot: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+I messaggi del dispositivo e del collegamento iniziano con il loro codice di risultato.
+
+Stato di uscita:
+  0  successo
+  1  un errore del dispositivo o del collegamento
+  2  uso errato
+  3  un file che non si può leggere o scrivere (o che il dispositivo non accetta)
+  4  rifiutato a una conferma
+
+Opzioni:
+</source>
+        <comment>2015</comment>
+        <translation>Sloty: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+Zprávy zařízení a spojení začínají svým kódem výsledku.
+
+Návratový stav:
+  0  úspěch
+  1  chyba zařízení nebo spojení
+  2  chybné použití
+  3  soubor, který nelze číst nebo zapsat (nebo který zařízení nepřijme)
+  4  odmítnuto při potvrzení
+
+Volby:
+</translation>
+    </message>
+    <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Spravuje obrazy ECU zařízení Trevalion ze svého okna; trvctl dělá totéž z terminálu nebo ze skriptu.
+  -h, --help  ukáže tento text a skončí
+  --version   ukáže verzi a skončí
+Ostatní volby jsou volby Qt (například -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (port z mapy portů), cesta k zařízení jako /dev/ttyUSB0, nebo usb; bez ní se
+                zařízení hledá na každém portu mapy, pak na USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (port z mapy portů), jméno zařízení jako \\.\COM7, nebo usb; bez ní se
+                zařízení hledá na každém portu mapy, pak na USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  připojí k FILE záznam spojení pro podporu: otevřený port, každý rámec odeslaný (&gt;)
+                a přijatý (&lt;) šestnáctkově s časem a každý kód výsledku (=); přístupový kód a klíč
+                jsou zakryty (**)
+  --yes         odpoví ano na každé potvrzení
+  --json        vypíše jeden objekt JSON na standardní výstup, i při chybě
+  -h, --help    ukáže tento text; trvctl COMMAND --help ukáže text příkazu
+  --version     ukáže verzi
+
+</translation>
+    </message>
+    <message>
+        <source>all&apos;opzione %1 manca il valore</source>
+        <comment>2020</comment>
+        <translation>volba %1 potřebuje hodnotu</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 non accetta un valore</source>
+        <comment>2021</comment>
+        <translation>volba %1 nepřijímá hodnotu</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta %1</source>
+        <comment>2022</comment>
+        <translation>neznámá volba %1</translation>
+    </message>
+    <message>
+        <source>comando sconosciuto %1</source>
+        <comment>2023</comment>
+        <translation>neznámý příkaz %1</translation>
+    </message>
+    <message>
+        <source>nessun comando indicato</source>
+        <comment>2024</comment>
+        <translation>nebyl zadán žádný příkaz</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per il comando %2</source>
+        <comment>2025</comment>
+        <translation>%1 patří jen k příkazu %2</translation>
+    </message>
+    <message>
+        <source>manca un operando per %1; uso: trvctl %2</source>
+        <comment>2026</comment>
+        <translation>chybí operand pro %1; použití: trvctl %2</translation>
+    </message>
+    <message>
+        <source>troppi operandi per %1; uso: trvctl %2</source>
+        <comment>2027</comment>
+        <translation>příliš mnoho operandů pro %1; použití: trvctl %2</translation>
+    </message>
+    <message>
+        <source>Provare &apos;trvctl --help&apos;.</source>
+        <comment>2028</comment>
+        <translation>Zkuste &apos;trvctl --help&apos;.</translation>
+    </message>
+    <message>
+        <source>slot sconosciuto %1; gli slot sono ori, mod1, mod2, mod3</source>
+        <comment>2029</comment>
+        <translation>neznámý slot %1; sloty jsou ori, mod1, mod2, mod3</translation>
+    </message>
+    <message>
+        <source>si può cancellare solo un&apos;immagine modificata: mod1, mod2 o mod3</source>
+        <comment>2030</comment>
+        <translation>smazat lze jen upravený obraz: mod1, mod2 nebo mod3</translation>
+    </message>
+    <message>
+        <source>--port %1: le porte vanno da COM1 a COM255</source>
+        <comment>2031</comment>
+        <translation>--port %1: porty jsou COM1 až COM255</translation>
+    </message>
+    <message>
+        <source>--port %1: indicare COMn, il percorso di un dispositivo o usb</source>
+        <comment>2032</comment>
+        <translation>--port %1: zadejte COMn, cestu k zařízení nebo usb</translation>
+    </message>
+    <message>
+        <source>COM%1 non è nella mappa delle porte</source>
+        <comment>2033</comment>
+        <translation>COM%1 není v mapě portů</translation>
+    </message>
+    <message>
+        <source>la linea non si può impostare</source>
+        <comment>2034</comment>
+        <translation>linku nelze nastavit</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere su %1</source>
+        <comment>2035</comment>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>il dispositivo contiene già un&apos;immagine originale</source>
+        <comment>2036</comment>
+        <translation>zařízení již obsahuje původní obraz</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot contiene %1 byte, meno della parte scritta</source>
+        <comment>2037</comment>
+        <translation>ověření: slot obsahuje %1 bajtů, méně než zapsaná část</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot differisce da %1 all&apos;offset %2</source>
+        <comment>2038</comment>
+        <translation>ověření: slot se liší od %1 na offsetu %2</translation>
+    </message>
+    <message>
+        <source>verificato</source>
+        <comment>2039</comment>
+        <translation>ověřeno</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot %1 differisce da %2 all&apos;offset %3</source>
+        <comment>2040</comment>
+        <translation>ověření: slot %1 se liší od %2 na offsetu %3</translation>
+    </message>
+    <message>
+        <source> (lo slot contiene %1 byte, il file %2)</source>
+        <comment>2041</comment>
+        <translation> (slot obsahuje %1 bajtů, soubor %2)</translation>
+    </message>
+    <message>
+        <source>verificato: lo slot %1 e %2 sono identici (%3 byte)</source>
+        <comment>2042</comment>
+        <translation>ověřeno: slot %1 a %2 jsou shodné (%3 bajtů)</translation>
+    </message>
+    <message>
+        <source>firmware %1: si può cancellare solo il dispositivo standard</source>
+        <comment>2043</comment>
+        <translation>firmware %1: smazat lze jen standardní zařízení</translation>
+    </message>
+    <message>
+        <source>il dispositivo non offre la lingua %1; trvctl language le elenca</source>
+        <comment>2044</comment>
+        <translation>zařízení nenabízí jazyk %1; trvctl language je vypíše</translation>
+    </message>
+    <message>
+        <source>%1: %2 byte</source>
+        <comment>2045</comment>
+        <translation>%1: %2 bajtů</translation>
+    </message>
+    <message>
+        <source>rifiutato: nulla è stato modificato</source>
+        <comment>2046</comment>
+        <translation>odmítnuto: nic nebylo změněno</translation>
+    </message>
+    <message>
+        <source>s/N</source>
+        <comment>2047</comment>
+        <translation>a/N</translation>
+    </message>
+    <message>
+        <source>s,si,sì</source>
+        <comment>2048</comment>
+        <translation>a,ano</translation>
+    </message>
+    <message>
+        <source>assente</source>
+        <comment>2049</comment>
+        <translation>chybí</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <comment>2050</comment>
+        <translation>chybí oprávnění</translation>
+    </message>
+    <message>
+        <source>occupata da un altro processo</source>
+        <comment>2051</comment>
+        <translation>drží ji jiný proces</translation>
+    </message>
+    <message>
+        <source>utilizzabile</source>
+        <comment>2052</comment>
+        <translation>použitelný</translation>
+    </message>
+    <message>
+        <source>non utilizzabile</source>
+        <comment>2053</comment>
+        <translation>nepoužitelný</translation>
+    </message>
+    <message>
+        <source>non è una porta seriale</source>
+        <comment>2054</comment>
+        <translation>není sériový port</translation>
+    </message>
+    <message>
+        <source>presente</source>
+        <comment>2055</comment>
+        <translation>přítomen</translation>
+    </message>
+    <message>
+        <source>entrare nel gruppo %1 (sudo usermod -aG %1 $USER), poi accedere di nuovo</source>
+        <comment>2056</comment>
+        <translation>vstupte do skupiny %1 (sudo usermod -aG %1 $USER) a pak se znovu přihlaste</translation>
+    </message>
+    <message>
+        <source>adattatore FTDI collegato</source>
+        <comment>2057</comment>
+        <translation>adaptér FTDI připojen</translation>
+    </message>
+    <message>
+        <source>nessun adattatore FTDI collegato</source>
+        <comment>2058</comment>
+        <translation>žádný adaptér FTDI nepřipojen</translation>
+    </message>
+    <message>
+        <source>numero di serie %1</source>
+        <comment>2059</comment>
+        <translation>sériové číslo %1</translation>
+    </message>
+    <message>
+        <source>%1 esiste e non è una cartella vuota: un backup precedente non viene mai sovrascritto</source>
+        <comment>2060</comment>
+        <translation>%1 existuje a není prázdnou složkou: dřívější záloha se nikdy nepřepisuje</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <comment>2061</comment>
+        <translation>Nelze vytvořit složku %1: %2</translation>
+    </message>
+    <message>
+        <source>il backup incompleto è stato rimosso: %1 non è stato creato</source>
+        <comment>2062</comment>
+        <translation>neúplná záloha byla odstraněna: %1 nebyla vytvořena</translation>
+    </message>
+    <message>
+        <source>Impossibile rinominare %1 in %2: %3</source>
+        <comment>2063</comment>
+        <translation>Nelze přejmenovat %1 na %2: %3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>2064</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DIVERSO</source>
+        <comment>2065</comment>
+        <translation>ODLIŠNÝ</translation>
+    </message>
+    <message>
+        <source>ILLEGGIBILE</source>
+        <comment>2066</comment>
+        <translation>NEČITELNÝ</translation>
+    </message>
+    <message>
+        <source>%1 di %2 file non corrispondono</source>
+        <comment>2067</comment>
+        <translation>%1 z %2 souborů nesouhlasí</translation>
+    </message>
+    <message>
+        <source>%1 non è un elenco di SHA-256 valido</source>
+        <comment>2068</comment>
+        <translation>%1 není platný seznam SHA-256</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere sullo standard output: %1</source>
+        <comment>2069</comment>
+        <translation>Nelze zapisovat na standardní výstup: %1</translation>
+    </message>
+    <message>
+        <source>lo standard output è un terminale: un&apos;immagine non viene mai scritta su un terminale</source>
+        <comment>2070</comment>
+        <translation>standardní výstup je terminál: obraz se do terminálu nikdy nezapisuje</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere lo standard input: %1</source>
+        <comment>2071</comment>
+        <translation>Nelze číst standardní vstup: %1</translation>
+    </message>
+    <message>
+        <source>--json non si può usare con l&apos;immagine sullo standard output</source>
+        <comment>2072</comment>
+        <translation>--json nelze použít s obrazem na standardním výstupu</translation>
+    </message>
+    <message>
+        <source>errore imprevisto</source>
+        <comment>2073</comment>
+        <translation>neočekávané selhání</translation>
+    </message>
+    <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>ovladač FTDI není nainstalován (ftd2xx.dll): žádný adaptér není dosažitelný</translation>
+    </message>
+    <message>
+        <source>un file normale</source>
+        <comment>2075</comment>
+        <translation>obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <comment>2076</comment>
+        <translation>složka</translation>
+    </message>
+    <message>
+        <source>una FIFO</source>
+        <comment>2077</comment>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <comment>2078</comment>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>un dispositivo a blocchi</source>
+        <comment>2079</comment>
+        <translation>blokové zařízení</translation>
+    </message>
+    <message>
+        <source>un dispositivo che non è un terminale</source>
+        <comment>2080</comment>
+        <translation>zařízení, které není terminál</translation>
+    </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Prostředí:
+  XDG_CONFIG_HOME  složka nastavení TRV2004 (výchozí ~/.config): mapa portů, přístupový kód a
+                   jazyková třída
+  LC_ALL, LC_MESSAGES, LANG  jazyk zpráv, dokud se nějaký nezvolí v okně TRV2004; C a POSIX dávají
+                             angličtinu
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Nastavení:
+  klíč registru HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (nebo stejný klíč pod
+  HKEY_CURRENT_USER): mapa portů, přístupový kód a jazyková třída. Jazyk zpráv je ten zvolený v okně
+  TRV2004, jinak jazyk Windows.
+</translation>
+    </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Čeká, až zařízení odpoví na portu z mapy portů nebo na adaptéru USB, a vypíše tento port (COMn nebo
+USB). Zařízení se hledá hned, pokaždé když se objeví port z mapy nebo adaptér FTDI, a navíc každých
+5 s; porty, které drží jiný program, zůstanou nedotčeny. Skončí se stavem 1, když žádné neodpoví do S
+sekund (výchozí: bez omezení) nebo při Ctrl+C. Pro skripty: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  vzdá to po S sekundách (desetinné číslo)</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola</source>
+        <comment>2084</comment>
+        <translation>Vypíše deník dílny od nejstarších záznamů: každou operaci se zařízením provedenou programy TRV2004 a trvctl
+na tomto počítači pro tohoto uživatele, s časem (místním), výsledkem, slotem a souborem. S --json záznamy
+tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
+  --since DATUM   záznamy od DATUM (RRRR-MM-DD, místní čas)
+  --until DATUM   záznamy do DATUM včetně
+  --search TEXT   záznamy, jejichž soubor, popis, rodina, zařízení nebo vozidlo obsahuje TEXT
+  --sha256 HASH   záznamy, jejichž soubor nebo data mají tento SHA-256 (nebo jeden, který tak začíná)
+  --csv           hodnoty oddělené čárkami; ';' a značka pořadí bajtů tam, kde je desetinným
+                  oddělovačem čárka</translation>
+    </message>
+    <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Porovná dva soubory obrazu: shodné, stejný základ se změněnými oblastmi, nebo jiný základ (nevzniklé ze
+stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Delší soubor, jehož konec tvoří jen
+0xFF, se bere jako doplněný. Končí stavem 0, ať je výsledek jakýkoli.</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
     <message>
         <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
         <translation>TRV2004: návrh a programování Lorenzo Ferraresi s týmem BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Deník operací</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Hledat soubor, popis, rodinu, zařízení, SPZ</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Otevřít složku souboru</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Exportovat CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Všechny operace</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Všechny výsledky</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Úspěšné</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Neúspěšné</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 z %2 záznamů</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1820,10 @@
     <message>
         <source>Collegamento automatico</source>
         <translation>Automatické připojení</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Deník operací</translation>
     </message>
 </context>
 <context>

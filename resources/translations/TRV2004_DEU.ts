@@ -751,6 +751,201 @@
         <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
     </message>
     <message>
+        <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
+        <comment>1900</comment>
+        <translation>Die Vorgänge laufen weiter: die Einträge des Protokolls bleiben im Speicher und werden so bald wie möglich geschrieben.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni era danneggiato: è stato messo da parte e ne è stato iniziato uno nuovo.</source>
+        <comment>1901</comment>
+        <translation>Das Vorgangsprotokoll war beschädigt: es wurde beiseitegelegt und ein neues begonnen.</translation>
+    </message>
+    <message>
+        <source>Righe illeggibili nel registro delle operazioni</source>
+        <comment>1902</comment>
+        <translation>Unlesbare Zeilen im Vorgangsprotokoll</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <comment>1910</comment>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <comment>1911</comment>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <comment>1912</comment>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <comment>1913</comment>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <comment>1914</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancellazione totale</source>
+        <comment>1915</comment>
+        <translation>Komplettlöschung</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <comment>1916</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Codifica</source>
+        <comment>1917</comment>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <comment>1918</comment>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <comment>1920</comment>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Durata (ms)</source>
+        <comment>1921</comment>
+        <translation>Dauer (ms)</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <comment>1922</comment>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <comment>1923</comment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <comment>1924</comment>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Interrotta</source>
+        <comment>1925</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <comment>1926</comment>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>1927</comment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <comment>1928</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <comment>1929</comment>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <comment>1930</comment>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>1931</comment>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia</source>
+        <comment>1932</comment>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <comment>1933</comment>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <comment>1934</comment>
+        <translation>Speicherplatz</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1935</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>1936</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>SHA-256 del file</source>
+        <comment>1937</comment>
+        <translation>SHA-256 der Datei</translation>
+    </message>
+    <message>
+        <source>SHA-256 dei dati</source>
+        <comment>1938</comment>
+        <translation>SHA-256 der Daten</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <comment>1939</comment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <comment>1940</comment>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <comment>1941</comment>
+        <translation>Fahrgestell (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <comment>1942</comment>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <comment>1943</comment>
+        <translation>Kundenreferenz</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <comment>1950</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Identische Abbilder</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Gleiche Basis, geänderte Bereiche:</translation>
+    </message>
+    <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Gerät getrennt:</translation>
@@ -765,12 +960,679 @@
         <comment>2902</comment>
         <translation>Automatisch verbunden:</translation>
     </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Andere Basis: die Abbilder stammen nicht vom selben Original</translation>
+    </message>
+    <message>
+        <source>Uso:</source>
+        <comment>2000</comment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di
+TRV2004. trvctl COMMAND --help mostra un solo comando.</source>
+        <comment>2001</comment>
+        <translation>Steuert ein Trevalion-Gerät aus einem Terminal oder einem Skript, mit den Einstellungen und Regeln von
+TRV2004. trvctl COMMAND --help zeigt einen einzelnen Befehl.</translation>
+    </message>
+    <message>
+        <source>Comandi:</source>
+        <comment>2002</comment>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Mostra la porta su cui risponde il dispositivo, le versioni di hardware e firmware, la famiglia ECU
+per cui è codificato, la descrizione e le lingue offerte (quelle della classe dell&apos;installazione),
+con * sulla lingua attuale.</source>
+        <comment>2003</comment>
+        <translation>Zeigt den Port, an dem das Gerät antwortet, seine Hardware- und Firmware-Version, die ECU-Familie, für
+die es kodiert ist, seine Beschreibung und die angebotenen Sprachen (die der Klasse der Installation),
+die aktuelle mit * markiert.</translation>
+    </message>
+    <message>
+        <source>Mostra quali dei quattro slot (ori, mod1, mod2, mod3) contengono un&apos;immagine, con le descrizioni di
+quelli modificati.</source>
+        <comment>2004</comment>
+        <translation>Zeigt, welche der vier Slots (ori, mod1, mod2, mod3) ein Abbild enthalten, mit den Beschreibungen der
+geänderten.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) nel file FILE. L&apos;immagine va in un file temporaneo accanto
+a FILE che prende il suo nome solo quando è completa: un errore o Ctrl+C non lasciano alcun file, e un
+FILE esistente è sostituito solo da un&apos;immagine intera. Con FILE - l&apos;immagine va sullo standard
+output, mai su un terminale.</source>
+        <comment>2005</comment>
+        <translation>Liest Slot SLOT (ori, mod1, mod2 oder mod3) in FILE. Das Abbild geht in eine temporäre Datei neben
+FILE, die erst vollständig deren Namen erhält: ein Fehler oder Strg+C hinterlässt keine Datei, und eine
+vorhandene FILE wird nur durch ein ganzes Abbild ersetzt. Mit FILE - geht das Abbild auf die
+Standardausgabe, nie auf ein Terminal.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
+        <comment>2006</comment>
+        <translation>Schreibt FILE in Slot SLOT, nach den Regeln der Übertragung im Fenster: das Gerät nennt den Teil der
+Datei, den es will, Blöcke aus 0xFF werden übersprungen, gleichförmige Blöcke gehen als ein
+Füllbefehl, und das Gerät prüft die Summe des Teils beim Schließen des Slots. Geänderte Slots
+(mod1..mod3) brauchen --description (1 bis 16 Zeichen) und ein Original auf dem Gerät; das Original
+(ori) kann nur geschrieben werden, wenn das Gerät keines hat und seine ECU es erlaubt. Mit FILE -
+wird das Abbild von der Standardeingabe gelesen (die Bestätigung braucht dann --yes). Fragt nach
+Bestätigung, außer mit --yes.
+  --description TEXT  die Beschreibung eines geänderten Slots
+  --verify            liest den Slot danach zurück und vergleicht ihn mit FILE, nennt den ersten
+                      abweichenden Offset (die 16-Bit-Summe des Geräts sieht sich aufhebende
+                      Fehler nicht)</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
+        <comment>2007</comment>
+        <translation>Löscht das geänderte Abbild von Slot SLOT (mod1, mod2 oder mod3). Fragt nach Bestätigung, außer mit
+--yes.</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;intero dispositivo, immagine originale compresa, dopo lo scambio seed/key con il codice di
+accesso dell&apos;installazione. Solo per il dispositivo standard. Chiede conferma se manca --yes.</source>
+        <comment>2008</comment>
+        <translation>Löscht das ganze Gerät samt Original-Abbild, nach dem Seed/Key-Austausch mit dem Zugangscode der
+Installation. Nur für das Standardgerät. Fragt nach Bestätigung, außer mit --yes.</translation>
+    </message>
+    <message>
+        <source>Senza operando elenca le lingue del dispositivo (quelle della classe dell&apos;installazione) per indice,
+con * sulla lingua attuale. Con un indice o un nome di quella lista ne fa la lingua del dispositivo.
+Chiede conferma se manca --yes.</source>
+        <comment>2009</comment>
+        <translation>Ohne Operand listet die Sprachen des Geräts (die der Klasse der Installation) nach Index, die
+aktuelle mit * markiert. Mit einem Index oder Namen aus dieser Liste wird sie die Sprache des Geräts.
+Fragt nach Bestätigung, außer mit --yes.</translation>
+    </message>
+    <message>
+        <source>Programma il firmware FILE (nome F + famiglia in tre cifre + ... + .FMW, un numero intero di blocchi
+da 1024 byte) nel dispositivo. Un dispositivo codificato accetta solo un firmware più recente della
+sua famiglia; uno non codificato viene codificato per la famiglia che FILE indica. Chiede conferma se
+manca --yes. Ctrl+C non ferma la trasmissione: un dispositivo interrotto a metà non avrebbe un
+firmware funzionante.</source>
+        <comment>2010</comment>
+        <translation>Programmiert die Firmware FILE (Name F + Familie in drei Ziffern + ... + .FMW, eine ganze Zahl von
+1024-Byte-Blöcken) in das Gerät. Ein kodiertes Gerät nimmt nur eine neuere Firmware seiner Familie;
+ein unkodiertes wird für die Familie kodiert, die FILE nennt. Fragt nach Bestätigung, außer mit
+--yes. Strg+C hält die Übertragung nicht an: ein mittendrin abgebrochenes Gerät hätte keine
+lauffähige Firmware.</translation>
+    </message>
+    <message>
+        <source>Legge ogni slot che contiene un&apos;immagine nella nuova cartella DIR: ori.ori, mod1.mod, mod2.mod,
+mod3.mod, poi SHA256SUMS (che sha256sum -c controlla così com&apos;è) e manifest.txt con la data (UTC),
+la porta, l&apos;identità del dispositivo e una riga per slot: slot, file, dimensione, SHA-256 e
+descrizione. I file vengono scritti in una cartella nascosta accanto a DIR, che prende il nome DIR solo
+a backup completo; dopo un errore viene rimossa. Non sovrascrive mai un backup precedente: una DIR che
+esiste e non è una cartella vuota viene rifiutata prima di leggere il dispositivo.</source>
+        <comment>2011</comment>
+        <translation>Liest jeden Slot, der ein Abbild enthält, in den neuen Ordner DIR: ori.ori, mod1.mod, mod2.mod,
+mod3.mod, dann SHA256SUMS (den sha256sum -c so prüft, wie er ist) und manifest.txt mit dem Datum
+(UTC), dem Port, der Identität des Geräts und einer Zeile je Slot: Slot, Datei, Größe, SHA-256 und
+Beschreibung. Die Dateien werden in einen versteckten Ordner neben DIR geschrieben, der erst bei
+vollständiger Sicherung den Namen DIR erhält; nach einem Fehler wird er entfernt. Überschreibt nie
+eine frühere Sicherung: ein DIR, das existiert und kein leerer Ordner ist, wird abgelehnt, bevor das
+Gerät gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) e lo confronta byte per byte con FILE; indica il primo
+offset diverso (o dove finisce il più corto) e termina allora con stato 1.</source>
+        <comment>2012</comment>
+        <translation>Liest Slot SLOT (ori, mod1, mod2 oder mod3) und vergleicht ihn Byte für Byte mit FILE; nennt den
+ersten abweichenden Offset (oder wo der kürzere endet) und endet dann mit Status 1.</translation>
+    </message>
+    <message>
+        <source>Elenca la mappa delle porte (COMn e il percorso del suo dispositivo) con ciò che il sistema dice di
+ogni porta senza aprirla: assente, permesso negato, non è una porta seriale o presente; e se è
+collegato un adattatore FTDI per il canale USB. Sotto una porta: il suo nome stabile in
+/dev/serial/by-id (da usare nella mappa delle porte, resta lo stesso in qualunque presa) e, per un
+adattatore USB, i suoi id di vendor e prodotto, produttore, nome del prodotto e numero di serie. Con
+--probe apre ogni porta un istante per sapere se è utilizzabile o occupata da un altro processo
+(aprire una porta seriale alza DTR e RTS, il che può resettare una scheda collegata). Non richiede un
+dispositivo.</source>
+        <comment>2013</comment>
+        <translation>Listet die Port-Zuordnung (COMn und der Pfad seines Geräts) mit dem, was das System über jeden Port
+sagt, ohne ihn zu öffnen: fehlt, keine Berechtigung, kein serieller Port oder vorhanden; und ob ein
+FTDI-Adapter für den USB-Kanal angeschlossen ist. Unter einem Port: sein fester Name unter
+/dev/serial/by-id (in der Port-Zuordnung verwenden, er bleibt an jeder Buchse gleich) und bei einem
+USB-Adapter Hersteller- und Produkt-ID, Hersteller, Produktname und Seriennummer. Mit --probe wird
+jeder Port kurz geöffnet, um zu sehen, ob er nutzbar ist oder ein anderer Prozess ihn hält (das Öffnen
+eines seriellen Ports hebt DTR und RTS, was eine angeschlossene Platine zurücksetzen kann). Braucht
+kein Gerät.</translation>
+    </message>
+    <message>
+        <source>Controlla una cartella di backup senza dispositivo: ogni file elencato in SHA256SUMS deve esserci con
+il suo SHA-256. Indica ogni file come sha256sum -c e termina con stato 1 se uno manca o differisce.</source>
+        <comment>2014</comment>
+        <translation>Prüft einen Sicherungsordner ohne Gerät: jede Datei, die SHA256SUMS nennt, muss mit ihrer SHA-256 da
+sein. Nennt jede Datei wie sha256sum -c und endet mit Status 1, wenn eine fehlt oder abweicht.</translation>
+    </message>
+    <message>
+        <source>Slot: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+I messaggi del dispositivo e del collegamento iniziano con il loro codice di risultato.
+
+Stato di uscita:
+  0  successo
+  1  un errore del dispositivo o del collegamento
+  2  uso errato
+  3  un file che non si può leggere o scrivere (o che il dispositivo non accetta)
+  4  rifiutato a una conferma
+
+Opzioni:
+</source>
+        <comment>2015</comment>
+        <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+Meldungen des Geräts und der Verbindung beginnen mit ihrem Ergebniscode.
+
+Exit-Status:
+  0  Erfolg
+  1  ein Fehler des Geräts oder der Verbindung
+  2  falscher Aufruf
+  3  eine Datei, die nicht gelesen oder geschrieben werden kann (oder die das Gerät nicht nimmt)
+  4  bei einer Bestätigung abgelehnt
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Verwaltet die ECU-Abbilder eines Trevalion-Geräts in seinem Fenster; trvctl erledigt dasselbe aus
+einem Terminal oder einem Skript.
+  -h, --help  zeigt diesen Text und endet
+  --version   zeigt die Version und endet
+Andere Optionen sind die von Qt (zum Beispiel -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (ein Port der Port-Zuordnung), ein Gerätepfad wie /dev/ttyUSB0 oder usb;
+                ohne sie wird das Gerät an jedem zugeordneten Port gesucht, dann über USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (ein Port der Port-Zuordnung), ein Gerätename wie \\.\COM7 oder usb;
+                ohne sie wird das Gerät an jedem zugeordneten Port gesucht, dann über USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  hängt an FILE ein Protokoll der Verbindung für den Support an: der geöffnete Port,
+                jeder gesendete (&gt;) und empfangene (&lt;) Rahmen hexadezimal mit der Uhrzeit und jeder
+                Ergebniscode (=); Zugangscode und Schlüssel sind maskiert (**)
+  --yes         beantwortet jede Bestätigung mit Ja
+  --json        gibt ein JSON-Objekt auf der Standardausgabe aus, auch bei einem Fehler
+  -h, --help    zeigt diesen Text; trvctl COMMAND --help zeigt den eines Befehls
+  --version     zeigt die Version
+
+</translation>
+    </message>
+    <message>
+        <source>all&apos;opzione %1 manca il valore</source>
+        <comment>2020</comment>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 non accetta un valore</source>
+        <comment>2021</comment>
+        <translation>Option %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta %1</source>
+        <comment>2022</comment>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>comando sconosciuto %1</source>
+        <comment>2023</comment>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>nessun comando indicato</source>
+        <comment>2024</comment>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per il comando %2</source>
+        <comment>2025</comment>
+        <translation>%1 gehört zum Befehl %2</translation>
+    </message>
+    <message>
+        <source>manca un operando per %1; uso: trvctl %2</source>
+        <comment>2026</comment>
+        <translation>fehlender Operand für %1; Aufruf: trvctl %2</translation>
+    </message>
+    <message>
+        <source>troppi operandi per %1; uso: trvctl %2</source>
+        <comment>2027</comment>
+        <translation>zu viele Operanden für %1; Aufruf: trvctl %2</translation>
+    </message>
+    <message>
+        <source>Provare &apos;trvctl --help&apos;.</source>
+        <comment>2028</comment>
+        <translation>Siehe &apos;trvctl --help&apos;.</translation>
+    </message>
+    <message>
+        <source>slot sconosciuto %1; gli slot sono ori, mod1, mod2, mod3</source>
+        <comment>2029</comment>
+        <translation>unbekannter Slot %1; die Slots sind ori, mod1, mod2, mod3</translation>
+    </message>
+    <message>
+        <source>si può cancellare solo un&apos;immagine modificata: mod1, mod2 o mod3</source>
+        <comment>2030</comment>
+        <translation>nur ein geändertes Abbild kann gelöscht werden: mod1, mod2 oder mod3</translation>
+    </message>
+    <message>
+        <source>--port %1: le porte vanno da COM1 a COM255</source>
+        <comment>2031</comment>
+        <translation>--port %1: die Ports reichen von COM1 bis COM255</translation>
+    </message>
+    <message>
+        <source>--port %1: indicare COMn, il percorso di un dispositivo o usb</source>
+        <comment>2032</comment>
+        <translation>--port %1: COMn, einen Gerätepfad oder usb angeben</translation>
+    </message>
+    <message>
+        <source>COM%1 non è nella mappa delle porte</source>
+        <comment>2033</comment>
+        <translation>COM%1 steht nicht in der Port-Zuordnung</translation>
+    </message>
+    <message>
+        <source>la linea non si può impostare</source>
+        <comment>2034</comment>
+        <translation>die Leitung lässt sich nicht einrichten</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere su %1</source>
+        <comment>2035</comment>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>il dispositivo contiene già un&apos;immagine originale</source>
+        <comment>2036</comment>
+        <translation>das Gerät enthält bereits ein Original-Abbild</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot contiene %1 byte, meno della parte scritta</source>
+        <comment>2037</comment>
+        <translation>Prüfung: der Slot enthält %1 Bytes, weniger als der geschriebene Teil</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot differisce da %1 all&apos;offset %2</source>
+        <comment>2038</comment>
+        <translation>Prüfung: der Slot weicht bei Offset %2 von %1 ab</translation>
+    </message>
+    <message>
+        <source>verificato</source>
+        <comment>2039</comment>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot %1 differisce da %2 all&apos;offset %3</source>
+        <comment>2040</comment>
+        <translation>Prüfung: Slot %1 weicht bei Offset %3 von %2 ab</translation>
+    </message>
+    <message>
+        <source> (lo slot contiene %1 byte, il file %2)</source>
+        <comment>2041</comment>
+        <translation> (der Slot enthält %1 Bytes, die Datei %2)</translation>
+    </message>
+    <message>
+        <source>verificato: lo slot %1 e %2 sono identici (%3 byte)</source>
+        <comment>2042</comment>
+        <translation>geprüft: Slot %1 und %2 sind gleich (%3 Bytes)</translation>
+    </message>
+    <message>
+        <source>firmware %1: si può cancellare solo il dispositivo standard</source>
+        <comment>2043</comment>
+        <translation>Firmware %1: nur das Standardgerät kann gelöscht werden</translation>
+    </message>
+    <message>
+        <source>il dispositivo non offre la lingua %1; trvctl language le elenca</source>
+        <comment>2044</comment>
+        <translation>das Gerät bietet keine Sprache %1; trvctl language listet sie</translation>
+    </message>
+    <message>
+        <source>%1: %2 byte</source>
+        <comment>2045</comment>
+        <translation>%1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>rifiutato: nulla è stato modificato</source>
+        <comment>2046</comment>
+        <translation>abgelehnt: nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>s/N</source>
+        <comment>2047</comment>
+        <translation>j/N</translation>
+    </message>
+    <message>
+        <source>s,si,sì</source>
+        <comment>2048</comment>
+        <translation>j,ja</translation>
+    </message>
+    <message>
+        <source>assente</source>
+        <comment>2049</comment>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <comment>2050</comment>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>occupata da un altro processo</source>
+        <comment>2051</comment>
+        <translation>von einem anderen Prozess gehalten</translation>
+    </message>
+    <message>
+        <source>utilizzabile</source>
+        <comment>2052</comment>
+        <translation>nutzbar</translation>
+    </message>
+    <message>
+        <source>non utilizzabile</source>
+        <comment>2053</comment>
+        <translation>nicht nutzbar</translation>
+    </message>
+    <message>
+        <source>non è una porta seriale</source>
+        <comment>2054</comment>
+        <translation>kein serieller Port</translation>
+    </message>
+    <message>
+        <source>presente</source>
+        <comment>2055</comment>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>entrare nel gruppo %1 (sudo usermod -aG %1 $USER), poi accedere di nuovo</source>
+        <comment>2056</comment>
+        <translation>der Gruppe %1 beitreten (sudo usermod -aG %1 $USER), dann neu anmelden</translation>
+    </message>
+    <message>
+        <source>adattatore FTDI collegato</source>
+        <comment>2057</comment>
+        <translation>FTDI-Adapter angeschlossen</translation>
+    </message>
+    <message>
+        <source>nessun adattatore FTDI collegato</source>
+        <comment>2058</comment>
+        <translation>kein FTDI-Adapter angeschlossen</translation>
+    </message>
+    <message>
+        <source>numero di serie %1</source>
+        <comment>2059</comment>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>%1 esiste e non è una cartella vuota: un backup precedente non viene mai sovrascritto</source>
+        <comment>2060</comment>
+        <translation>%1 existiert und ist kein leerer Ordner: eine frühere Sicherung wird nie überschrieben</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <comment>2061</comment>
+        <translation>Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>il backup incompleto è stato rimosso: %1 non è stato creato</source>
+        <comment>2062</comment>
+        <translation>die unvollständige Sicherung wurde entfernt: %1 wurde nicht angelegt</translation>
+    </message>
+    <message>
+        <source>Impossibile rinominare %1 in %2: %3</source>
+        <comment>2063</comment>
+        <translation>%1 kann nicht in %2 umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>2064</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DIVERSO</source>
+        <comment>2065</comment>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>ILLEGGIBILE</source>
+        <comment>2066</comment>
+        <translation>UNLESBAR</translation>
+    </message>
+    <message>
+        <source>%1 di %2 file non corrispondono</source>
+        <comment>2067</comment>
+        <translation>%1 von %2 Dateien stimmen nicht</translation>
+    </message>
+    <message>
+        <source>%1 non è un elenco di SHA-256 valido</source>
+        <comment>2068</comment>
+        <translation>%1 ist keine gültige Liste von SHA-256-Summen</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere sullo standard output: %1</source>
+        <comment>2069</comment>
+        <translation>Die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>lo standard output è un terminale: un&apos;immagine non viene mai scritta su un terminale</source>
+        <comment>2070</comment>
+        <translation>die Standardausgabe ist ein Terminal: ein Abbild wird nie auf ein Terminal geschrieben</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere lo standard input: %1</source>
+        <comment>2071</comment>
+        <translation>Die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>--json non si può usare con l&apos;immagine sullo standard output</source>
+        <comment>2072</comment>
+        <translation>--json ist mit dem Abbild auf der Standardausgabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>errore imprevisto</source>
+        <comment>2073</comment>
+        <translation>unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>FTDI-Treiber nicht installiert (ftd2xx.dll): kein Adapter erreichbar</translation>
+    </message>
+    <message>
+        <source>un file normale</source>
+        <comment>2075</comment>
+        <translation>eine normale Datei</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <comment>2076</comment>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>una FIFO</source>
+        <comment>2077</comment>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <comment>2078</comment>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>un dispositivo a blocchi</source>
+        <comment>2079</comment>
+        <translation>ein Blockgerät</translation>
+    </message>
+    <message>
+        <source>un dispositivo che non è un terminale</source>
+        <comment>2080</comment>
+        <translation>ein Gerät, das kein Terminal ist</translation>
+    </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Umgebung:
+  XDG_CONFIG_HOME  der Ordner der Einstellungen von TRV2004 (Vorgabe ~/.config): Port-Zuordnung,
+                   Zugangscode und Sprachklasse
+  LC_ALL, LC_MESSAGES, LANG  die Sprache der Meldungen, bis im Fenster von TRV2004 eine gewählt ist;
+                             C und POSIX ergeben Englisch
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Einstellungen:
+  der Registrierungsschlüssel HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (oder derselbe Schlüssel
+  unter HKEY_CURRENT_USER): Port-Zuordnung, Zugangscode und Sprachklasse. Die Sprache der Meldungen ist
+  die im Fenster von TRV2004 gewählte, sonst die von Windows.
+</translation>
+    </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Wartet, bis ein Gerät an einem Port der Port-Zuordnung oder am USB-Adapter antwortet, und gibt diesen
+Port aus (COMn oder USB). Das Gerät wird sofort gesucht, jedes Mal wenn ein Port der Zuordnung oder ein
+FTDI-Adapter erscheint, und außerdem alle 5 s; Ports, die ein anderes Programm hält, bleiben unberührt.
+Endet mit Status 1, wenn binnen S Sekunden keines antwortet (Vorgabe: ohne Grenze) oder bei Strg+C.
+Für Skripte: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  gibt nach S Sekunden auf (eine Dezimalzahl)</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola</source>
+        <comment>2084</comment>
+        <translation>Listet das Werkstattprotokoll, älteste zuerst: jeden Vorgang an einem Gerät durch TRV2004 und trvctl
+auf diesem Computer für diesen Benutzer, mit Zeit (lokal), Ergebnis, Slot und Datei. Mit --json die
+Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabellenkalkulation.
+  --since DATUM   Einträge ab DATUM (JJJJ-MM-TT, lokal)
+  --until DATUM   Einträge bis einschließlich DATUM
+  --search TEXT   Einträge, deren Datei, Beschreibung, Familie, Gerät oder Fahrzeug TEXT enthält
+  --sha256 HASH   Einträge, deren Datei oder Gerätedaten diesen SHA-256 haben (oder einen, der so beginnt)
+  --csv           durch Kommas getrennte Werte; ';' und eine Byte-Order-Mark, wo das Dezimaltrennzeichen
+                  ein Komma ist</translation>
+    </message>
+    <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Vergleicht zwei Abbilddateien: identisch, dieselbe Basis mit den geänderten Bereichen oder eine andere
+Basis (nicht aus demselben Original oder gekürzt). Listet die Bereiche (Offset und Länge). Eine längere
+Datei, deren Ende nur aus 0xFF besteht, gilt als aufgefüllt. Endet mit Status 0, wie das Urteil auch lautet.</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
     <message>
         <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
         <translation>TRV2004: Entwurf und Programmierung von Lorenzo Ferraresi mit dem Team BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Vorgangsprotokoll</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Datei, Beschreibung, Familie, Gerät, Kennzeichen suchen</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Ordner der Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Alle Vorgänge</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Alle Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 von %2 Einträgen</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1832,10 @@
     <message>
         <source>Collegamento automatico</source>
         <translation>Automatische Verbindung</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Vorgangsprotokoll</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,201 @@
         <translation>The image read from the TREVALION has not been saved and will be lost. Continue without saving it?</translation>
     </message>
     <message>
+        <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
+        <comment>1900</comment>
+        <translation>Operations go on: the journal entries are kept in memory and written as soon as possible.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni era danneggiato: è stato messo da parte e ne è stato iniziato uno nuovo.</source>
+        <comment>1901</comment>
+        <translation>The operations journal was damaged: it has been set aside and a new one started.</translation>
+    </message>
+    <message>
+        <source>Righe illeggibili nel registro delle operazioni</source>
+        <comment>1902</comment>
+        <translation>Unreadable lines in the operations journal</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <comment>1910</comment>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <comment>1911</comment>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <comment>1912</comment>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <comment>1913</comment>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <comment>1914</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancellazione totale</source>
+        <comment>1915</comment>
+        <translation>Full erase</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <comment>1916</comment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Codifica</source>
+        <comment>1917</comment>
+        <translation>Coding</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <comment>1918</comment>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <comment>1920</comment>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Durata (ms)</source>
+        <comment>1921</comment>
+        <translation>Duration (ms)</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <comment>1922</comment>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <comment>1923</comment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <comment>1924</comment>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Interrotta</source>
+        <comment>1925</comment>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <comment>1926</comment>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>1927</comment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <comment>1928</comment>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <comment>1929</comment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <comment>1930</comment>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>1931</comment>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia</source>
+        <comment>1932</comment>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <comment>1933</comment>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <comment>1934</comment>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1935</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>1936</comment>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>SHA-256 del file</source>
+        <comment>1937</comment>
+        <translation>File SHA-256</translation>
+    </message>
+    <message>
+        <source>SHA-256 dei dati</source>
+        <comment>1938</comment>
+        <translation>Data SHA-256</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <comment>1939</comment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <comment>1940</comment>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <comment>1941</comment>
+        <translation>Chassis (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <comment>1942</comment>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <comment>1943</comment>
+        <translation>Customer reference</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <comment>1950</comment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Identical images</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Same base, changed regions:</translation>
+    </message>
+    <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Device disconnected:</translation>
@@ -765,12 +960,673 @@
         <comment>2902</comment>
         <translation>Connected automatically:</translation>
     </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Different base: the images do not come from the same original</translation>
+    </message>
+    <message>
+        <source>Uso:</source>
+        <comment>2000</comment>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di
+TRV2004. trvctl COMMAND --help mostra un solo comando.</source>
+        <comment>2001</comment>
+        <translation>Drives a Trevalion device from a terminal or a script, with the settings and rules of
+TRV2004. trvctl COMMAND --help shows one command.</translation>
+    </message>
+    <message>
+        <source>Comandi:</source>
+        <comment>2002</comment>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Mostra la porta su cui risponde il dispositivo, le versioni di hardware e firmware, la famiglia ECU
+per cui è codificato, la descrizione e le lingue offerte (quelle della classe dell&apos;installazione),
+con * sulla lingua attuale.</source>
+        <comment>2003</comment>
+        <translation>Shows the port the device answers on, its hardware and firmware versions, the ECU family it is coded
+for, its description and the languages it offers (those of the installation&apos;s class), the current one
+marked with *.</translation>
+    </message>
+    <message>
+        <source>Mostra quali dei quattro slot (ori, mod1, mod2, mod3) contengono un&apos;immagine, con le descrizioni di
+quelli modificati.</source>
+        <comment>2004</comment>
+        <translation>Shows which of the four slots (ori, mod1, mod2, mod3) hold an image, with the descriptions of the
+modified ones.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) nel file FILE. L&apos;immagine va in un file temporaneo accanto
+a FILE che prende il suo nome solo quando è completa: un errore o Ctrl+C non lasciano alcun file, e un
+FILE esistente è sostituito solo da un&apos;immagine intera. Con FILE - l&apos;immagine va sullo standard
+output, mai su un terminale.</source>
+        <comment>2005</comment>
+        <translation>Reads slot SLOT (ori, mod1, mod2 or mod3) into FILE. The image goes to a temporary file beside FILE
+that takes its name only when complete: an error or Ctrl+C leaves no file behind, and an existing
+FILE is replaced only by a whole image. With FILE - the image goes to standard output, never to a
+terminal.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
+        <comment>2006</comment>
+        <translation>Writes FILE into slot SLOT, with the rules of the window&apos;s upload: the device names the part of the
+file it wants, blocks of 0xFF are skipped, uniform blocks travel as one fill command, and the device
+checks the sum of the part when the slot is closed. Modified slots (mod1..mod3) need --description
+(1 to 16 characters) and an original already on the device; the original (ori) can be written only
+when the device has none and its ECU allows it. With FILE - the image is read from standard input
+(the confirmation then needs --yes). Asks for confirmation unless --yes.
+  --description TEXT  the description kept with a modified slot
+  --verify            read the slot back afterwards and compare it with FILE, naming the first
+                      offset that differs (the device&apos;s 16-bit sum cannot see errors that cancel)</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
+        <comment>2007</comment>
+        <translation>Deletes the modified image of slot SLOT (mod1, mod2 or mod3). Asks for confirmation unless --yes.</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;intero dispositivo, immagine originale compresa, dopo lo scambio seed/key con il codice di
+accesso dell&apos;installazione. Solo per il dispositivo standard. Chiede conferma se manca --yes.</source>
+        <comment>2008</comment>
+        <translation>Erases the whole device, original image included, after the seed/key exchange with the
+installation&apos;s access code. Offered for the standard device only. Asks for confirmation unless --yes.</translation>
+    </message>
+    <message>
+        <source>Senza operando elenca le lingue del dispositivo (quelle della classe dell&apos;installazione) per indice,
+con * sulla lingua attuale. Con un indice o un nome di quella lista ne fa la lingua del dispositivo.
+Chiede conferma se manca --yes.</source>
+        <comment>2009</comment>
+        <translation>Without an operand lists the device&apos;s languages (those of the installation&apos;s class) by device index,
+the current one marked with *. With a device index or a name from that list, makes it the device&apos;s
+language. Asks for confirmation unless --yes.</translation>
+    </message>
+    <message>
+        <source>Programma il firmware FILE (nome F + famiglia in tre cifre + ... + .FMW, un numero intero di blocchi
+da 1024 byte) nel dispositivo. Un dispositivo codificato accetta solo un firmware più recente della
+sua famiglia; uno non codificato viene codificato per la famiglia che FILE indica. Chiede conferma se
+manca --yes. Ctrl+C non ferma la trasmissione: un dispositivo interrotto a metà non avrebbe un
+firmware funzionante.</source>
+        <comment>2010</comment>
+        <translation>Programs firmware FILE (named F + family in three digits + ... + .FMW, a whole number of 1024-byte
+blocks) into the device. A coded device takes only a newer firmware of its own family; an uncoded one
+is coded for the family that FILE names. Asks for confirmation unless --yes. Ctrl+C does not stop the
+transfer: a device cut off halfway would have no working firmware.</translation>
+    </message>
+    <message>
+        <source>Legge ogni slot che contiene un&apos;immagine nella nuova cartella DIR: ori.ori, mod1.mod, mod2.mod,
+mod3.mod, poi SHA256SUMS (che sha256sum -c controlla così com&apos;è) e manifest.txt con la data (UTC),
+la porta, l&apos;identità del dispositivo e una riga per slot: slot, file, dimensione, SHA-256 e
+descrizione. I file vengono scritti in una cartella nascosta accanto a DIR, che prende il nome DIR solo
+a backup completo; dopo un errore viene rimossa. Non sovrascrive mai un backup precedente: una DIR che
+esiste e non è una cartella vuota viene rifiutata prima di leggere il dispositivo.</source>
+        <comment>2011</comment>
+        <translation>Reads every slot that holds an image into the new folder DIR: ori.ori, mod1.mod, mod2.mod, mod3.mod,
+then SHA256SUMS (which sha256sum -c checks as it is) and manifest.txt with the date (UTC), the port,
+the device&apos;s identity and one line per slot: slot, file, size, SHA-256 and description. The files
+are written into a hidden folder beside DIR, which takes the name DIR only when the backup is
+complete; after an error it is removed. Never overwrites an earlier backup: a DIR that exists and is
+not an empty folder is refused before the device is read.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) e lo confronta byte per byte con FILE; indica il primo
+offset diverso (o dove finisce il più corto) e termina allora con stato 1.</source>
+        <comment>2012</comment>
+        <translation>Reads slot SLOT (ori, mod1, mod2 or mod3) and compares it with FILE byte for byte; names the first
+offset that differs (or where the shorter one ends) and then ends with status 1.</translation>
+    </message>
+    <message>
+        <source>Elenca la mappa delle porte (COMn e il percorso del suo dispositivo) con ciò che il sistema dice di
+ogni porta senza aprirla: assente, permesso negato, non è una porta seriale o presente; e se è
+collegato un adattatore FTDI per il canale USB. Sotto una porta: il suo nome stabile in
+/dev/serial/by-id (da usare nella mappa delle porte, resta lo stesso in qualunque presa) e, per un
+adattatore USB, i suoi id di vendor e prodotto, produttore, nome del prodotto e numero di serie. Con
+--probe apre ogni porta un istante per sapere se è utilizzabile o occupata da un altro processo
+(aprire una porta seriale alza DTR e RTS, il che può resettare una scheda collegata). Non richiede un
+dispositivo.</source>
+        <comment>2013</comment>
+        <translation>Lists the port map (COMn and its device path) with what the system tells of each port without opening
+it: missing, no permission, not a serial port, or present; and whether an FTDI adapter is attached
+for the USB channel. Below a port: its stable name under /dev/serial/by-id (use it in the port map, it
+stays whichever socket the adapter is in) and, for a USB adapter, its vendor and product ids, maker,
+product name and serial number. With --probe each port is opened for a moment to tell whether it is
+usable or held by another process (opening a serial port raises DTR and RTS, which can reset an
+attached board). Needs no device.</translation>
+    </message>
+    <message>
+        <source>Controlla una cartella di backup senza dispositivo: ogni file elencato in SHA256SUMS deve esserci con
+il suo SHA-256. Indica ogni file come sha256sum -c e termina con stato 1 se uno manca o differisce.</source>
+        <comment>2014</comment>
+        <translation>Checks a backup folder without a device: every file that SHA256SUMS lists must be there with its
+SHA-256. Names each file as sha256sum -c does and ends with status 1 when one is missing or differs.</translation>
+    </message>
+    <message>
+        <source>Slot: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+I messaggi del dispositivo e del collegamento iniziano con il loro codice di risultato.
+
+Stato di uscita:
+  0  successo
+  1  un errore del dispositivo o del collegamento
+  2  uso errato
+  3  un file che non si può leggere o scrivere (o che il dispositivo non accetta)
+  4  rifiutato a una conferma
+
+Opzioni:
+</source>
+        <comment>2015</comment>
+        <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+Messages of the device and of the link start with their result code.
+
+Exit status:
+  0  success
+  1  a device or link error
+  2  wrong usage
+  3  a file that cannot be read or written (or that the device cannot take)
+  4  declined at a confirmation
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Manages the ECU images of a Trevalion device from its window; trvctl does the same work from a
+terminal or a script.
+  -h, --help  show this text and exit
+  --version   show the version and exit
+Other options are Qt&apos;s (for instance -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (a port of the port map), a device path such as /dev/ttyUSB0, or usb;
+                without it the device is looked for on every mapped port, then on USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (a port of the port map), a device name such as \\.\COM7, or usb;
+                without it the device is looked for on every mapped port, then on USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  append a trace of the link to FILE for support: the port opened, every frame
+                sent (&gt;) and received (&lt;) in hex with the time, and each result code (=); the
+                access code and the key are masked (**)
+  --yes         answer yes to every confirmation
+  --json        print one JSON object on standard output, for a failure too
+  -h, --help    show this text; trvctl COMMAND --help shows a command&apos;s
+  --version     show the version
+
+</translation>
+    </message>
+    <message>
+        <source>all&apos;opzione %1 manca il valore</source>
+        <comment>2020</comment>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 non accetta un valore</source>
+        <comment>2021</comment>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta %1</source>
+        <comment>2022</comment>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>comando sconosciuto %1</source>
+        <comment>2023</comment>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>nessun comando indicato</source>
+        <comment>2024</comment>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per il comando %2</source>
+        <comment>2025</comment>
+        <translation>%1 belongs to the %2 command</translation>
+    </message>
+    <message>
+        <source>manca un operando per %1; uso: trvctl %2</source>
+        <comment>2026</comment>
+        <translation>missing operand for %1; usage: trvctl %2</translation>
+    </message>
+    <message>
+        <source>troppi operandi per %1; uso: trvctl %2</source>
+        <comment>2027</comment>
+        <translation>too many operands for %1; usage: trvctl %2</translation>
+    </message>
+    <message>
+        <source>Provare &apos;trvctl --help&apos;.</source>
+        <comment>2028</comment>
+        <translation>Try &apos;trvctl --help&apos;.</translation>
+    </message>
+    <message>
+        <source>slot sconosciuto %1; gli slot sono ori, mod1, mod2, mod3</source>
+        <comment>2029</comment>
+        <translation>unknown slot %1; slots are ori, mod1, mod2, mod3</translation>
+    </message>
+    <message>
+        <source>si può cancellare solo un&apos;immagine modificata: mod1, mod2 o mod3</source>
+        <comment>2030</comment>
+        <translation>only a modified image can be deleted: mod1, mod2 or mod3</translation>
+    </message>
+    <message>
+        <source>--port %1: le porte vanno da COM1 a COM255</source>
+        <comment>2031</comment>
+        <translation>--port %1: ports run from COM1 to COM255</translation>
+    </message>
+    <message>
+        <source>--port %1: indicare COMn, il percorso di un dispositivo o usb</source>
+        <comment>2032</comment>
+        <translation>--port %1: give COMn, a device path or usb</translation>
+    </message>
+    <message>
+        <source>COM%1 non è nella mappa delle porte</source>
+        <comment>2033</comment>
+        <translation>COM%1 is not in the port map</translation>
+    </message>
+    <message>
+        <source>la linea non si può impostare</source>
+        <comment>2034</comment>
+        <translation>the line cannot be set up</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere su %1</source>
+        <comment>2035</comment>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>il dispositivo contiene già un&apos;immagine originale</source>
+        <comment>2036</comment>
+        <translation>the device already holds an original image</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot contiene %1 byte, meno della parte scritta</source>
+        <comment>2037</comment>
+        <translation>verify: the slot holds %1 bytes, fewer than the part written</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot differisce da %1 all&apos;offset %2</source>
+        <comment>2038</comment>
+        <translation>verify: the slot differs from %1 at offset %2</translation>
+    </message>
+    <message>
+        <source>verificato</source>
+        <comment>2039</comment>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot %1 differisce da %2 all&apos;offset %3</source>
+        <comment>2040</comment>
+        <translation>verify: slot %1 differs from %2 at offset %3</translation>
+    </message>
+    <message>
+        <source> (lo slot contiene %1 byte, il file %2)</source>
+        <comment>2041</comment>
+        <translation> (the slot holds %1 bytes, the file %2)</translation>
+    </message>
+    <message>
+        <source>verificato: lo slot %1 e %2 sono identici (%3 byte)</source>
+        <comment>2042</comment>
+        <translation>verified: slot %1 and %2 are identical (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>firmware %1: si può cancellare solo il dispositivo standard</source>
+        <comment>2043</comment>
+        <translation>firmware %1: only the standard device can be erased</translation>
+    </message>
+    <message>
+        <source>il dispositivo non offre la lingua %1; trvctl language le elenca</source>
+        <comment>2044</comment>
+        <translation>the device offers no language %1; trvctl language lists them</translation>
+    </message>
+    <message>
+        <source>%1: %2 byte</source>
+        <comment>2045</comment>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>rifiutato: nulla è stato modificato</source>
+        <comment>2046</comment>
+        <translation>declined: nothing was changed</translation>
+    </message>
+    <message>
+        <source>s/N</source>
+        <comment>2047</comment>
+        <translation>y/N</translation>
+    </message>
+    <message>
+        <source>s,si,sì</source>
+        <comment>2048</comment>
+        <translation>y,yes</translation>
+    </message>
+    <message>
+        <source>assente</source>
+        <comment>2049</comment>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <comment>2050</comment>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>occupata da un altro processo</source>
+        <comment>2051</comment>
+        <translation>held by another process</translation>
+    </message>
+    <message>
+        <source>utilizzabile</source>
+        <comment>2052</comment>
+        <translation>usable</translation>
+    </message>
+    <message>
+        <source>non utilizzabile</source>
+        <comment>2053</comment>
+        <translation>not usable</translation>
+    </message>
+    <message>
+        <source>non è una porta seriale</source>
+        <comment>2054</comment>
+        <translation>not a serial port</translation>
+    </message>
+    <message>
+        <source>presente</source>
+        <comment>2055</comment>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>entrare nel gruppo %1 (sudo usermod -aG %1 $USER), poi accedere di nuovo</source>
+        <comment>2056</comment>
+        <translation>join group %1 (sudo usermod -aG %1 $USER), then log in again</translation>
+    </message>
+    <message>
+        <source>adattatore FTDI collegato</source>
+        <comment>2057</comment>
+        <translation>FTDI adapter attached</translation>
+    </message>
+    <message>
+        <source>nessun adattatore FTDI collegato</source>
+        <comment>2058</comment>
+        <translation>no FTDI adapter attached</translation>
+    </message>
+    <message>
+        <source>numero di serie %1</source>
+        <comment>2059</comment>
+        <translation>serial %1</translation>
+    </message>
+    <message>
+        <source>%1 esiste e non è una cartella vuota: un backup precedente non viene mai sovrascritto</source>
+        <comment>2060</comment>
+        <translation>%1 exists and is not an empty folder: an earlier backup is never overwritten</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <comment>2061</comment>
+        <translation>Unable to create folder %1: %2</translation>
+    </message>
+    <message>
+        <source>il backup incompleto è stato rimosso: %1 non è stato creato</source>
+        <comment>2062</comment>
+        <translation>the incomplete backup was removed: %1 was not made</translation>
+    </message>
+    <message>
+        <source>Impossibile rinominare %1 in %2: %3</source>
+        <comment>2063</comment>
+        <translation>Unable to rename %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>2064</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DIVERSO</source>
+        <comment>2065</comment>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>ILLEGGIBILE</source>
+        <comment>2066</comment>
+        <translation>UNREADABLE</translation>
+    </message>
+    <message>
+        <source>%1 di %2 file non corrispondono</source>
+        <comment>2067</comment>
+        <translation>%1 of %2 files do not match</translation>
+    </message>
+    <message>
+        <source>%1 non è un elenco di SHA-256 valido</source>
+        <comment>2068</comment>
+        <translation>%1 is not a valid list of SHA-256 sums</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere sullo standard output: %1</source>
+        <comment>2069</comment>
+        <translation>Unable to write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>lo standard output è un terminale: un&apos;immagine non viene mai scritta su un terminale</source>
+        <comment>2070</comment>
+        <translation>standard output is a terminal: an image is never written to a terminal</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere lo standard input: %1</source>
+        <comment>2071</comment>
+        <translation>Unable to read standard input: %1</translation>
+    </message>
+    <message>
+        <source>--json non si può usare con l&apos;immagine sullo standard output</source>
+        <comment>2072</comment>
+        <translation>--json cannot be used with the image on standard output</translation>
+    </message>
+    <message>
+        <source>errore imprevisto</source>
+        <comment>2073</comment>
+        <translation>unexpected failure</translation>
+    </message>
+    <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>FTDI driver not installed (ftd2xx.dll): no adapter can be reached</translation>
+    </message>
+    <message>
+        <source>un file normale</source>
+        <comment>2075</comment>
+        <translation>a regular file</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <comment>2076</comment>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>una FIFO</source>
+        <comment>2077</comment>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <comment>2078</comment>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>un dispositivo a blocchi</source>
+        <comment>2079</comment>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>un dispositivo che non è un terminale</source>
+        <comment>2080</comment>
+        <translation>a device that is not a terminal</translation>
+    </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Environment:
+  XDG_CONFIG_HOME  the folder of TRV2004&apos;s settings (default ~/.config): the port map, the
+                   access code and the language class
+  LC_ALL, LC_MESSAGES, LANG  the language of the messages until one is chosen in the window of
+                             TRV2004; C and POSIX give English
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Settings:
+  the registry key HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (or the same key under
+  HKEY_CURRENT_USER): the port map, the access code and the language class. The language of
+  the program&apos;s messages is the one chosen in TRV2004&apos;s window, else Windows&apos; own.
+</translation>
+    </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Waits until a device answers on a port of the port map or on the USB adapter, and prints that port
+(COMn or USB). The device is looked for at once, whenever a port of the map or an FTDI adapter
+appears, and every 5 s besides; ports held by another program are left alone. Ends with status 1
+when none answered within S seconds (default: no limit) or at Ctrl+C. For scripts:
+trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  give up after S seconds (a decimal number)</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola</source>
+        <comment>2084</comment>
+        <translation>Lists the workshop journal, oldest first: every operation on a device by TRV2004 and trvctl on this
+computer for this user, with its time (local), result, slot and file. With --json the entries as the
+journal keeps them; with --csv a table for a spreadsheet.
+  --since DATE    entries from DATE (YYYY-MM-DD, local) on
+  --until DATE    entries up to and including DATE
+  --search TEXT   entries whose file, description, family, device or vehicle holds TEXT
+  --sha256 HASH   entries whose file or device bytes have this SHA-256 (or one that begins so)
+  --csv           comma-separated values; ';' and a byte-order mark where the decimal separator is a
+                  comma</translation>
+    </message>
+    <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Compares two image files: identical, the same base with the regions that were changed, or a different
+base (not made from the same original, or cut short). Lists the regions (offset and length). A longer
+file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the verdict.</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
     <message>
         <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
         <translation>TRV2004: design and programming by Lorenzo Ferraresi, with the BRUMANTIS team</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Operations journal</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Search file, description, family, device, plate</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Open the file&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>All operations</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 of %2 entries</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1826,10 @@
     <message>
         <source>Collegamento automatico</source>
         <translation>Automatic connection</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Operations journal</translation>
     </message>
 </context>
 <context>

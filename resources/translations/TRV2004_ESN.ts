@@ -751,6 +751,201 @@
         <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
     </message>
     <message>
+        <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
+        <comment>1900</comment>
+        <translation>Las operaciones continúan: las entradas del registro quedan en memoria y se escribirán en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni era danneggiato: è stato messo da parte e ne è stato iniziato uno nuovo.</source>
+        <comment>1901</comment>
+        <translation>El registro de operaciones estaba dañado: se ha apartado y se ha iniciado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Righe illeggibili nel registro delle operazioni</source>
+        <comment>1902</comment>
+        <translation>Líneas ilegibles en el registro de operaciones</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <comment>1910</comment>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <comment>1911</comment>
+        <translation>Inspección</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <comment>1912</comment>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <comment>1913</comment>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <comment>1914</comment>
+        <translation>Borrado</translation>
+    </message>
+    <message>
+        <source>Cancellazione totale</source>
+        <comment>1915</comment>
+        <translation>Borrado total</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <comment>1916</comment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Codifica</source>
+        <comment>1917</comment>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <comment>1918</comment>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <comment>1920</comment>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Durata (ms)</source>
+        <comment>1921</comment>
+        <translation>Duración (ms)</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <comment>1922</comment>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <comment>1923</comment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <comment>1924</comment>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Interrotta</source>
+        <comment>1925</comment>
+        <translation>Interrumpida</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <comment>1926</comment>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>1927</comment>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <comment>1928</comment>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <comment>1929</comment>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <comment>1930</comment>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>1931</comment>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia</source>
+        <comment>1932</comment>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <comment>1933</comment>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <comment>1934</comment>
+        <translation>Ranura</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1935</comment>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>1936</comment>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>SHA-256 del file</source>
+        <comment>1937</comment>
+        <translation>SHA-256 del archivo</translation>
+    </message>
+    <message>
+        <source>SHA-256 dei dati</source>
+        <comment>1938</comment>
+        <translation>SHA-256 de los datos</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <comment>1939</comment>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <comment>1940</comment>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <comment>1941</comment>
+        <translation>Bastidor (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <comment>1942</comment>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <comment>1943</comment>
+        <translation>Referencia del cliente</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <comment>1950</comment>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Imágenes idénticas</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Misma base, regiones modificadas:</translation>
+    </message>
+    <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Dispositivo desconectado:</translation>
@@ -765,12 +960,675 @@
         <comment>2902</comment>
         <translation>Conectado automáticamente:</translation>
     </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base diferente: las imágenes no proceden del mismo original</translation>
+    </message>
+    <message>
+        <source>Uso:</source>
+        <comment>2000</comment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di
+TRV2004. trvctl COMMAND --help mostra un solo comando.</source>
+        <comment>2001</comment>
+        <translation>Controla un dispositivo Trevalion desde un terminal o un script, con los ajustes y las reglas de
+TRV2004. trvctl COMMAND --help muestra un solo comando.</translation>
+    </message>
+    <message>
+        <source>Comandi:</source>
+        <comment>2002</comment>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Mostra la porta su cui risponde il dispositivo, le versioni di hardware e firmware, la famiglia ECU
+per cui è codificato, la descrizione e le lingue offerte (quelle della classe dell&apos;installazione),
+con * sulla lingua attuale.</source>
+        <comment>2003</comment>
+        <translation>Muestra el puerto en el que responde el dispositivo, las versiones de hardware y firmware, la familia
+de ECU para la que está codificado, su descripción y los idiomas que ofrece (los de la clase de la
+instalación), con * en el actual.</translation>
+    </message>
+    <message>
+        <source>Mostra quali dei quattro slot (ori, mod1, mod2, mod3) contengono un&apos;immagine, con le descrizioni di
+quelli modificati.</source>
+        <comment>2004</comment>
+        <translation>Muestra cuáles de los cuatro slots (ori, mod1, mod2, mod3) contienen una imagen, con las
+descripciones de los modificados.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) nel file FILE. L&apos;immagine va in un file temporaneo accanto
+a FILE che prende il suo nome solo quando è completa: un errore o Ctrl+C non lasciano alcun file, e un
+FILE esistente è sostituito solo da un&apos;immagine intera. Con FILE - l&apos;immagine va sullo standard
+output, mai su un terminale.</source>
+        <comment>2005</comment>
+        <translation>Lee el slot SLOT (ori, mod1, mod2 o mod3) en FILE. La imagen va a un archivo temporal junto a FILE
+que toma su nombre solo cuando está completa: un error o Ctrl+C no deja ningún archivo, y un FILE
+existente solo se reemplaza por una imagen entera. Con FILE - la imagen va a la salida estándar,
+nunca a un terminal.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
+        <comment>2006</comment>
+        <translation>Escribe FILE en el slot SLOT, con las reglas del envío de la ventana: el dispositivo indica la parte
+del archivo que quiere, los bloques de 0xFF se saltan, los bloques uniformes viajan como un solo
+comando de relleno y el dispositivo comprueba la suma de la parte al cerrar el slot. Los slots
+modificados (mod1..mod3) necesitan --description (de 1 a 16 caracteres) y un original ya en el
+dispositivo; el original (ori) solo se puede escribir cuando el dispositivo no tiene ninguno y su ECU
+lo permite. Con FILE - la imagen se lee de la entrada estándar (la confirmación necesita entonces
+--yes). Pide confirmación salvo con --yes.
+  --description TEXT  la descripción que se guarda con un slot modificado
+  --verify            vuelve a leer el slot y lo compara con FILE, indicando el primer offset
+                      distinto (la suma de 16 bits del dispositivo no ve errores que se anulan)</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
+        <comment>2007</comment>
+        <translation>Borra la imagen modificada del slot SLOT (mod1, mod2 o mod3). Pide confirmación salvo con --yes.</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;intero dispositivo, immagine originale compresa, dopo lo scambio seed/key con il codice di
+accesso dell&apos;installazione. Solo per il dispositivo standard. Chiede conferma se manca --yes.</source>
+        <comment>2008</comment>
+        <translation>Borra el dispositivo entero, imagen original incluida, tras el intercambio seed/key con el código de
+acceso de la instalación. Solo para el dispositivo estándar. Pide confirmación salvo con --yes.</translation>
+    </message>
+    <message>
+        <source>Senza operando elenca le lingue del dispositivo (quelle della classe dell&apos;installazione) per indice,
+con * sulla lingua attuale. Con un indice o un nome di quella lista ne fa la lingua del dispositivo.
+Chiede conferma se manca --yes.</source>
+        <comment>2009</comment>
+        <translation>Sin operando lista los idiomas del dispositivo (los de la clase de la instalación) por índice, con *
+en el actual. Con un índice o un nombre de esa lista, lo hace idioma del dispositivo. Pide
+confirmación salvo con --yes.</translation>
+    </message>
+    <message>
+        <source>Programma il firmware FILE (nome F + famiglia in tre cifre + ... + .FMW, un numero intero di blocchi
+da 1024 byte) nel dispositivo. Un dispositivo codificato accetta solo un firmware più recente della
+sua famiglia; uno non codificato viene codificato per la famiglia che FILE indica. Chiede conferma se
+manca --yes. Ctrl+C non ferma la trasmissione: un dispositivo interrotto a metà non avrebbe un
+firmware funzionante.</source>
+        <comment>2010</comment>
+        <translation>Programa el firmware FILE (nombre F + familia en tres cifras + ... + .FMW, un número entero de bloques
+de 1024 bytes) en el dispositivo. Un dispositivo codificado solo acepta un firmware más reciente de
+su familia; uno sin codificar se codifica para la familia que indica FILE. Pide confirmación salvo
+con --yes. Ctrl+C no detiene la transferencia: un dispositivo cortado a medias no tendría un firmware
+que funcione.</translation>
+    </message>
+    <message>
+        <source>Legge ogni slot che contiene un&apos;immagine nella nuova cartella DIR: ori.ori, mod1.mod, mod2.mod,
+mod3.mod, poi SHA256SUMS (che sha256sum -c controlla così com&apos;è) e manifest.txt con la data (UTC),
+la porta, l&apos;identità del dispositivo e una riga per slot: slot, file, dimensione, SHA-256 e
+descrizione. I file vengono scritti in una cartella nascosta accanto a DIR, che prende il nome DIR solo
+a backup completo; dopo un errore viene rimossa. Non sovrascrive mai un backup precedente: una DIR che
+esiste e non è una cartella vuota viene rifiutata prima di leggere il dispositivo.</source>
+        <comment>2011</comment>
+        <translation>Lee cada slot que contiene una imagen en la nueva carpeta DIR: ori.ori, mod1.mod, mod2.mod, mod3.mod,
+después SHA256SUMS (que sha256sum -c comprueba tal cual) y manifest.txt con la fecha (UTC), el
+puerto, la identidad del dispositivo y una línea por slot: slot, archivo, tamaño, SHA-256 y
+descripción. Los archivos se escriben en una carpeta oculta junto a DIR, que toma el nombre DIR solo
+cuando la copia está completa; tras un error se elimina. Nunca sobrescribe una copia anterior: una
+DIR que existe y no es una carpeta vacía se rechaza antes de leer el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) e lo confronta byte per byte con FILE; indica il primo
+offset diverso (o dove finisce il più corto) e termina allora con stato 1.</source>
+        <comment>2012</comment>
+        <translation>Lee el slot SLOT (ori, mod1, mod2 o mod3) y lo compara byte a byte con FILE; indica el primer offset
+distinto (o donde termina el más corto) y entonces termina con estado 1.</translation>
+    </message>
+    <message>
+        <source>Elenca la mappa delle porte (COMn e il percorso del suo dispositivo) con ciò che il sistema dice di
+ogni porta senza aprirla: assente, permesso negato, non è una porta seriale o presente; e se è
+collegato un adattatore FTDI per il canale USB. Sotto una porta: il suo nome stabile in
+/dev/serial/by-id (da usare nella mappa delle porte, resta lo stesso in qualunque presa) e, per un
+adattatore USB, i suoi id di vendor e prodotto, produttore, nome del prodotto e numero di serie. Con
+--probe apre ogni porta un istante per sapere se è utilizzabile o occupata da un altro processo
+(aprire una porta seriale alza DTR e RTS, il che può resettare una scheda collegata). Non richiede un
+dispositivo.</source>
+        <comment>2013</comment>
+        <translation>Lista el mapa de puertos (COMn y la ruta de su dispositivo) con lo que el sistema dice de cada puerto
+sin abrirlo: ausente, sin permiso, no es un puerto serie o presente; y si hay un adaptador FTDI
+conectado para el canal USB. Bajo un puerto: su nombre estable en /dev/serial/by-id (úselo en el mapa
+de puertos, no cambia sea cual sea la toma) y, para un adaptador USB, sus ids de fabricante y
+producto, el fabricante, el nombre del producto y el número de serie. Con --probe cada puerto se abre
+un instante para saber si se puede usar o si otro proceso lo ocupa (abrir un puerto serie levanta DTR
+y RTS, lo que puede reiniciar una placa conectada). No necesita dispositivo.</translation>
+    </message>
+    <message>
+        <source>Controlla una cartella di backup senza dispositivo: ogni file elencato in SHA256SUMS deve esserci con
+il suo SHA-256. Indica ogni file come sha256sum -c e termina con stato 1 se uno manca o differisce.</source>
+        <comment>2014</comment>
+        <translation>Comprueba una carpeta de copia sin dispositivo: cada archivo que lista SHA256SUMS debe estar con su
+SHA-256. Indica cada archivo como sha256sum -c y termina con estado 1 si falta uno o es distinto.</translation>
+    </message>
+    <message>
+        <source>Slot: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+I messaggi del dispositivo e del collegamento iniziano con il loro codice di risultato.
+
+Stato di uscita:
+  0  successo
+  1  un errore del dispositivo o del collegamento
+  2  uso errato
+  3  un file che non si può leggere o scrivere (o che il dispositivo non accetta)
+  4  rifiutato a una conferma
+
+Opzioni:
+</source>
+        <comment>2015</comment>
+        <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+Los mensajes del dispositivo y de la conexión empiezan con su código de resultado.
+
+Estado de salida:
+  0  éxito
+  1  un error del dispositivo o de la conexión
+  2  uso incorrecto
+  3  un archivo que no se puede leer o escribir (o que el dispositivo no acepta)
+  4  rechazado en una confirmación
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Gestiona las imágenes de ECU de un dispositivo Trevalion desde su ventana; trvctl hace el mismo
+trabajo desde un terminal o un script.
+  -h, --help  muestra este texto y sale
+  --version   muestra la versión y sale
+Las demás opciones son las de Qt (por ejemplo -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (un puerto del mapa de puertos), la ruta de un dispositivo como /dev/ttyUSB0,
+                o usb; sin ella el dispositivo se busca en cada puerto del mapa, después en USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (un puerto del mapa de puertos), el nombre de un dispositivo como \\.\COM7, o usb;
+                sin ella el dispositivo se busca en cada puerto del mapa, después en USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  añade a FILE una traza de la conexión para el soporte: el puerto abierto, cada trama
+                enviada (&gt;) y recibida (&lt;) en hexadecimal con la hora, y cada código de resultado
+                (=); el código de acceso y la clave se enmascaran (**)
+  --yes         responde sí a cada confirmación
+  --json        imprime un objeto JSON en la salida estándar, también para un error
+  -h, --help    muestra este texto; trvctl COMMAND --help muestra el de un comando
+  --version     muestra la versión
+
+</translation>
+    </message>
+    <message>
+        <source>all&apos;opzione %1 manca il valore</source>
+        <comment>2020</comment>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 non accetta un valore</source>
+        <comment>2021</comment>
+        <translation>la opción %1 no admite valor</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta %1</source>
+        <comment>2022</comment>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>comando sconosciuto %1</source>
+        <comment>2023</comment>
+        <translation>comando desconocido %1</translation>
+    </message>
+    <message>
+        <source>nessun comando indicato</source>
+        <comment>2024</comment>
+        <translation>no se indicó ningún comando</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per il comando %2</source>
+        <comment>2025</comment>
+        <translation>%1 solo vale para el comando %2</translation>
+    </message>
+    <message>
+        <source>manca un operando per %1; uso: trvctl %2</source>
+        <comment>2026</comment>
+        <translation>falta un operando para %1; uso: trvctl %2</translation>
+    </message>
+    <message>
+        <source>troppi operandi per %1; uso: trvctl %2</source>
+        <comment>2027</comment>
+        <translation>demasiados operandos para %1; uso: trvctl %2</translation>
+    </message>
+    <message>
+        <source>Provare &apos;trvctl --help&apos;.</source>
+        <comment>2028</comment>
+        <translation>Pruebe &apos;trvctl --help&apos;.</translation>
+    </message>
+    <message>
+        <source>slot sconosciuto %1; gli slot sono ori, mod1, mod2, mod3</source>
+        <comment>2029</comment>
+        <translation>slot desconocido %1; los slots son ori, mod1, mod2, mod3</translation>
+    </message>
+    <message>
+        <source>si può cancellare solo un&apos;immagine modificata: mod1, mod2 o mod3</source>
+        <comment>2030</comment>
+        <translation>solo se puede borrar una imagen modificada: mod1, mod2 o mod3</translation>
+    </message>
+    <message>
+        <source>--port %1: le porte vanno da COM1 a COM255</source>
+        <comment>2031</comment>
+        <translation>--port %1: los puertos van de COM1 a COM255</translation>
+    </message>
+    <message>
+        <source>--port %1: indicare COMn, il percorso di un dispositivo o usb</source>
+        <comment>2032</comment>
+        <translation>--port %1: indique COMn, la ruta de un dispositivo o usb</translation>
+    </message>
+    <message>
+        <source>COM%1 non è nella mappa delle porte</source>
+        <comment>2033</comment>
+        <translation>COM%1 no está en el mapa de puertos</translation>
+    </message>
+    <message>
+        <source>la linea non si può impostare</source>
+        <comment>2034</comment>
+        <translation>la línea no se puede configurar</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere su %1</source>
+        <comment>2035</comment>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>il dispositivo contiene già un&apos;immagine originale</source>
+        <comment>2036</comment>
+        <translation>el dispositivo ya contiene una imagen original</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot contiene %1 byte, meno della parte scritta</source>
+        <comment>2037</comment>
+        <translation>verificación: el slot contiene %1 bytes, menos que la parte escrita</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot differisce da %1 all&apos;offset %2</source>
+        <comment>2038</comment>
+        <translation>verificación: el slot difiere de %1 en el offset %2</translation>
+    </message>
+    <message>
+        <source>verificato</source>
+        <comment>2039</comment>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot %1 differisce da %2 all&apos;offset %3</source>
+        <comment>2040</comment>
+        <translation>verificación: el slot %1 difiere de %2 en el offset %3</translation>
+    </message>
+    <message>
+        <source> (lo slot contiene %1 byte, il file %2)</source>
+        <comment>2041</comment>
+        <translation> (el slot contiene %1 bytes, el archivo %2)</translation>
+    </message>
+    <message>
+        <source>verificato: lo slot %1 e %2 sono identici (%3 byte)</source>
+        <comment>2042</comment>
+        <translation>verificado: el slot %1 y %2 son idénticos (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>firmware %1: si può cancellare solo il dispositivo standard</source>
+        <comment>2043</comment>
+        <translation>firmware %1: solo se puede borrar el dispositivo estándar</translation>
+    </message>
+    <message>
+        <source>il dispositivo non offre la lingua %1; trvctl language le elenca</source>
+        <comment>2044</comment>
+        <translation>el dispositivo no ofrece el idioma %1; trvctl language los lista</translation>
+    </message>
+    <message>
+        <source>%1: %2 byte</source>
+        <comment>2045</comment>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>rifiutato: nulla è stato modificato</source>
+        <comment>2046</comment>
+        <translation>rechazado: no se cambió nada</translation>
+    </message>
+    <message>
+        <source>s/N</source>
+        <comment>2047</comment>
+        <translation>s/N</translation>
+    </message>
+    <message>
+        <source>s,si,sì</source>
+        <comment>2048</comment>
+        <translation>s,si,sí</translation>
+    </message>
+    <message>
+        <source>assente</source>
+        <comment>2049</comment>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <comment>2050</comment>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>occupata da un altro processo</source>
+        <comment>2051</comment>
+        <translation>ocupado por otro proceso</translation>
+    </message>
+    <message>
+        <source>utilizzabile</source>
+        <comment>2052</comment>
+        <translation>utilizable</translation>
+    </message>
+    <message>
+        <source>non utilizzabile</source>
+        <comment>2053</comment>
+        <translation>no utilizable</translation>
+    </message>
+    <message>
+        <source>non è una porta seriale</source>
+        <comment>2054</comment>
+        <translation>no es un puerto serie</translation>
+    </message>
+    <message>
+        <source>presente</source>
+        <comment>2055</comment>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>entrare nel gruppo %1 (sudo usermod -aG %1 $USER), poi accedere di nuovo</source>
+        <comment>2056</comment>
+        <translation>únase al grupo %1 (sudo usermod -aG %1 $USER) y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>adattatore FTDI collegato</source>
+        <comment>2057</comment>
+        <translation>adaptador FTDI conectado</translation>
+    </message>
+    <message>
+        <source>nessun adattatore FTDI collegato</source>
+        <comment>2058</comment>
+        <translation>ningún adaptador FTDI conectado</translation>
+    </message>
+    <message>
+        <source>numero di serie %1</source>
+        <comment>2059</comment>
+        <translation>número de serie %1</translation>
+    </message>
+    <message>
+        <source>%1 esiste e non è una cartella vuota: un backup precedente non viene mai sovrascritto</source>
+        <comment>2060</comment>
+        <translation>%1 existe y no es una carpeta vacía: una copia anterior nunca se sobrescribe</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <comment>2061</comment>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>il backup incompleto è stato rimosso: %1 non è stato creato</source>
+        <comment>2062</comment>
+        <translation>se eliminó la copia incompleta: %1 no se creó</translation>
+    </message>
+    <message>
+        <source>Impossibile rinominare %1 in %2: %3</source>
+        <comment>2063</comment>
+        <translation>No se puede renombrar %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>2064</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DIVERSO</source>
+        <comment>2065</comment>
+        <translation>DISTINTO</translation>
+    </message>
+    <message>
+        <source>ILLEGGIBILE</source>
+        <comment>2066</comment>
+        <translation>ILEGIBLE</translation>
+    </message>
+    <message>
+        <source>%1 di %2 file non corrispondono</source>
+        <comment>2067</comment>
+        <translation>%1 de %2 archivos no coinciden</translation>
+    </message>
+    <message>
+        <source>%1 non è un elenco di SHA-256 valido</source>
+        <comment>2068</comment>
+        <translation>%1 no es una lista válida de SHA-256</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere sullo standard output: %1</source>
+        <comment>2069</comment>
+        <translation>No se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>lo standard output è un terminale: un&apos;immagine non viene mai scritta su un terminale</source>
+        <comment>2070</comment>
+        <translation>la salida estándar es un terminal: una imagen nunca se escribe en un terminal</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere lo standard input: %1</source>
+        <comment>2071</comment>
+        <translation>No se puede leer la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>--json non si può usare con l&apos;immagine sullo standard output</source>
+        <comment>2072</comment>
+        <translation>--json no se puede usar con la imagen en la salida estándar</translation>
+    </message>
+    <message>
+        <source>errore imprevisto</source>
+        <comment>2073</comment>
+        <translation>fallo inesperado</translation>
+    </message>
+    <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>controlador FTDI no instalado (ftd2xx.dll): no se puede alcanzar ningún adaptador</translation>
+    </message>
+    <message>
+        <source>un file normale</source>
+        <comment>2075</comment>
+        <translation>un archivo normal</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <comment>2076</comment>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>una FIFO</source>
+        <comment>2077</comment>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <comment>2078</comment>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>un dispositivo a blocchi</source>
+        <comment>2079</comment>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>un dispositivo che non è un terminale</source>
+        <comment>2080</comment>
+        <translation>un dispositivo que no es un terminal</translation>
+    </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Entorno:
+  XDG_CONFIG_HOME  la carpeta de los ajustes de TRV2004 (por defecto ~/.config): el mapa de
+                   puertos, el código de acceso y la clase de idioma
+  LC_ALL, LC_MESSAGES, LANG  el idioma de los mensajes hasta que se elija uno en la ventana de
+                             TRV2004; C y POSIX dan inglés
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Ajustes:
+  la clave de registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la misma clave bajo
+  HKEY_CURRENT_USER): el mapa de puertos, el código de acceso y la clase de idioma. El idioma de los
+  mensajes es el elegido en la ventana de TRV2004, si no el de Windows.
+</translation>
+    </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Espera hasta que un dispositivo responda en un puerto del mapa de puertos o en el adaptador USB, e
+imprime ese puerto (COMn o USB). El dispositivo se busca enseguida, cada vez que aparece un puerto del
+mapa o un adaptador FTDI, y además cada 5 s; los puertos ocupados por otro programa no se tocan.
+Termina con estado 1 si ninguno responde en S segundos (por defecto: sin límite) o con Ctrl+C. Para
+scripts: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  se rinde tras S segundos (un número decimal)</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola</source>
+        <comment>2084</comment>
+        <translation>Lista el registro del taller, del más antiguo al más reciente: cada operación en un dispositivo hecha por
+TRV2004 y trvctl en este ordenador para este usuario, con la hora (local), el resultado, el slot y el
+archivo. Con --json las entradas como el registro las guarda; con --csv una tabla para una hoja de cálculo.
+  --since FECHA   las entradas desde FECHA (AAAA-MM-DD, local)
+  --until FECHA   las entradas hasta FECHA incluida
+  --search TEXTO  las entradas cuyo archivo, descripción, familia, dispositivo o vehículo contiene TEXTO
+  --sha256 HASH   las entradas cuyo archivo o datos tienen este SHA-256 (o uno que empieza así)
+  --csv           valores separados por comas; ';' y una marca de orden de bytes donde el separador
+                  decimal es la coma</translation>
+    </message>
+    <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Compara dos archivos de imagen: idénticos, la misma base con las regiones modificadas, o una base distinta
+(no hechos del mismo original, o truncados). Lista las regiones (offset y longitud). Un archivo más largo
+cuyo final es todo 0xFF se toma como rellenado. Termina con estado 0 sea cual sea el veredicto.</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
     <message>
         <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
         <translation>TRV2004: diseño y programación de Lorenzo Ferraresi, con el equipo BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operaciones</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Buscar archivo, descripción, familia, dispositivo, matrícula</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Abrir la carpeta del archivo</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Todas las operaciones</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Todos los resultados</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Fallidas</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 de %2 entradas</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1828,10 @@
     <message>
         <source>Collegamento automatico</source>
         <translation>Conexión automática</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operaciones</translation>
     </message>
 </context>
 <context>

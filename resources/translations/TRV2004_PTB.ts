@@ -751,6 +751,201 @@
         <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
     <message>
+        <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
+        <comment>1900</comment>
+        <translation>As operações continuam: as entradas do registro ficam na memória e serão gravadas assim que possível.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni era danneggiato: è stato messo da parte e ne è stato iniziato uno nuovo.</source>
+        <comment>1901</comment>
+        <translation>O registro de operações estava danificado: foi posto de lado e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Righe illeggibili nel registro delle operazioni</source>
+        <comment>1902</comment>
+        <translation>Linhas ilegíveis no registro de operações</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <comment>1910</comment>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Ispezione</source>
+        <comment>1911</comment>
+        <translation>Inspeção</translation>
+    </message>
+    <message>
+        <source>Lettura</source>
+        <comment>1912</comment>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <comment>1913</comment>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Cancellazione</source>
+        <comment>1914</comment>
+        <translation>Exclusão</translation>
+    </message>
+    <message>
+        <source>Cancellazione totale</source>
+        <comment>1915</comment>
+        <translation>Apagamento total</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <comment>1916</comment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Codifica</source>
+        <comment>1917</comment>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>Aggiornamento firmware</source>
+        <comment>1918</comment>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <comment>1920</comment>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Durata (ms)</source>
+        <comment>1921</comment>
+        <translation>Duração (ms)</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <comment>1922</comment>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <comment>1923</comment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <comment>1924</comment>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Interrotta</source>
+        <comment>1925</comment>
+        <translation>Interrompida</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <comment>1926</comment>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>1927</comment>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <comment>1928</comment>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <comment>1929</comment>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <comment>1930</comment>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>1931</comment>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Famiglia</source>
+        <comment>1932</comment>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <comment>1933</comment>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <comment>1934</comment>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>1935</comment>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <comment>1936</comment>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>SHA-256 del file</source>
+        <comment>1937</comment>
+        <translation>SHA-256 do arquivo</translation>
+    </message>
+    <message>
+        <source>SHA-256 dei dati</source>
+        <comment>1938</comment>
+        <translation>SHA-256 dos dados</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <comment>1939</comment>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <comment>1940</comment>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <comment>1941</comment>
+        <translation>Chassi (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <comment>1942</comment>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <comment>1943</comment>
+        <translation>Referência do cliente</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <comment>1950</comment>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>Immagini identiche</source>
+        <comment>1960</comment>
+        <translation>Imagens idênticas</translation>
+    </message>
+    <message>
+        <source>Stessa base, regioni modificate:</source>
+        <comment>1961</comment>
+        <translation>Mesma base, regiões alteradas:</translation>
+    </message>
+    <message>
         <source>Dispositivo scollegato:</source>
         <comment>2900</comment>
         <translation>Dispositivo desconectado:</translation>
@@ -765,12 +960,675 @@
         <comment>2902</comment>
         <translation>Conectado automaticamente:</translation>
     </message>
+    <message>
+        <source>Base diversa: le immagini non vengono dallo stesso originale</source>
+        <comment>1962</comment>
+        <translation>Base diferente: as imagens não vêm do mesmo original</translation>
+    </message>
+    <message>
+        <source>Uso:</source>
+        <comment>2000</comment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di
+TRV2004. trvctl COMMAND --help mostra un solo comando.</source>
+        <comment>2001</comment>
+        <translation>Controla um dispositivo Trevalion a partir de um terminal ou de um script, com as configurações e as
+regras do TRV2004. trvctl COMMAND --help mostra um só comando.</translation>
+    </message>
+    <message>
+        <source>Comandi:</source>
+        <comment>2002</comment>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Mostra la porta su cui risponde il dispositivo, le versioni di hardware e firmware, la famiglia ECU
+per cui è codificato, la descrizione e le lingue offerte (quelle della classe dell&apos;installazione),
+con * sulla lingua attuale.</source>
+        <comment>2003</comment>
+        <translation>Mostra a porta em que o dispositivo responde, as versões de hardware e firmware, a família de ECU
+para a qual está codificado, a descrição e os idiomas que oferece (os da classe da instalação), com *
+no idioma atual.</translation>
+    </message>
+    <message>
+        <source>Mostra quali dei quattro slot (ori, mod1, mod2, mod3) contengono un&apos;immagine, con le descrizioni di
+quelli modificati.</source>
+        <comment>2004</comment>
+        <translation>Mostra quais dos quatro slots (ori, mod1, mod2, mod3) contêm uma imagem, com as descrições dos
+modificados.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) nel file FILE. L&apos;immagine va in un file temporaneo accanto
+a FILE che prende il suo nome solo quando è completa: un errore o Ctrl+C non lasciano alcun file, e un
+FILE esistente è sostituito solo da un&apos;immagine intera. Con FILE - l&apos;immagine va sullo standard
+output, mai su un terminale.</source>
+        <comment>2005</comment>
+        <translation>Lê o slot SLOT (ori, mod1, mod2 ou mod3) para FILE. A imagem vai para um arquivo temporário ao lado
+de FILE que só recebe o nome quando completa: um erro ou Ctrl+C não deixa arquivo algum, e um FILE
+existente só é substituído por uma imagem inteira. Com FILE - a imagem vai para a saída padrão,
+nunca para um terminal.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
+        <comment>2006</comment>
+        <translation>Grava FILE no slot SLOT, com as regras do envio da janela: o dispositivo indica a parte do arquivo
+que quer, blocos de 0xFF são pulados, blocos uniformes viajam como um só comando de preenchimento e o
+dispositivo confere a soma da parte ao fechar o slot. Os slots modificados (mod1..mod3) exigem
+--description (de 1 a 16 caracteres) e um original já no dispositivo; o original (ori) só pode ser
+gravado quando o dispositivo não tem nenhum e a sua ECU o permite. Com FILE - a imagem é lida da
+entrada padrão (a confirmação exige então --yes). Pede confirmação, a não ser com --yes.
+  --description TEXT  a descrição guardada com um slot modificado
+  --verify            relê o slot depois e o compara com FILE, indicando o primeiro offset diferente
+                      (a soma de 16 bits do dispositivo não vê erros que se compensam)</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
+        <comment>2007</comment>
+        <translation>Apaga a imagem modificada do slot SLOT (mod1, mod2 ou mod3). Pede confirmação, a não ser com --yes.</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;intero dispositivo, immagine originale compresa, dopo lo scambio seed/key con il codice di
+accesso dell&apos;installazione. Solo per il dispositivo standard. Chiede conferma se manca --yes.</source>
+        <comment>2008</comment>
+        <translation>Apaga o dispositivo inteiro, imagem original incluída, após a troca seed/key com o código de acesso
+da instalação. Só para o dispositivo padrão. Pede confirmação, a não ser com --yes.</translation>
+    </message>
+    <message>
+        <source>Senza operando elenca le lingue del dispositivo (quelle della classe dell&apos;installazione) per indice,
+con * sulla lingua attuale. Con un indice o un nome di quella lista ne fa la lingua del dispositivo.
+Chiede conferma se manca --yes.</source>
+        <comment>2009</comment>
+        <translation>Sem operando lista os idiomas do dispositivo (os da classe da instalação) por índice, com * no atual.
+Com um índice ou um nome dessa lista, faz dele o idioma do dispositivo. Pede confirmação, a não ser
+com --yes.</translation>
+    </message>
+    <message>
+        <source>Programma il firmware FILE (nome F + famiglia in tre cifre + ... + .FMW, un numero intero di blocchi
+da 1024 byte) nel dispositivo. Un dispositivo codificato accetta solo un firmware più recente della
+sua famiglia; uno non codificato viene codificato per la famiglia che FILE indica. Chiede conferma se
+manca --yes. Ctrl+C non ferma la trasmissione: un dispositivo interrotto a metà non avrebbe un
+firmware funzionante.</source>
+        <comment>2010</comment>
+        <translation>Programa o firmware FILE (nome F + família em três dígitos + ... + .FMW, um número inteiro de blocos
+de 1024 bytes) no dispositivo. Um dispositivo codificado só aceita um firmware mais novo da sua
+família; um não codificado é codificado para a família que FILE indica. Pede confirmação, a não ser
+com --yes. Ctrl+C não interrompe a transferência: um dispositivo cortado no meio ficaria sem firmware
+que funcione.</translation>
+    </message>
+    <message>
+        <source>Legge ogni slot che contiene un&apos;immagine nella nuova cartella DIR: ori.ori, mod1.mod, mod2.mod,
+mod3.mod, poi SHA256SUMS (che sha256sum -c controlla così com&apos;è) e manifest.txt con la data (UTC),
+la porta, l&apos;identità del dispositivo e una riga per slot: slot, file, dimensione, SHA-256 e
+descrizione. I file vengono scritti in una cartella nascosta accanto a DIR, che prende il nome DIR solo
+a backup completo; dopo un errore viene rimossa. Non sovrascrive mai un backup precedente: una DIR che
+esiste e non è una cartella vuota viene rifiutata prima di leggere il dispositivo.</source>
+        <comment>2011</comment>
+        <translation>Lê cada slot que contém uma imagem para a nova pasta DIR: ori.ori, mod1.mod, mod2.mod, mod3.mod,
+depois SHA256SUMS (que sha256sum -c confere tal como está) e manifest.txt com a data (UTC), a porta,
+a identidade do dispositivo e uma linha por slot: slot, arquivo, tamanho, SHA-256 e descrição. Os
+arquivos são gravados numa pasta oculta ao lado de DIR, que só recebe o nome DIR com o backup
+completo; depois de um erro ela é removida. Nunca sobrescreve um backup anterior: uma DIR que existe
+e não é uma pasta vazia é recusada antes de ler o dispositivo.</translation>
+    </message>
+    <message>
+        <source>Legge lo slot SLOT (ori, mod1, mod2 o mod3) e lo confronta byte per byte con FILE; indica il primo
+offset diverso (o dove finisce il più corto) e termina allora con stato 1.</source>
+        <comment>2012</comment>
+        <translation>Lê o slot SLOT (ori, mod1, mod2 ou mod3) e o compara byte a byte com FILE; indica o primeiro offset
+diferente (ou onde termina o mais curto) e termina então com estado 1.</translation>
+    </message>
+    <message>
+        <source>Elenca la mappa delle porte (COMn e il percorso del suo dispositivo) con ciò che il sistema dice di
+ogni porta senza aprirla: assente, permesso negato, non è una porta seriale o presente; e se è
+collegato un adattatore FTDI per il canale USB. Sotto una porta: il suo nome stabile in
+/dev/serial/by-id (da usare nella mappa delle porte, resta lo stesso in qualunque presa) e, per un
+adattatore USB, i suoi id di vendor e prodotto, produttore, nome del prodotto e numero di serie. Con
+--probe apre ogni porta un istante per sapere se è utilizzabile o occupata da un altro processo
+(aprire una porta seriale alza DTR e RTS, il che può resettare una scheda collegata). Non richiede un
+dispositivo.</source>
+        <comment>2013</comment>
+        <translation>Lista o mapa de portas (COMn e o caminho do seu dispositivo) com o que o sistema diz de cada porta sem
+abri-la: ausente, sem permissão, não é uma porta serial ou presente; e se há um adaptador FTDI ligado
+para o canal USB. Abaixo de uma porta: o seu nome estável em /dev/serial/by-id (use-o no mapa de
+portas, fica o mesmo em qualquer tomada) e, para um adaptador USB, os ids de fabricante e produto, o
+fabricante, o nome do produto e o número de série. Com --probe cada porta é aberta por um instante
+para saber se pode ser usada ou se outro processo a ocupa (abrir uma porta serial levanta DTR e RTS, o
+que pode reiniciar uma placa ligada). Não precisa de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Controlla una cartella di backup senza dispositivo: ogni file elencato in SHA256SUMS deve esserci con
+il suo SHA-256. Indica ogni file come sha256sum -c e termina con stato 1 se uno manca o differisce.</source>
+        <comment>2014</comment>
+        <translation>Confere uma pasta de backup sem dispositivo: cada arquivo que SHA256SUMS lista deve estar lá com o seu
+SHA-256. Indica cada arquivo como sha256sum -c e termina com estado 1 quando um falta ou difere.</translation>
+    </message>
+    <message>
+        <source>Slot: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+I messaggi del dispositivo e del collegamento iniziano con il loro codice di risultato.
+
+Stato di uscita:
+  0  successo
+  1  un errore del dispositivo o del collegamento
+  2  uso errato
+  3  un file che non si può leggere o scrivere (o che il dispositivo non accetta)
+  4  rifiutato a una conferma
+
+Opzioni:
+</source>
+        <comment>2015</comment>
+        <translation>Slots: ori (Originale), mod1, mod2, mod3 (Modificato #1..#3).
+As mensagens do dispositivo e da ligação começam com o seu código de resultado.
+
+Estado de saída:
+  0  sucesso
+  1  um erro do dispositivo ou da ligação
+  2  uso errado
+  3  um arquivo que não pode ser lido ou gravado (ou que o dispositivo não aceita)
+  4  recusado numa confirmação
+
+Opções:
+</translation>
+    </message>
+    <message>
+        <source>Gestisce le immagini ECU di un dispositivo Trevalion dalla sua finestra; trvctl fa lo stesso lavoro da
+un terminale o da uno script.
+  -h, --help  mostra questo testo ed esce
+  --version   mostra la versione ed esce
+Le altre opzioni sono quelle di Qt (per esempio -platform).
+</source>
+        <comment>2016</comment>
+        <translation>Gerencia as imagens de ECU de um dispositivo Trevalion pela sua janela; trvctl faz o mesmo trabalho a
+partir de um terminal ou de um script.
+  -h, --help  mostra este texto e sai
+  --version   mostra a versão e sai
+As outras opções são as do Qt (por exemplo -platform).
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il percorso di un dispositivo come
+                /dev/ttyUSB0, o usb; senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2017</comment>
+        <translation>  --port PORT   COMn (uma porta do mapa de portas), o caminho de um dispositivo como
+                /dev/ttyUSB0, ou usb; sem ela o dispositivo é procurado em cada porta do mapa,
+                depois em USB
+</translation>
+    </message>
+    <message>
+        <source>  --port PORT   COMn (una porta della mappa delle porte), il nome di un dispositivo come \\.\COM7, o usb;
+                senza, il dispositivo è cercato su ogni porta della mappa, poi su USB
+</source>
+        <comment>2018</comment>
+        <translation>  --port PORT   COMn (uma porta do mapa de portas), o nome de um dispositivo como \\.\COM7, ou usb;
+                sem ela o dispositivo é procurado em cada porta do mapa, depois em USB
+</translation>
+    </message>
+    <message>
+        <source>  --trace FILE  aggiunge a FILE una traccia del collegamento per l&apos;assistenza: la porta aperta, ogni
+                frame inviato (&gt;) e ricevuto (&lt;) in esadecimale con l&apos;ora, e ogni codice di risultato
+                (=); il codice di accesso e la chiave sono mascherati (**)
+  --yes         risponde sì a ogni conferma
+  --json        stampa un oggetto JSON sullo standard output, anche per un errore
+  -h, --help    mostra questo testo; trvctl COMMAND --help mostra quello di un comando
+  --version     mostra la versione
+
+</source>
+        <comment>2019</comment>
+        <translation>  --trace FILE  acrescenta a FILE um rastro da ligação para o suporte: a porta aberta, cada quadro
+                enviado (&gt;) e recebido (&lt;) em hexadecimal com a hora, e cada código de resultado
+                (=); o código de acesso e a chave são mascarados (**)
+  --yes         responde sim a cada confirmação
+  --json        imprime um objeto JSON na saída padrão, também para um erro
+  -h, --help    mostra este texto; trvctl COMMAND --help mostra o de um comando
+  --version     mostra a versão
+
+</translation>
+    </message>
+    <message>
+        <source>all&apos;opzione %1 manca il valore</source>
+        <comment>2020</comment>
+        <translation>a opção %1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 non accetta un valore</source>
+        <comment>2021</comment>
+        <translation>a opção %1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta %1</source>
+        <comment>2022</comment>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>comando sconosciuto %1</source>
+        <comment>2023</comment>
+        <translation>comando desconhecido %1</translation>
+    </message>
+    <message>
+        <source>nessun comando indicato</source>
+        <comment>2024</comment>
+        <translation>nenhum comando indicado</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per il comando %2</source>
+        <comment>2025</comment>
+        <translation>%1 só vale para o comando %2</translation>
+    </message>
+    <message>
+        <source>manca un operando per %1; uso: trvctl %2</source>
+        <comment>2026</comment>
+        <translation>falta um operando para %1; uso: trvctl %2</translation>
+    </message>
+    <message>
+        <source>troppi operandi per %1; uso: trvctl %2</source>
+        <comment>2027</comment>
+        <translation>operandos demais para %1; uso: trvctl %2</translation>
+    </message>
+    <message>
+        <source>Provare &apos;trvctl --help&apos;.</source>
+        <comment>2028</comment>
+        <translation>Experimente &apos;trvctl --help&apos;.</translation>
+    </message>
+    <message>
+        <source>slot sconosciuto %1; gli slot sono ori, mod1, mod2, mod3</source>
+        <comment>2029</comment>
+        <translation>slot desconhecido %1; os slots são ori, mod1, mod2, mod3</translation>
+    </message>
+    <message>
+        <source>si può cancellare solo un&apos;immagine modificata: mod1, mod2 o mod3</source>
+        <comment>2030</comment>
+        <translation>só uma imagem modificada pode ser apagada: mod1, mod2 ou mod3</translation>
+    </message>
+    <message>
+        <source>--port %1: le porte vanno da COM1 a COM255</source>
+        <comment>2031</comment>
+        <translation>--port %1: as portas vão de COM1 a COM255</translation>
+    </message>
+    <message>
+        <source>--port %1: indicare COMn, il percorso di un dispositivo o usb</source>
+        <comment>2032</comment>
+        <translation>--port %1: indique COMn, o caminho de um dispositivo ou usb</translation>
+    </message>
+    <message>
+        <source>COM%1 non è nella mappa delle porte</source>
+        <comment>2033</comment>
+        <translation>COM%1 não está no mapa de portas</translation>
+    </message>
+    <message>
+        <source>la linea non si può impostare</source>
+        <comment>2034</comment>
+        <translation>a linha não pode ser configurada</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere su %1</source>
+        <comment>2035</comment>
+        <translation>Não é possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>il dispositivo contiene già un&apos;immagine originale</source>
+        <comment>2036</comment>
+        <translation>o dispositivo já contém uma imagem original</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot contiene %1 byte, meno della parte scritta</source>
+        <comment>2037</comment>
+        <translation>verificação: o slot contém %1 bytes, menos que a parte gravada</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot differisce da %1 all&apos;offset %2</source>
+        <comment>2038</comment>
+        <translation>verificação: o slot difere de %1 no offset %2</translation>
+    </message>
+    <message>
+        <source>verificato</source>
+        <comment>2039</comment>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>verifica: lo slot %1 differisce da %2 all&apos;offset %3</source>
+        <comment>2040</comment>
+        <translation>verificação: o slot %1 difere de %2 no offset %3</translation>
+    </message>
+    <message>
+        <source> (lo slot contiene %1 byte, il file %2)</source>
+        <comment>2041</comment>
+        <translation> (o slot contém %1 bytes, o arquivo %2)</translation>
+    </message>
+    <message>
+        <source>verificato: lo slot %1 e %2 sono identici (%3 byte)</source>
+        <comment>2042</comment>
+        <translation>verificado: o slot %1 e %2 são idênticos (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>firmware %1: si può cancellare solo il dispositivo standard</source>
+        <comment>2043</comment>
+        <translation>firmware %1: só o dispositivo padrão pode ser apagado</translation>
+    </message>
+    <message>
+        <source>il dispositivo non offre la lingua %1; trvctl language le elenca</source>
+        <comment>2044</comment>
+        <translation>o dispositivo não oferece o idioma %1; trvctl language os lista</translation>
+    </message>
+    <message>
+        <source>%1: %2 byte</source>
+        <comment>2045</comment>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>rifiutato: nulla è stato modificato</source>
+        <comment>2046</comment>
+        <translation>recusado: nada foi alterado</translation>
+    </message>
+    <message>
+        <source>s/N</source>
+        <comment>2047</comment>
+        <translation>s/N</translation>
+    </message>
+    <message>
+        <source>s,si,sì</source>
+        <comment>2048</comment>
+        <translation>s,sim</translation>
+    </message>
+    <message>
+        <source>assente</source>
+        <comment>2049</comment>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <comment>2050</comment>
+        <translation>sem permissão</translation>
+    </message>
+    <message>
+        <source>occupata da un altro processo</source>
+        <comment>2051</comment>
+        <translation>ocupada por outro processo</translation>
+    </message>
+    <message>
+        <source>utilizzabile</source>
+        <comment>2052</comment>
+        <translation>utilizável</translation>
+    </message>
+    <message>
+        <source>non utilizzabile</source>
+        <comment>2053</comment>
+        <translation>não utilizável</translation>
+    </message>
+    <message>
+        <source>non è una porta seriale</source>
+        <comment>2054</comment>
+        <translation>não é uma porta serial</translation>
+    </message>
+    <message>
+        <source>presente</source>
+        <comment>2055</comment>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>entrare nel gruppo %1 (sudo usermod -aG %1 $USER), poi accedere di nuovo</source>
+        <comment>2056</comment>
+        <translation>entre no grupo %1 (sudo usermod -aG %1 $USER) e depois faça login de novo</translation>
+    </message>
+    <message>
+        <source>adattatore FTDI collegato</source>
+        <comment>2057</comment>
+        <translation>adaptador FTDI ligado</translation>
+    </message>
+    <message>
+        <source>nessun adattatore FTDI collegato</source>
+        <comment>2058</comment>
+        <translation>nenhum adaptador FTDI ligado</translation>
+    </message>
+    <message>
+        <source>numero di serie %1</source>
+        <comment>2059</comment>
+        <translation>número de série %1</translation>
+    </message>
+    <message>
+        <source>%1 esiste e non è una cartella vuota: un backup precedente non viene mai sovrascritto</source>
+        <comment>2060</comment>
+        <translation>%1 existe e não é uma pasta vazia: um backup anterior nunca é sobrescrito</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <comment>2061</comment>
+        <translation>Não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>il backup incompleto è stato rimosso: %1 non è stato creato</source>
+        <comment>2062</comment>
+        <translation>o backup incompleto foi removido: %1 não foi criado</translation>
+    </message>
+    <message>
+        <source>Impossibile rinominare %1 in %2: %3</source>
+        <comment>2063</comment>
+        <translation>Não é possível renomear %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>2064</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DIVERSO</source>
+        <comment>2065</comment>
+        <translation>DIFERENTE</translation>
+    </message>
+    <message>
+        <source>ILLEGGIBILE</source>
+        <comment>2066</comment>
+        <translation>ILEGÍVEL</translation>
+    </message>
+    <message>
+        <source>%1 di %2 file non corrispondono</source>
+        <comment>2067</comment>
+        <translation>%1 de %2 arquivos não conferem</translation>
+    </message>
+    <message>
+        <source>%1 non è un elenco di SHA-256 valido</source>
+        <comment>2068</comment>
+        <translation>%1 não é uma lista válida de SHA-256</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere sullo standard output: %1</source>
+        <comment>2069</comment>
+        <translation>Não é possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>lo standard output è un terminale: un&apos;immagine non viene mai scritta su un terminale</source>
+        <comment>2070</comment>
+        <translation>a saída padrão é um terminal: uma imagem nunca é gravada num terminal</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere lo standard input: %1</source>
+        <comment>2071</comment>
+        <translation>Não é possível ler a entrada padrão: %1</translation>
+    </message>
+    <message>
+        <source>--json non si può usare con l&apos;immagine sullo standard output</source>
+        <comment>2072</comment>
+        <translation>--json não pode ser usado com a imagem na saída padrão</translation>
+    </message>
+    <message>
+        <source>errore imprevisto</source>
+        <comment>2073</comment>
+        <translation>falha inesperada</translation>
+    </message>
+    <message>
+        <source>driver FTDI non installato (ftd2xx.dll): nessun adattatore raggiungibile</source>
+        <comment>2074</comment>
+        <translation>driver FTDI não instalado (ftd2xx.dll): nenhum adaptador pode ser alcançado</translation>
+    </message>
+    <message>
+        <source>un file normale</source>
+        <comment>2075</comment>
+        <translation>um arquivo comum</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <comment>2076</comment>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>una FIFO</source>
+        <comment>2077</comment>
+        <translation>um FIFO</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <comment>2078</comment>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>un dispositivo a blocchi</source>
+        <comment>2079</comment>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>un dispositivo che non è un terminale</source>
+        <comment>2080</comment>
+        <translation>um dispositivo que não é um terminal</translation>
+    </message>
+    <message>
+        <source>Ambiente:
+  XDG_CONFIG_HOME  la cartella delle impostazioni di TRV2004 (predefinita ~/.config): la mappa delle
+                   porte, il codice di accesso e la classe di lingua
+  LC_ALL, LC_MESSAGES, LANG  la lingua dei messaggi finché non se ne sceglie una nella finestra di
+                             TRV2004; C e POSIX danno l&apos;inglese
+</source>
+        <comment>2081</comment>
+        <translation>Ambiente:
+  XDG_CONFIG_HOME  a pasta das configurações do TRV2004 (padrão ~/.config): o mapa de portas, o
+                   código de acesso e a classe de idioma
+  LC_ALL, LC_MESSAGES, LANG  o idioma das mensagens até que um seja escolhido na janela do
+                             TRV2004; C e POSIX dão inglês
+</translation>
+    </message>
+    <message>
+        <source>Impostazioni:
+  la chiave di registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (o la stessa chiave sotto
+  HKEY_CURRENT_USER): la mappa delle porte, il codice di accesso e la classe di lingua. La lingua dei
+  messaggi è quella scelta nella finestra di TRV2004, altrimenti quella di Windows.
+</source>
+        <comment>2082</comment>
+        <translation>Configurações:
+  a chave de registro HKEY_LOCAL_MACHINE\SOFTWARE\BRUMANTIS\TRV2004 (ou a mesma chave em
+  HKEY_CURRENT_USER): o mapa de portas, o código de acesso e a classe de idioma. O idioma das
+  mensagens é o escolhido na janela do TRV2004, senão o do Windows.
+</translation>
+    </message>
+    <message>
+        <source>Attende che un dispositivo risponda su una porta della mappa delle porte o sull&apos;adattatore USB, e ne
+stampa la porta (COMn o USB). Il dispositivo è cercato subito, ogni volta che compare una porta della
+mappa o un adattatore FTDI, e inoltre ogni 5 s; le porte occupate da un altro programma non vengono
+toccate. Termina con stato 1 se nessuno risponde entro S secondi (predefinito: nessun limite) o a Ctrl+C.
+Per gli script: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  rinuncia dopo S secondi (un numero decimale)</source>
+        <comment>2083</comment>
+        <translation>Espera até que um dispositivo responda numa porta do mapa de portas ou no adaptador USB, e imprime
+essa porta (COMn ou USB). O dispositivo é procurado logo, sempre que aparece uma porta do mapa ou um
+adaptador FTDI, e também a cada 5 s; portas ocupadas por outro programa não são tocadas. Termina com
+estado 1 se nenhum responder em S segundos (padrão: sem limite) ou com Ctrl+C. Para scripts:
+trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
+  --timeout S  desiste depois de S segundos (um número decimal)</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola</source>
+        <comment>2084</comment>
+        <translation>Lista o registro da oficina, do mais antigo ao mais recente: cada operação em um dispositivo feita pelo
+TRV2004 e pelo trvctl neste computador para este usuário, com a hora (local), o resultado, o slot e o
+arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela para uma planilha.
+  --since DATA    as entradas a partir de DATA (AAAA-MM-DD, local)
+  --until DATA    as entradas até DATA inclusive
+  --search TEXTO  as entradas cujo arquivo, descrição, família, dispositivo ou veículo contém TEXTO
+  --sha256 HASH   as entradas cujo arquivo ou dados têm este SHA-256 (ou um que começa assim)
+  --csv           valores separados por vírgulas; ';' e uma marca de ordem de bytes onde o separador
+                  decimal é a vírgula</translation>
+    </message>
+    <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Compara dois arquivos de imagem: idênticos, a mesma base com as regiões alteradas, ou uma base diferente
+(não feitos do mesmo original, ou truncados). Lista as regiões (offset e comprimento). Um arquivo mais
+longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qualquer que seja o veredito.</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
     <message>
         <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
         <translation>TRV2004: projeto e programação de Lorenzo Ferraresi, com a equipe BRUMANTIS</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalWindow</name>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operações</translation>
+    </message>
+    <message>
+        <source>Cerca file, descrizione, famiglia, dispositivo, targa</source>
+        <translation>Pesquisar arquivo, descrição, família, dispositivo, placa</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Apri cartella del file</source>
+        <translation>Abrir a pasta do arquivo</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Tutte le operazioni</source>
+        <translation>Todas as operações</translation>
+    </message>
+    <message>
+        <source>Tutti gli esiti</source>
+        <translation>Todos os resultados</translation>
+    </message>
+    <message>
+        <source>Riuscite</source>
+        <translation>Bem-sucedidas</translation>
+    </message>
+    <message>
+        <source>Non riuscite</source>
+        <translation>Malsucedidas</translation>
+    </message>
+    <message>
+        <source>%1 di %2 voci</source>
+        <translation>%1 de %2 entradas</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1828,10 @@
     <message>
         <source>Collegamento automatico</source>
         <translation>Conexão automática</translation>
+    </message>
+    <message>
+        <source>Registro delle operazioni</source>
+        <translation>Registro de operações</translation>
     </message>
 </context>
 <context>

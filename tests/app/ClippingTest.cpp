@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "app/JournalWindow.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramFolder.h"
 #include "base/QtMessageDisplay.h"
@@ -428,3 +429,25 @@ TEST_P(Clipping, MessageBoxOfEachKind) {
 }
 
 } // namespace
+
+TEST_P(Clipping, JournalWindowWithAnEntryShown) {
+    CJournal journal(settings.Path("journal"));
+    JournalEntry entry;
+    entry.start = "2026-12-18T05:28:10.000Z";
+    entry.operation = JournalOperations::Upload;
+    entry.slot = 2;
+    entry.port = "COM1";
+    entry.file = "/home/officina/clienti/Golf 1.9 TDI/stage1.mod";
+    entry.fileSha256 = std::string(64, 'a');
+    entry.text = std::string(kLongDescription);
+    entry.operatorName = "mario";
+    ASSERT_TRUE(journal.Append(entry));
+    entry.operation = JournalOperations::Download;
+    entry.result = 258;
+    entry.message = LoadStr(1002);
+    ASSERT_TRUE(journal.Append(entry));
+    TJournalWindow window(nullptr, journal);
+    window.show();
+    Photograph(&window, GetParam(), "journal");
+    EXPECT_EQ(ClippedTexts(&window), std::vector<std::string>{});
+}

@@ -54,6 +54,8 @@ protected:
         return count;
     }
 
+    // Italian unless a test says otherwise: the language trvctl speaks with or without language modules.
+    CLocaleEnvironment italian{"it_IT.UTF-8", nullptr, nullptr};
     CTempFolder temp{CTempFolder::Settings};
     std::unique_ptr<SimProcess> sim;
 };
@@ -65,23 +67,24 @@ TEST_F(Trvctl, HelpAndUsageErrors) {
         const char* out;
         const char* err;
     } cases[] = {
-        {{"--help"}, 0, "Exit status:\n  0  success", ""},
+        {{"--help"}, 0, "Stato di uscita:\n  0  successo", ""},
         {{"-h"}, 0, "read SLOT FILE", ""},
         {{"write", "--help"}, 0, "--verify", ""},
         {{"--help", "firmware"}, 0, "firmware FILE", ""},
-        {{}, 2, "", "no command given"},
-        {{"restore"}, 2, "", "unknown command restore"},
-        {{"backup"}, 2, "", "missing operand for backup"},
-        {{"verify", "mod4", "x.bin"}, 2, "", "unknown slot mod4"},
-        {{"--colour", "status"}, 2, "", "unknown option --colour"},
-        {{"read", "ori"}, 2, "", "missing operand for read"},
-        {{"status", "extra"}, 2, "", "too many operands"},
-        {{"status", "--verify"}, 2, "", "--verify belongs to the write command"},
-        {{"status", "--port"}, 2, "", "option --port needs a value"},
-        {{"--port", "COM0", "status"}, 2, "", "COM1 to COM255"},
-        {{"--port", "ttyS0", "status"}, 2, "", "give COMn, a device path or usb"},
-        {{"read", "mod4", "x.bin"}, 2, "", "unknown slot mod4"},
-        {{"delete", "ori"}, 2, "", "only a modified image can be deleted"},
+        {{}, 2, "", "nessun comando indicato\nProvare 'trvctl --help'."},
+        {{"restore"}, 2, "", "comando sconosciuto restore"},
+        {{"backup"}, 2, "", "manca un operando per backup"},
+        {{"verify", "mod4", "x.bin"}, 2, "", "slot sconosciuto mod4"},
+        {{"--colour", "status"}, 2, "", "opzione sconosciuta --colour"},
+        {{"read", "ori"}, 2, "", "manca un operando per read"},
+        {{"status", "extra"}, 2, "", "troppi operandi"},
+        {{"status", "--verify"}, 2, "", "--verify vale solo per il comando write"},
+        {{"status", "--probe"}, 2, "", "--probe vale solo per il comando ports"},
+        {{"status", "--port"}, 2, "", "all'opzione --port manca il valore"},
+        {{"--port", "COM0", "status"}, 2, "", "da COM1 a COM255"},
+        {{"--port", "ttyS0", "status"}, 2, "", "indicare COMn, il percorso di un dispositivo o usb"},
+        {{"read", "mod4", "x.bin"}, 2, "", "slot sconosciuto mod4"},
+        {{"delete", "ori"}, 2, "", "si può cancellare solo un'immagine modificata"},
         {{"write", "mod1", "x.bin"}, 2, "", "Inserire la descrizione (max 16 caratteri)."},
         {{"write", "mod1", "x.bin", "--description", "   "}, 2, "", "Inserire la descrizione"},
         {{"write", "mod1", "x.bin", "--description", "seventeen chars!!"}, 2, "", "Inserire la descrizione"},
@@ -200,9 +203,54 @@ TEST_F(Trvctl, BackupReadsEveryPresentSlotWithAManifestAndNeverOverwrites) {
     const std::size_t requests = sim->requests().size();
     r = RunTrvctl({"backup", folder.string()});
     EXPECT_EQ(r.status, 3);
-    EXPECT_THAT(r.err, HasSubstr("an earlier backup is never overwritten"));
+    EXPECT_THAT(r.err, HasSubstr("un backup precedente non viene mai sovrascritto"));
     EXPECT_EQ(CTempFolder::ReadFile(folder / "manifest.txt"), manifest);
     EXPECT_EQ(sim->requests().size(), requests);
+}
+
+TEST_F(Trvctl, BackupSumsAreCheckedBySha256sumAndByVerifyBackup) {
+    Start({"--set", "slots=1,2", "--set", "imagesize=4096"});
+    std::filesystem::create_directory(File("made"));
+    const std::filesystem::path folder = File("made");
+    TrvctlResult r = RunTrvctl({"backup", folder.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string command = "cd '" + folder.string() + "' && sha256sum --quiet -c SHA256SUMS";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(CTempFolder::ReadFile(folder / "SHA256SUMS"), Sha256Sum(folder / "ori.ori") + "  ori.ori\n" +
+                                                                Sha256Sum(folder / "mod1.mod") +
+                                                                "  mod1.mod\n");
+
+    r = RunTrvctl({"verify-backup", folder.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "ori.ori: OK\nmod1.mod: OK\n");
+    Bytes changed = ReadFile("made/mod1.mod");
+    changed[7] ^= 1;
+    WriteFile("made/mod1.mod", changed);
+    std::filesystem::remove(folder / "ori.ori");
+    r = RunTrvctl({"verify-backup", folder.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "ori.ori: ILLEGGIBILE\nmod1.mod: DIVERSO\n");
+    EXPECT_THAT(r.err, HasSubstr("2 di 2 file non corrispondono"));
+
+    CTempFolder::WriteFile(folder / "SHA256SUMS", std::string(64, 'a') + "  ../outside\n");
+    EXPECT_EQ(RunTrvctl({"verify-backup", folder.string()}).status, 3);
+}
+
+TEST_F(Trvctl, AFailedBackupLeavesNothingAndCanBeTriedAgain) {
+    Start({"--set", "slots=1,2", "--set", "imagesize=4096", "--fault", "OpenSlotRead#2:error=7"});
+    const std::filesystem::path folder = File("car");
+    TrvctlResult r = RunTrvctl({"backup", folder.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("il backup incompleto è stato rimosso: " + folder.string()));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Root()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, ::testing::Each(Not(HasSubstr("car")))) << ::testing::PrintToString(left);
+
+    Start({"--set", "slots=1,2", "--set", "imagesize=4096"});
+    r = RunTrvctl({"backup", folder.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "manifest.txt"));
 }
 
 TEST_F(Trvctl, VerifyNamesTheFirstOffsetThatDiffers) {
@@ -211,19 +259,19 @@ TEST_F(Trvctl, VerifyNamesTheFirstOffsetThatDiffers) {
     WriteFile("same.bin", image);
     TrvctlResult r = RunTrvctl({"verify", "mod1", File("same.bin").string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(r.out, HasSubstr("identical (4096 bytes)"));
+    EXPECT_THAT(r.out, HasSubstr("identici (4096 byte)"));
 
     image[0x123] ^= 0x01;
     WriteFile("changed.bin", image);
     r = RunTrvctl({"verify", "mod1", File("changed.bin").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("differs from " + File("changed.bin").string() + " at offset 0x123"));
+    EXPECT_THAT(r.err, HasSubstr("differisce da " + File("changed.bin").string() + " all'offset 0x123"));
 
     const Bytes slot = sim->slotImage(2);
     WriteFile("short.bin", Bytes(slot.begin(), slot.begin() + 100));
     r = RunTrvctl({"verify", "mod1", File("short.bin").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("at offset 0x64 (the slot holds 4096 bytes, the file 100)"));
+    EXPECT_THAT(r.err, HasSubstr("all'offset 0x64 (lo slot contiene 4096 byte, il file 100)"));
 
     EXPECT_EQ(RunTrvctl({"verify", "mod1", File("missing.bin").string()}).status, 3);
 }
@@ -237,7 +285,7 @@ TEST_F(Trvctl, WriteSendsDataFillAndSkipsErasedBlocks) {
     const TrvctlResult r = RunTrvctl(
         {"write", "mod1", File("mod.bin").string(), "--description", " Stage \"1\" ", "--yes", "--verify"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Operazione completata\nverified\n");
+    EXPECT_EQ(r.out, "Operazione completata\nverificato\n");
     EXPECT_EQ(WriteBlocks(false), 1u);
     EXPECT_EQ(WriteBlocks(true), 1u);
     EXPECT_EQ(sim->slotImage(2), image);
@@ -349,7 +397,12 @@ TEST_F(Trvctl, WriteRefusals) {
          4096,
          1,
          "E' necessario trasmettere il file Originale dalla centralina al TREVALION"},
-        {"original over an original", {"--set", "slots=1"}, "ori", 4096, 1, "already holds an original"},
+        {"original over an original",
+         {"--set", "slots=1"},
+         "ori",
+         4096,
+         1,
+         "contiene già un'immagine originale"},
         {"region not whole blocks",
          {"--set", "slots=1", "--fault", "OpenSlotWrite:blocksize=100"},
          "mod1",
@@ -415,7 +468,8 @@ TEST_F(Trvctl, DeviceErrorsShowTheirCodeAndText) {
         {"DeleteSlot:error=5,Flash guasta", "trvctl: 5: Flash guasta\n",
          R"("code":5,"message":"Flash guasta"})"},
         {"DeleteSlot:error=6", "trvctl: 6: errore durante la scrittura su Data Flash [6]\n", R"("code":6,)"},
-        {"DeleteSlot:noreply", "trvctl: 258: Timeout\n", R"("status":1,"code":258,"message":"Timeout"})"},
+        {"DeleteSlot:noreply", "trvctl: 258: Timeout\n",
+         R"("status":1,"error":"device","code":258,"message":"Timeout"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -443,8 +497,8 @@ TEST_F(Trvctl, ASearchNamesThePortsThatAnotherProgramHolds) {
     ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
     const TrvctlResult r = RunTrvctl({"status"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("Dispositivo non collegato"));
-    EXPECT_THAT(r.err, HasSubstr("Porta occupata da un altro programma: COM1 (" + sim->ptyPath() + ")"));
+    EXPECT_THAT(r.err, HasSubstr(": Dispositivo non collegato\nPorta occupata da un altro programma: COM1 (" +
+                                 sim->ptyPath() + ")\n"));
 }
 
 // Ctrl+C or a request to terminate ends the wait under way at once, however long the device would keep it
@@ -511,7 +565,7 @@ TEST_F(Trvctl, EraseAfterTheSeedKeyExchange) {
     Start({"--set", "firmware=SR1.10"});
     r = RunTrvctl({"erase", "--yes"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("only the standard device can be erased"));
+    EXPECT_THAT(r.err, HasSubstr("si può cancellare solo il dispositivo standard"));
     EXPECT_TRUE(sim->slotPresent(1));
 }
 
@@ -619,23 +673,145 @@ TEST_F(Trvctl, CtrlCDoesNotCutAFirmwareTransferShort) {
     EXPECT_EQ(sim->lastFirmware(), image);
 }
 
-TEST_F(Trvctl, PortsTellWhatStandsInTheWay) {
+TEST_F(Trvctl, PortsTellWhatStandsInTheWayAndOpenAPortOnlyToProbeIt) {
     Start();
     const std::string missing = (temp.Root() / "ttyMissing").string();
     const std::string fifo = (temp.Root() / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     WriteFile("plain", Bytes{1});
-    MapPorts({{1, sim->ptyPath()}, {2, File("plain").string()}, {3, "/dev/null"}, {4, fifo}, {7, missing}});
+    const std::string hostile = (temp.Root() / "tty\x1b[2J").string();
+    MapPorts({{1, sim->ptyPath()},
+              {2, File("plain").string()},
+              {3, "/dev/null"},
+              {4, fifo},
+              {7, missing},
+              {8, hostile}});
+    // Another program holds COM1: only opening the port can tell.
+    auto other = CSerial::Create();
+    other->SetPortMap({{1, sim->ptyPath()}});
+    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    const std::string escaped = (temp.Root() / "tty\\x1b[2J").string();
     TrvctlResult r = RunTrvctl({"ports"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(r.out,
-                HasSubstr("COM1  " + sim->ptyPath() + "  usable\nCOM2  " + File("plain").string() +
-                          "  not a serial port: a regular file\nCOM3  /dev/null  not a serial port: a "
-                          "device that is not a terminal\nCOM4  " +
-                          fifo + "  not a serial port: a FIFO\nCOM7  " + missing + "  missing\nUSB  "));
+                HasSubstr("COM1  " + sim->ptyPath() + "  presente\nCOM2  " + File("plain").string() +
+                          "  non è una porta seriale: un file normale\nCOM3  /dev/null  presente\nCOM4  " +
+                          fifo + "  non è una porta seriale: una FIFO\nCOM7  " + missing +
+                          "  assente\nCOM8  " + escaped + "  assente\nUSB  "));
+    r = RunTrvctl({"ports", "--probe"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("COM1  " + sim->ptyPath() + "  occupata da un altro processo\nCOM2  "));
+    EXPECT_THAT(r.out, HasSubstr("COM3  /dev/null  non è una porta seriale: un dispositivo che non è un "
+                                 "terminale\n"));
     r = RunTrvctl({"ports", "--json"});
     EXPECT_THAT(r.out, HasSubstr(R"({"port":"COM7","path":")" + missing + R"(","state":"missing"})"));
+    EXPECT_THAT(r.out, HasSubstr(R"("path":")" + (temp.Root() / "tty\\u001b[2J").string()));
     EXPECT_THAT(r.out, HasSubstr(R"("ftdiAdapters":)"));
+}
+
+// The language's own word for the heading of the help, an unknown command, the prompt's letters and a yes.
+TEST_F(Trvctl, SpeaksTheLanguageOfTheLocaleWithItsOwnYesAndNo) {
+    const std::string program = (std::filesystem::path(TRVCTL_PROGRAM).parent_path() / "TRV2004").string();
+    if (!std::filesystem::exists(program + ".DEU"))
+        GTEST_SKIP() << "a build without the window has no language modules";
+    const struct {
+        const char* locale;
+        const char* usage;
+        const char* unknown;
+        const char* prompt;
+        const char* yes;
+    } cases[] = {
+        {"it_IT.UTF-8", "Uso: trvctl", "comando sconosciuto restore", "[s/N]", "sì"},
+        {"en_US.UTF-8", "Usage: trvctl", "unknown command restore", "[y/N]", "yes"},
+        {"pt_BR.UTF-8", "Uso: trvctl", "comando desconhecido restore", "[s/N]", "Sim"},
+        {"cs_CZ.UTF-8", "Použití: trvctl", "neznámý příkaz restore", "[a/N]", "ano"},
+        {"es_ES.UTF-8", "Uso: trvctl", "comando desconocido restore", "[s/N]", "s"},
+        {"de_DE.UTF-8", "Aufruf: trvctl", "unbekannter Befehl restore", "[j/N]", "Ja"},
+        {"fr_FR.UTF-8", "Usage : trvctl", "commande inconnue restore", "[o/N]", "oui"},
+        {"C", "Usage: trvctl", "unknown command restore", "[y/N]", "y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const CLocaleEnvironment locale(c.locale, nullptr, nullptr);
+        TrvctlResult r = RunTrvctl({"--help"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.starts_with(c.usage)) << r.out.substr(0, 80);
+        r = RunTrvctl({"restore"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_THAT(r.err, HasSubstr(c.unknown));
+        Start({"--set", "slots=1,2"});
+        r = RunTrvctl({"delete", "mod1"}, "no\n");
+        EXPECT_EQ(r.status, 4);
+        EXPECT_THAT(r.err, HasSubstr(c.prompt));
+        r = RunTrvctl({"delete", "mod1"}, std::string(c.yes) + "\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+    // Another language's yes declines.
+    Start({"--set", "slots=1,2"});
+    const CLocaleEnvironment german("de_DE.UTF-8", nullptr, nullptr);
+    EXPECT_EQ(RunTrvctl({"delete", "mod1"}, "oui\n").status, 4);
+    // The firmware question is the window's, in its language.
+    WriteFile("F001_210.FMW", Bytes(1024, 0x5A));
+    const TrvctlResult r = RunTrvctl({"firmware", File("F001_210.FMW").string()}, "n\n");
+    EXPECT_EQ(r.status, 4);
+    EXPECT_THAT(r.err, HasSubstr("Die Kodierung folgender Familie wurde verlangt:"));
+}
+
+TEST_F(Trvctl, JsonIsJsonForUsageErrorsToo) {
+    MapPorts({});
+    const struct {
+        std::vector<std::string> args;
+        const char* json;
+    } cases[] = {
+        {{"--json", "restore"}, R"({"command":"","ok":false,"status":2,"error":"unknown-command",)"},
+        {{"--colour", "status", "--json"},
+         R"({"command":"","ok":false,"status":2,"error":"unknown-option",)"},
+        {{"--json", "read", "ori"}, R"({"command":"read","ok":false,"status":2,"error":"missing-operand",)"},
+        {{"--json", "read", "mod9", "x"}, R"({"command":"read","ok":false,"status":2,"error":"usage",)"},
+        {{"--json", "--port", "COM3", "status"},
+         R"({"command":"status","ok":false,"status":1,"error":"device",)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const TrvctlResult r = RunTrvctl(c.args);
+        EXPECT_TRUE(r.out.starts_with(c.json)) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+    // Everything after -- is an operand, --json too.
+    EXPECT_EQ(RunTrvctl({"status", "--", "--json"}).out, "");
+}
+
+TEST_F(Trvctl, AnOutputThatCannotBeWrittenIsAFailure) {
+    Start();
+    const std::string err = File("err").string();
+    const int status =
+        std::system((std::string(TRVCTL_PROGRAM) + " status >/dev/full 2>'" + err + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(CTempFolder::ReadFile(err),
+                HasSubstr("Impossibile scrivere sullo standard output: No space left on device"));
+}
+
+TEST_F(Trvctl, DashIsStandardOutputForReadAndStandardInputForWrite) {
+    Start({"--set", "slots=1,2"});
+    TrvctlResult r = RunTrvctl({"read", "mod1", "-"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Bytes(r.out.begin(), r.out.end()), sim->slotImage(2));
+    EXPECT_THAT(r.err, HasSubstr("-: 131072 byte"));
+    EXPECT_FALSE(std::filesystem::exists(File("-")));
+    EXPECT_EQ(RunTrvctl({"read", "mod1", "-", "--json"}).status, 2);
+
+    Bytes image = sim->slotImage(2);
+    image[0x100] ^= 0xFF;
+    r = RunTrvctl({"write", "mod1", "-", "--description", "FROM A PIPE", "--yes"},
+                  std::string(image.begin(), image.end()));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sim->slotImage(2), image);
+    EXPECT_EQ(RunTrvctl({"write", "mod1", "-", "--description", "EMPTY", "--yes"}, "").status, 3);
+
+    // A name with control bytes reaches the terminal escaped.
+    r = RunTrvctl({"read", "mod1", File("a\x1b[2Jb.bin").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("a\\x1b[2Jb.bin: 131072 byte\n"));
 }
 
 } // namespace

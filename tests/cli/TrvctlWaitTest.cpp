@@ -1,5 +1,6 @@
 #include "base/StringTable.h"
 #include "tests/cli/TrvctlRun.h"
+#include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,6 +24,8 @@ protected:
                                    port.string() + "\"\n");
     }
 
+    // The language trvctl speaks with or without language modules.
+    CLocaleEnvironment italian{"it_IT.UTF-8", nullptr, nullptr};
     CTempFolder temp{CTempFolder::Settings};
     const std::filesystem::path port = temp.Path("ttyTRV");
 };
@@ -34,8 +37,8 @@ TEST_F(TrvctlWait, WrongUseIsRefused) {
     } cases[] = {
         {{"wait", "--timeout", "soon"}, "--timeout soon: give a number of seconds"},
         {{"wait", "--timeout", "-1"}, "--timeout -1"},
-        {{"status", "--timeout", "1"}, "--timeout belongs to the wait command"},
-        {{"wait", "COM1"}, "too many operands"},
+        {{"status", "--timeout", "1"}, "--timeout vale solo per il comando wait"},
+        {{"wait", "COM1"}, "troppi operandi per wait"},
     };
     for (const auto& c : cases) {
         const auto result = trvtest::RunTrvctl(c.args);

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it: lintian (no error, no missing hardening), hardening-check, the
-# AppStream metainfo and the desktop entry,
-# then the programs of the package unpacked into a temporary root: trvctl --help, and trvctl identity against
-# the package's own trvsim. Installs and removes it for real with dpkg only in CI (CI=true).
+# Builds the Debian package and checks it: the version of the build against the changelog and the metainfo,
+# lintian (no error, no warning, no missing hardening), hardening-check, the manual pages, the AppStream
+# metainfo and the desktop entry, then the programs of the package unpacked into a temporary root: trvctl in English and German from the package's own language modules, and
+# trvctl identity against the package's own trvsim. With TRV_REPRODUCIBLE=1 a second build from another
+# folder must give the same bytes. Installs, runs as root and purges it for real with dpkg only in CI
+# (CI=true).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 package=$(scripts/package.sh)
 echo "package: $package ($(stat -c %s "$package") bytes)"
-report=$(lintian --fail-on error "$package" 2>&1) || { echo "$report"; echo "lintian reports an error"; exit 1; }
+
+version=$(dpkg-deb -f "$package" Version)
+[[ $(dpkg-parsechangelog -l resources/debian/changelog -SVersion) == "$version" ]] ||
+    { echo "the changelog's version is not the build's $version"; exit 1; }
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' resources/desktop/example.brumantis.TRV2004.metainfo.xml |
+    head -n 1)
+[[ $release == "$version" ]] || { echo "the metainfo's newest release $release is not the build's $version"; exit 1; }
+
+report=$(lintian -I --pedantic --fail-on error,warning "$package" 2>&1) ||
+    { echo "$report"; echo "lintian reports an error or a warning"; exit 1; }
 echo "lintian: ${report:-no tags}"
 if grep -q "hardening-" <<<"$report"; then
     echo "lintian finds programs without Debian's hardening"
@@ -30,9 +41,29 @@ dpkg-deb -x "$package" "$work/root"
 # not asked: Debian 12's own start files lack it, so no program linked here carries it.
 hardening-check --quiet --nocfprotection "$work/root/usr/lib/trv2004/"{TRV2004,trvctl,trvsim} ||
     { echo "hardening-check finds programs without Debian's hardening"; exit 1; }
+
+# Every page renders without a warning of man or groff.
+for page in "$work"/root/usr/share/man/man1/*.1.gz; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || { echo "$page: $warnings"; exit 1; }
+done
+
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-"$work/root/usr/bin/trvctl" --help | grep -q "^Usage: trvctl"
-"$work/root/usr/bin/trvctl" identity --help | grep -q "^Usage: trvctl .* identity"
+# expect_line PATTERN COMMAND...: a line of what COMMAND prints matches PATTERN (the whole output is read, so
+# that the command never meets a closed pipe).
+expect_line() {
+    local out
+    out=$("${@:2}")
+    grep -q -- "$1" <<<"$out" || { echo "'${*:2}' printed no line like '$1':"; echo "$out"; exit 1; }
+}
+usr=$work/root/usr
+expect_line "^Usage: trvctl" env LC_ALL=C "$usr/bin/trvctl" --help
+expect_line "^Aufruf: trvctl" env LC_ALL=de_DE.UTF-8 "$usr/bin/trvctl" --help
+expect_line "^Usage: trvctl .* identity" env LC_ALL=C "$usr/bin/trvctl" identity --help
+for program in TRV2004 trvctl trvsim; do
+    expect_line " $version$" "$usr/bin/$program" --version
+done
+expect_line "^Usage: TRV2004" env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=en_US.UTF-8 "$usr/bin/TRV2004" --help
 
 # The simulator's first line is its terminal; --link gives it a name known in advance.
 "$work/root/usr/bin/trvsim" --link "$work/tty" --idle-exit 30 >"$work/sim.out" 2>&1 &
@@ -41,13 +72,33 @@ for _ in $(seq 50); do [[ -e $work/tty ]] && break; sleep 0.1; done
 "$work/root/usr/bin/trvctl" --port "$work/tty" --trace "$work/trace" identity | tee "$work/identity"
 grep -q "^firmware     S01.05" "$work/identity"
 grep -q "> 01 01 02" "$work/trace"
+# The firmware files of /usr/share/trv2004/TRV are the package's.
+test -f "$work/root/usr/share/trv2004/TRV/F014_210.FMW"
+
+if [[ ${TRV_REPRODUCIBLE:-} == 1 ]]; then
+    again=$(TRV_BUILD_DIR=${TRV_BUILD_DIR:-build}-again scripts/package.sh)
+    first=$(sha256sum <"$package") second=$(sha256sum <"$again")
+    [[ $first == "$second" ]] || { echo "two builds differ: $package $again"; exit 1; }
+    echo "reproducible: $first"
+fi
 
 if [[ ${CI:-} == true ]]; then
     dpkg -i "$package"
     trvctl --help >/dev/null
     test -f /usr/share/man/man1/trvctl.1.gz
     test -L /usr/bin/TRV2004
-    dpkg -r trv2004
+    # Run as root, the window keeps its tables in root's data folder and writes nothing into the installation.
+    dpkg -L trv2004 | sort >"$work/listed"
+    (
+        export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/data
+        QT_QPA_PLATFORM=offscreen timeout -s TERM 5 TRV2004 >/dev/null 2>&1 || true
+    )
+    written=$(find /usr/lib/trv2004 /usr/share/trv2004 | sort | comm -13 "$work/listed" -)
+    [[ -z $written ]] || { echo "the window wrote into the installation: $written"; exit 1; }
+    dpkg --purge trv2004
     ! test -e /usr/bin/trvctl
+    for path in /usr/lib/trv2004 /usr/share/trv2004 /usr/share/doc/trv2004; do
+        ! test -e "$path" || { echo "$path is left after purge"; exit 1; }
+    done
 fi
 echo "package checks passed"

@@ -86,7 +86,7 @@ ports)
     start_sim 31; map_ports 31
     out=$(run ports) || fail "$out"
     expect "COM31" "$out"
-    expect "FTDI driver not installed (ftd2xx.dll)" "$out"
+    expect "(ftd2xx.dll)" "$out"
     ;;
 delete)
     start_sim 24; map_ports 24

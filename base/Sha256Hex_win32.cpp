@@ -1,4 +1,4 @@
-#include "cli/BackupManifest.h"
+#include "base/Sha256Hex.h"
 
 #include <windows.h>
 

@@ -1,0 +1,91 @@
+// The workshop journal as its window meets it: a generated journal of a busy workshop's years (100,000
+// entries), read and indexed as the window opens, then searched and filtered as the user types.
+#include "settings/Journal.h"
+#include "settings/JournalView.h"
+#include "tests/support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+// Entries of several years, each with the fields a download or an upload fills.
+void Generate(const std::filesystem::path& folder, int count) {
+    const char* operations[] = {"link", "inspection", "download", "upload", "delete", "language"};
+    const char* families[] = {"EDC15", "EDC16", "ME7", "SIMOS", "MED17"};
+    std::string lines[3];
+    for (int i = 0; i < count; ++i) {
+        JournalEntry e;
+        char start[32];
+        const int year = 2024 + i * 3 / count;
+        std::snprintf(start, sizeof start, "%04d-%02d-%02dT%02d:%02d:%02d.000Z", year, 1 + i % 12, 1 + i % 28,
+                      i % 24, i % 60, (i / 60) % 60);
+        e.start = start;
+        e.durationMs = 1000 + i % 50000;
+        e.operation = operations[i % 6];
+        e.operatorName = "operatore" + std::to_string(i % 4);
+        e.computer = "banco-" + std::to_string(i % 3);
+        e.program = "TRV2004 1.0.0.0";
+        e.port = "COM" + std::to_string(1 + i % 4);
+        e.hardware = "H2.01";
+        e.firmware = "S01.05";
+        e.family = families[i % 5];
+        e.device = "Officina " + std::to_string(i % 20);
+        e.slot = 1 + i % 4;
+        e.file = "/home/officina/immagini/cliente " + std::to_string(i) + "/auto " + std::to_string(i % 977) +
+                 ".ori";
+        e.fileSize = 131072;
+        e.fileSha256 = std::string(60, 'a') + std::to_string(1000 + i % 9000);
+        e.dataSha256 = e.fileSha256;
+        e.text = "stage " + std::to_string(i % 3);
+        e.plate = "AB" + std::to_string(100 + i % 900) + "CD";
+        lines[year - 2024] += JournalLine(e) + '\n';
+    }
+    for (int y = 0; y < 3; ++y)
+        CTempFolder::WriteFile(folder / (std::to_string(2024 + y) + ".jsonl"),
+                               std::string(CJournal::Header) + '\n' + lines[y]);
+}
+
+struct GeneratedJournal {
+    CTempFolder temp;
+    std::filesystem::path folder = temp.Path("journal");
+    explicit GeneratedJournal(int count) { Generate(folder, count); }
+};
+
+void JournalOpen(benchmark::State& state) {
+    const GeneratedJournal journal(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CJournalView view;
+        view.Load(CJournal(journal.folder));
+        benchmark::DoNotOptimize(view.Select({}));
+    }
+}
+BENCHMARK(JournalOpen)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void JournalSearch(benchmark::State& state) {
+    const GeneratedJournal journal(static_cast<int>(state.range(0)));
+    CJournalView view;
+    view.Load(CJournal(journal.folder));
+    JournalFilter filter;
+    filter.search = "AUTO 976";
+    filter.operations = {"download", "upload"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.Select(filter));
+}
+BENCHMARK(JournalSearch)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void JournalSearchByHash(benchmark::State& state) {
+    const GeneratedJournal journal(static_cast<int>(state.range(0)));
+    CJournalView view;
+    view.Load(CJournal(journal.folder));
+    JournalFilter filter;
+    filter.sha256 = std::string(60, 'a') + "4321";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.Select(filter));
+}
+BENCHMARK(JournalSearchByHash)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

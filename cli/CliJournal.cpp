@@ -1,0 +1,100 @@
+#include "cli/CliCommands.h"
+
+#include "base/StringTable.h"
+#include "files/ImageDiff.h"
+#include "settings/Journal.h"
+#include "settings/JournalCsv.h"
+#include "settings/JournalQuery.h"
+#include "slots/ImageFile.h"
+
+#include <cstdio>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+constexpr const char* SlotNames[] = {"", "ori", "mod1", "mod2", "mod3"};
+
+// Whether the user's locale writes decimals with a comma, as spreadsheets of that locale expect.
+bool CommaDecimal() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point() == ',';
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+} // namespace
+
+int CCliCommands::Journal() {
+    JournalFilter filter;
+    filter.search = args.search;
+    filter.sha256 = args.sha256;
+    if ((!args.since.empty() && !JournalTimeOfDate(args.since, false, filter.since)) ||
+        (!args.until.empty() && !JournalTimeOfDate(args.until, true, filter.until)))
+        return Fail(CliExit::Usage,
+                    "dates are YYYY-MM-DD: " + (args.since.empty() ? args.until : args.since));
+    std::vector<std::string> problems;
+    const std::vector<JournalEntry> entries = ProgramJournal().ReadAll(&problems);
+    for (const std::string& problem : problems)
+        output.Err() << "trvctl: " << problem << '\n';
+
+    std::vector<const JournalEntry*> shown;
+    for (const JournalEntry& entry : entries)
+        if (MatchesJournalFilter(entry, JournalSearchText(entry), filter))
+            shown.push_back(&entry);
+
+    std::ostream& out = output.Out();
+    if (args.csv) {
+        out << JournalCsv(shown, CommaDecimal());
+    } else if (output.Json()) {
+        out << R"({"command":"journal","ok":true,"entries":[)";
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            out << (i ? "," : "") << JournalLine(*shown[i]);
+        out << "]}\n";
+    } else {
+        for (const JournalEntry* e : shown) {
+            const std::string result = e->result == 0 ? "0" : std::to_string(e->result) + " " + e->message;
+            const std::string& hash = e->fileSha256.empty() ? e->dataSha256 : e->fileSha256;
+            out << JournalLocalTime(e->start) << "  " << Padded(JournalOperationText(e->operation), 22) << ' '
+                << Padded(e->slot >= 1 && e->slot <= 4 ? SlotNames[e->slot] : "", 5) << ' '
+                << Padded(e->port, 6) << ' ' << CCliOutput::Printable(result)
+                << (e->file.empty() ? "" : "  " + CCliOutput::Printable(e->file))
+                << (hash.empty() ? "" : "  " + hash.substr(0, 16)) << '\n';
+        }
+    }
+    return CliExit::Success;
+}
+
+int CCliCommands::Diff() {
+    std::vector<std::uint8_t> images[2];
+    for (int i = 0; i < 2; ++i)
+        if (const std::string error = LoadImageFile(args.operands[static_cast<std::size_t>(i)], images[i]);
+            !error.empty())
+            return Fail(CliExit::FileError, error);
+    const ImageComparison comparison = CompareImages(images[0], images[1]);
+    std::string verdict = LoadStr(IdImageVerdictFirst + static_cast<int>(comparison.verdict));
+    if (comparison.verdict == ImageVerdict::SameBase)
+        verdict += " " + std::to_string(comparison.regions.size());
+    const char* names[] = {"identical", "same base", "different base"};
+    CJsonValue object = CCliOutput::SuccessObject(commandName);
+    CJsonValue regions = CJsonValue::Array();
+    std::string text = verdict + "\n";
+    for (const ImageRegion& region : comparison.regions) {
+        char line[80];
+        std::snprintf(line, sizeof line, "0x%06zX  %zu\n", region.offset, region.length);
+        text += line;
+        regions.Push(CJsonValue::Object()
+                         .Set("offset", static_cast<long long>(region.offset))
+                         .Set("length", static_cast<long long>(region.length)));
+    }
+    object.Set("verdict", names[static_cast<int>(comparison.verdict)])
+        .Set("changedBytes", static_cast<long long>(comparison.changedBytes))
+        .Set("regions", std::move(regions));
+    output.Success(object, text);
+    return CliExit::Success;
+}

@@ -1,0 +1,230 @@
+#include "settings/Journal.h"
+
+#include "base/CalendarTime.h"
+#include "base/DataFolder.h"
+#include "base/StringTable.h"
+#include "settings/DurableFile.h"
+#include "settings/LockedFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Extension = ".jsonl";
+// Writers that find the file moved or replaced while they waited for the lock open it again, a few times.
+constexpr int OpenAttempts = 8;
+
+std::string YearOf(const std::string& start) {
+    return start.size() >= 4 ? start.substr(0, 4) : std::string("0000");
+}
+
+bool IsYearFile(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name.size() == 4 + Extension.size() && name.ends_with(Extension) &&
+           std::all_of(name.begin(), name.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string CompactTimeNow() {
+    const std::tm utc = UtcTime(std::time(nullptr));
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+// Where the torn line of a writer that died begins: just past the last line end, 0 when there is none.
+std::error_code EndOfLastLine(CLockedFile& file, std::uint64_t size, std::uint64_t& end) {
+    constexpr std::size_t Chunk = 64 * 1024;
+    end = size;
+    while (end > 0) {
+        const std::uint64_t from = end > Chunk ? end - Chunk : 0;
+        std::string bytes;
+        if (const std::error_code error = file.ReadAt(from, static_cast<std::size_t>(end - from), bytes))
+            return error;
+        if (const std::size_t at = bytes.rfind('\n'); at != std::string::npos) {
+            end = from + at + 1;
+            return {};
+        }
+        end = from;
+    }
+    return {};
+}
+
+std::vector<fs::path> YearFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const fs::directory_entry& item : fs::directory_iterator(folder, error))
+        if (IsYearFile(item.path()))
+            files.push_back(item.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+CJournal::CJournal(fs::path journalFolder) : folder(std::move(journalFolder)) {}
+
+fs::path CJournal::Folder() const {
+    return folder.empty() ? UserDataFolder() / "Journal" : folder;
+}
+
+std::size_t CJournal::Waiting() const {
+    std::lock_guard lock(mutex);
+    return waiting.size();
+}
+
+bool CJournal::Append(const JournalEntry& entry) {
+    std::lock_guard lock(mutex);
+    waiting.push_back(entry);
+    const fs::path journalFolder = Folder();
+    std::error_code error;
+    fs::create_directories(journalFolder, error);
+    fs::path failed = journalFolder;
+    if (!error) {
+        std::map<std::string, std::string> linesOfYear;
+        for (const JournalEntry& each : waiting)
+            linesOfYear[YearOf(each.start)] += JournalLine(each) + '\n';
+        for (const auto& [year, lines] : linesOfYear) {
+            const fs::path file = journalFolder / (year + std::string(Extension));
+            error = AppendToFile(file, lines);
+            if (error) {
+                failed = file;
+                break;
+            }
+            std::erase_if(waiting, [&year](const JournalEntry& each) { return YearOf(each.start) == year; });
+        }
+    }
+    if (!error)
+        return true;
+    if (!told && Notify) {
+        told = true;
+        Notify(CannotCreateText(failed, error) + "\n" + LoadStr(IdJournalKeptInMemory));
+    }
+    return false;
+}
+
+std::error_code CJournal::AppendToFile(const fs::path& file, std::string lines) {
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        CLockedFile locked;
+        if (const std::error_code error = locked.Open(file))
+            return error;
+        if (!locked.IsAt(file))
+            continue;
+        std::uint64_t size = 0;
+        std::uint64_t end = 0;
+        if (std::error_code error = locked.Size(size); error || (error = EndOfLastLine(locked, size, end)))
+            return error;
+        if (end != size) {
+            if (const std::error_code error = locked.Truncate(end))
+                return error;
+        }
+        if (end == 0)
+            return locked.Append(std::string(Header) + '\n' + lines);
+        std::string head;
+        if (const std::error_code error = locked.ReadAt(0, Header.size() + 1, head))
+            return error;
+        if (head == std::string(Header) + '\n')
+            return locked.Append(lines);
+        // Moved while the lock is held, so that no other writer appends to it meanwhile.
+        SetAside(file);
+    }
+    return std::make_error_code(std::errc::resource_unavailable_try_again);
+}
+
+void CJournal::SetAside(const fs::path& file) {
+    const std::string stamp = CompactTimeNow();
+    for (int n = 1; n < 100; ++n) {
+        fs::path aside = file;
+        aside += ".corrupt-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
+        const std::error_code error = RenameNoReplace(file, aside);
+        if (error == std::errc::file_exists)
+            continue;
+        if (Notify)
+            Notify(error ? CannotCreateText(aside, error)
+                         : LoadStr(IdJournalSetAside) + " \"" + file.string() + "\" -> \"" + aside.string() +
+                               "\"");
+        return;
+    }
+}
+
+std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) const {
+    std::vector<JournalEntry> entries;
+    for (const fs::path& file : YearFiles(Folder())) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        std::size_t unreadable = 0;
+        std::size_t at = 0;
+        bool first = true;
+        while (at < text.size()) {
+            const std::size_t end = text.find('\n', at);
+            // A last line without its end is a writer's that died: not an entry, and not damage.
+            if (end == std::string::npos)
+                break;
+            const std::string_view line(text.data() + at, end - at);
+            at = end + 1;
+            if (std::exchange(first, false) && line == Header)
+                continue;
+            JournalEntry entry;
+            if (ParseJournalLine(line, entry))
+                entries.push_back(std::move(entry));
+            else
+                ++unreadable;
+        }
+        if (unreadable != 0 && problems)
+            problems->push_back(LoadStr(IdJournalUnreadableLines) + " \"" + file.string() +
+                                "\": " + std::to_string(unreadable));
+    }
+    // Files are years, and writers append in turn, but clocks of two processes may disagree by a little.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const JournalEntry& a, const JournalEntry& b) { return a.start < b.start; });
+    return entries;
+}
+
+std::string CJournal::DeleteBefore(const std::string& start) {
+    std::lock_guard lock(mutex);
+    for (const fs::path& file : YearFiles(Folder())) {
+        if (file.filename().string().substr(0, 4) > YearOf(start))
+            continue;
+        CLockedFile locked;
+        std::uint64_t size = 0;
+        std::string text;
+        if (std::error_code error = locked.Open(file);
+            error || (error = locked.Size(size)) ||
+            (error = locked.ReadAt(0, static_cast<std::size_t>(size), text)))
+            return CannotCreateText(file, error);
+        std::string kept;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = text.find('\n', at);
+            if (end == std::string::npos)
+                break;
+            const std::string_view line(text.data() + at, end + 1 - at);
+            at = end + 1;
+            JournalEntry entry;
+            // Lines that cannot be read are kept: removing them is not what was asked.
+            if (!ParseJournalLine(line.substr(0, line.size() - 1), entry) || entry.start >= start)
+                kept += line;
+        }
+        if (kept.size() == text.size())
+            continue;
+        // Replaced whole while the lock is held; writers waiting for it find the new file and open that.
+        if (const std::string message = WriteThroughTemp(file, kept, true); !message.empty())
+            return message;
+    }
+    return {};
+}
+
+CJournal& ProgramJournal() {
+    static CJournal journal;
+    return journal;
+}

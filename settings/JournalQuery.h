@@ -1,0 +1,33 @@
+#pragma once
+
+#include "settings/JournalEntry.h"
+
+#include <string>
+#include <vector>
+
+// What a reader of the journal asks for. Empty members ask for nothing.
+struct JournalFilter {
+    std::string since;  // UTC, as JournalEntry::start: entries that began at or after it
+    std::string until;  // UTC: entries that began before it
+    std::string search; // a text found, case aside, in file, descriptions, family, device or vehicle fields
+    std::string sha256; // a hash (or its beginning) of the file or of the device's bytes
+    std::vector<std::string> operations;
+    enum class Outcome { Any, Succeeded, Failed } outcome = Outcome::Any;
+};
+
+// Whether `entry` is asked for; `searchText` is JournalSearchText(entry), made once per entry.
+bool MatchesJournalFilter(const JournalEntry& entry, const std::string& searchText,
+                          const JournalFilter& filter);
+
+// A date of the command line or of the window as a UTC start time: "2026-12-01" (the local day's beginning,
+// or with `dayEnd` the next day's), or a whole UTC time as the journal writes it. False when it is neither.
+bool JournalTimeOfDate(const std::string& date, bool dayEnd, std::string& utc);
+
+// The entry's start in local time: "2026-12-18 06:28:10".
+std::string JournalLocalTime(const std::string& start);
+
+// The operation's name in the interface language; the stored name for one the program does not know.
+std::string JournalOperationText(const std::string& operation);
+
+// Every operation name, in the order the program shows them.
+const std::vector<std::string>& JournalOperationNames();

@@ -1,0 +1,151 @@
+#include "base/Sha256Hex.h"
+#include "settings/Journal.h"
+#include "tests/cli/TrvctlRun.h"
+#include "tests/support/LocaleEnvironment.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using ::testing::HasSubstr;
+using trvtest::RunTrvctl;
+using trvtest::SimProcess;
+using trvtest::TrvctlResult;
+
+namespace {
+
+class TrvctlJournal : public ::testing::Test {
+protected:
+    void SetUp() override { MapTo(sim); }
+    void MapTo(const SimProcess& device) const {
+        CTempFolder::WriteFile(temp.Hive(),
+                               "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Ports]\n"
+                               "\"COM1\"=\"" +
+                                   device.ptyPath() + "\"\n");
+    }
+    std::string File(const std::string& name) const { return temp.Path(name).string(); }
+    std::vector<JournalEntry> Entries() const {
+        return CJournal(temp.DataHome() / "BRUMANTIS" / "TRV2004" / "Journal").ReadAll();
+    }
+    static std::string FileSha256(const std::string& file) {
+        const std::string bytes = CTempFolder::ReadFile(file);
+        return Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+
+    // Italian unless a test says otherwise.
+    CLocaleEnvironment italian{"it_IT.UTF-8", nullptr, nullptr};
+    CTempFolder temp{CTempFolder::Settings};
+    SimProcess sim;
+};
+
+} // namespace
+
+TEST_F(TrvctlJournal, EveryOperationLeavesItsEntry) {
+    const std::string original = File("golf.ori");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"read", "ori", original},
+             {"write", "mod2", original, "--description", "stage 1", "--yes"},
+             {"delete", "mod2", "--yes"},
+             {"status"},
+             {"language", "1", "--yes"},
+             {"erase", "--yes"},
+         }) {
+        const TrvctlResult r = RunTrvctl(args);
+        ASSERT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    }
+
+    const std::vector<JournalEntry> entries = Entries();
+    std::vector<std::string> operations;
+    for (const JournalEntry& entry : entries)
+        operations.push_back(entry.operation);
+    EXPECT_EQ(operations, (std::vector<std::string>{"link", "download", "link", "upload", "delete",
+                                                    "inspection", "language", "link", "erase"}));
+    for (const JournalEntry& entry : entries) {
+        EXPECT_EQ(entry.result, 0) << entry.operation;
+        EXPECT_EQ(entry.port, "COM1");
+        EXPECT_THAT(entry.program, HasSubstr("trvctl "));
+        EXPECT_FALSE(entry.operatorName.empty());
+    }
+    const JournalEntry& download = entries[1];
+    EXPECT_EQ(download.slot, 1);
+    EXPECT_EQ(download.file, original);
+    EXPECT_EQ(download.fileSize, 131072);
+    EXPECT_EQ(download.fileSha256, FileSha256(original));
+    EXPECT_EQ(download.dataSha256, download.fileSha256);
+    EXPECT_FALSE(download.hardware.empty());
+    EXPECT_EQ(download.family, "1");
+
+    const JournalEntry& upload = entries[3];
+    EXPECT_EQ(upload.slot, 3);
+    EXPECT_EQ(upload.text, "stage 1");
+    EXPECT_EQ(upload.fileSha256, FileSha256(original));
+    EXPECT_EQ(upload.dataSha256.size(), 64u);
+    EXPECT_EQ(entries[4].slot, 3);
+
+    // Which operations involved this image: its read and its write.
+    TrvctlResult r = RunTrvctl({"journal", "--sha256", download.fileSha256});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("Lettura"));
+    EXPECT_THAT(r.out, HasSubstr("Scrittura"));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+
+    r = RunTrvctl({"journal", "--search", "STAGE 1", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr(R"("op":"upload")"));
+    EXPECT_THAT(r.out, ::testing::Not(HasSubstr(R"("op":"download")")));
+
+    r = RunTrvctl({"journal", "--until", "2000-01-01"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(TrvctlJournal, CsvFollowsTheDecimalSeparatorOfTheLocale) {
+    temp.SetEnv("LC_ALL", "C");
+    ASSERT_EQ(RunTrvctl({"status"}).status, 0);
+    TrvctlResult r = RunTrvctl({"journal", "--csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("Date and time,Duration (ms),Operation,")) << r.out;
+    EXPECT_THAT(r.out, HasSubstr(",Inspection,0,"));
+}
+
+TEST_F(TrvctlJournal, WrongDatesAndStrayOptionsAreUsageErrors) {
+    EXPECT_EQ(RunTrvctl({"journal", "--since", "yesterday"}).status, 2);
+    EXPECT_EQ(RunTrvctl({"status", "--csv"}).status, 2);
+}
+
+TEST_F(TrvctlJournal, AFailedOperationIsKeptWithItsResult) {
+    const SimProcess failing({"--fault", "DeleteSlot:error=5,Flash guasta"});
+    MapTo(failing);
+    const TrvctlResult r = RunTrvctl({"delete", "mod1", "--yes"});
+    ASSERT_NE(r.status, 0);
+    const std::vector<JournalEntry> entries = Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].operation, "delete");
+    EXPECT_EQ(entries[0].slot, 2);
+    EXPECT_NE(entries[0].result, 0);
+    EXPECT_FALSE(entries[0].message.empty());
+}
+
+TEST_F(TrvctlJournal, AJournalThatCannotBeWrittenNeverFailsTheOperation) {
+    CTempFolder::WriteFile(temp.DataHome() / "BRUMANTIS" / "TRV2004" / "Journal", "in the way");
+    const TrvctlResult r = RunTrvctl({"read", "ori", File("golf.ori")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(File("golf.ori")));
+    EXPECT_THAT(r.err, HasSubstr("Journal"));
+}
+
+TEST_F(TrvctlJournal, DiffGivesTheVerdictAndTheRegions) {
+    std::string image(4096, '\x11');
+    CTempFolder::WriteFile(File("a.ori"), image);
+    image[0x100] = 0;
+    CTempFolder::WriteFile(File("b.mod"), image);
+    TrvctlResult r = RunTrvctl({"diff", File("a.ori"), File("b.mod")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Stessa base, regioni modificate: 1\n0x000100  1\n");
+    r = RunTrvctl({"diff", File("a.ori"), File("a.ori"), "--json"});
+    EXPECT_THAT(r.out, HasSubstr(R"("verdict":"identical")"));
+    EXPECT_EQ(RunTrvctl({"diff", File("a.ori"), File("missing.bin")}).status, 3);
+}
