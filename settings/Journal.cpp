@@ -91,7 +91,9 @@ bool CJournal::Append(const JournalEntry& entry) {
         std::map<std::string, std::string> linesOfYear;
         for (const JournalEntry& each : waiting)
             linesOfYear[YearOf(each.start)] += JournalLine(each) + '\n';
-        for (const auto& [year, lines] : linesOfYear) {
+        for (const auto& yearLines : linesOfYear) {
+            const std::string& year = yearLines.first;
+            const std::string& lines = yearLines.second;
             const fs::path file = journalFolder / (year + std::string(Extension));
             error = AppendToFile(file, lines);
             if (error) {

@@ -51,7 +51,10 @@ bool Below(EPathStyle style, std::string_view path, std::initializer_list<std::s
 class CCheckedPlatform : public CFakePlatform {
 public:
     std::optional<std::string> GetSpecialFolder(ESpecialFolder) override { return Menu(); }
-    int ProbePath(const std::string& path) override { return path.ends_with("dir") ? 2 : 1; }
+    // The installation folder is a folder whatever the script calls it.
+    int ProbePath(const std::string& path) override {
+        return path.ends_with("dir") || path == Install() ? 2 : 1;
+    }
     void DeleteShellItem(const std::string& path) override {
         Expect(Below(style, path, {Menu()}) && NoLinkOnTheWay(path));
     }
