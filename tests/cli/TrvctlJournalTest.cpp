@@ -107,8 +107,10 @@ TEST_F(TrvctlJournal, CsvFollowsTheDecimalSeparatorOfTheLocale) {
     ASSERT_EQ(RunTrvctl({"status"}).status, 0);
     TrvctlResult r = RunTrvctl({"journal", "--csv"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.out.starts_with("Date and time,Duration (ms),Operation,")) << r.out;
-    EXPECT_THAT(r.out, HasSubstr(",Inspection,0,"));
+    // The header's words depend on the language modules beside trvctl; the separators only on the locale.
+    EXPECT_FALSE(r.out.starts_with("\xEF\xBB\xBF")) << r.out;
+    EXPECT_EQ(r.out.find(';'), std::string::npos) << r.out;
+    EXPECT_THAT(r.out, ::testing::ContainsRegex("\n[-0-9]+ [:0-9]+,[0-9]+,[^,]+,0,"));
 }
 
 TEST_F(TrvctlJournal, WrongDatesAndStrayOptionsAreUsageErrors) {
