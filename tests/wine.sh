@@ -31,6 +31,7 @@ check_ports
 # its own: a build folder keeps the toolchain it was configured with. The window's flow under Wine is not yet
 # known to pass, so it is asked for, not run by default.
 toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DTRV_BUILD_GUI=OFF)
+qt=""
 if [[ ${TRV_WINE_GUI:-0} == 1 ]] && qt=$(scripts/windows-qt.sh --print); then
     build+=-qt
     toolchain=(-DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DTRV_BUILD_GUI=ON
