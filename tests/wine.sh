@@ -27,12 +27,11 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 check_ports
 
-# With TRV_WINE_GUI=1 and Qt for Windows built (scripts/windows-qt.sh) the window is built too, in a folder of
-# its own: a build folder keeps the toolchain it was configured with. The window's flow under Wine is not yet
-# known to pass, so it is asked for, not run by default.
+# With Qt for Windows built (scripts/windows-qt.sh) the window is built and tested too, in a folder of its own: a
+# build folder keeps the toolchain it was configured with. TRV_WINE_GUI=0 leaves the window out.
 toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DTRV_BUILD_GUI=OFF)
 qt=""
-if [[ ${TRV_WINE_GUI:-0} == 1 ]] && qt=$(scripts/windows-qt.sh --print); then
+if [[ ${TRV_WINE_GUI:-1} != 0 ]] && qt=$(scripts/windows-qt.sh --print); then
     build+=-qt
     toolchain=(-DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DTRV_BUILD_GUI=ON
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake")
@@ -48,6 +47,6 @@ check_ports
 if [[ -n $qt ]]; then
     tests/wine-gui.sh "$build"
 else
-    echo "tests/wine.sh: the Windows window tests were skipped: they run with TRV_WINE_GUI=1 once Qt for Windows" \
-        "is built; scripts/windows-qt.sh builds it once into ~/.cache/trv2004 (about 11 minutes on a quiet 8-core machine)"
+    echo "tests/wine.sh: the Windows window tests were skipped: Qt for Windows is not built (or TRV_WINE_GUI=0);" \
+        "scripts/windows-qt.sh builds it once into ~/.cache/trv2004 (about 11 minutes on a quiet 8-core machine)"
 fi
