@@ -22,6 +22,9 @@ shots=$build/screenshots
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" QT_QPA_PLATFORM=windows
 unset WINEPATH
 . tests/wine/ports.sh
+. tests/wine/locales.sh
+locales=${TRV_WINE_LOCALES:-$build/locales}
+wine_locales "$locales"
 sims=()
 cleanup() {
     for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -48,11 +51,13 @@ rm -rf "$shots"
 mkdir -p "$shots"
 
 winpath() { echo "Z:${1//\//\\}"; }
+# in_language PROGRAM ARGUMENTS...: PROGRAM under Wine on a Windows of the language of the loop below.
+in_language() { LOCPATH=$locales LC_ALL=$locale "$wine" "$@"; }
 status=0
 # Each language as a workshop has it: Windows in that language, and the same language chosen in the program.
-declare -A locales=([ITA]=it_IT [ENU]=en_US [PTB]=pt_BR [CSY]=cs_CZ [ESN]=es_ES [DEU]=de_DE [FRA]=fr_FR)
+declare -A names=([ITA]=it_IT [ENU]=en_US [PTB]=pt_BR [CSY]=cs_CZ [ESN]=es_ES [DEU]=de_DE [FRA]=fr_FR)
 for language in ${TRV_WINE_GUI_LANGUAGES:-ITA ENU PTB CSY ESN DEU FRA}; do
-    locale=${locales[$language]}.UTF-8
+    locale=${names[$language]}.UTF-8
     state=$work/device-$language out=$work/files-$language
     mkdir -p "$state" "$out"
     link=$(free_com 5)
@@ -67,13 +72,13 @@ for language in ${TRV_WINE_GUI_LANGUAGES:-ITA ENU PTB CSY ESN DEU FRA}; do
     done
 
     echo "window flow in $language"
-    if ! LC_ALL=$locale "$wine" "$stage/window_flow.exe" "$(winpath "$out")" "$(winpath "$state")" 2>&1 | tr -d '\r'; then
+    if ! in_language "$stage/window_flow.exe" "$(winpath "$out")" "$(winpath "$state")" 2>&1 | tr -d '\r'; then
         status=1
     fi
     for picture in "$out"/*.png; do cp "$picture" "$shots/$language-$(basename "$picture")"; done
 
     # The program itself, as the setup's shortcut starts it.
-    LC_ALL=$locale TRV2004_TRACE="$(winpath "$work/trace-$language.txt")" "$wine" "$stage/TRV2004.exe" >/dev/null 2>&1 &
+    TRV2004_TRACE="$(winpath "$work/trace-$language.txt")" in_language "$stage/TRV2004.exe" >/dev/null 2>&1 &
     program=$!
     if window=$(timeout 60 xdotool search --sync --onlyvisible --class trv2004.exe | head -n 1) && [[ -n $window ]]; then
         xdotool windowactivate --sync "$window" key ctrl+l

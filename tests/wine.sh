@@ -17,6 +17,7 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 WINEPREFIX=$(mktemp -d)
 . tests/wine/ports.sh
+. tests/wine/locales.sh
 prefix_without_ports "$WINEPREFIX"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
@@ -42,6 +43,8 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_WERROR=ON "${toolchain[@]}" \
     -DTRV_HOST_TRVSIM="$PWD/$host/bin/trvsim" >/dev/null
 cmake --build "$build"
+export TRV_WINE_LOCALES=$PWD/$build/locales
+wine_locales "$TRV_WINE_LOCALES"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 check_ports
 if [[ -n $qt ]]; then
