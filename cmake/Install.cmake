@@ -38,7 +38,8 @@ endif()
 # Qt version) and every DLL that the programs and plugins import (Qt's, the MinGW runtime that Qt and the
 # programs on Qt share).
 if(WIN32 AND TARGET TRV2004)
-    install(TARGETS trvctl RUNTIME DESTINATION .)
+    # The setup program writes the uninstall script, which names the folder chosen at install time.
+    install(TARGETS trvctl uninstaller RUNTIME DESTINATION .)
     set(plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
     install(FILES ${plugins}/platforms/qwindows.dll DESTINATION platforms)
     install(FILES ${plugins}/styles/qwindowsvistastyle.dll DESTINATION styles)

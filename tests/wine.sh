@@ -49,7 +49,8 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 check_ports
 if [[ -n $qt ]]; then
     tests/wine-gui.sh "$build"
+    tests/wine-setup.sh "$build"
 else
-    echo "tests/wine.sh: the Windows window tests were skipped: Qt for Windows is not built (or TRV_WINE_GUI=0);" \
+    echo "tests/wine.sh: the Windows window and setup tests were skipped: Qt for Windows is not built (or TRV_WINE_GUI=0);" \
         "scripts/windows-qt.sh builds it once into ~/.cache/trv2004 (about 11 minutes on a quiet 8-core machine)"
 fi
