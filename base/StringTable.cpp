@@ -381,6 +381,7 @@ constexpr StringTableEntry Entries[] = {
      "(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file "
      "più\n"
      "lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto."},
+    {2096, "--timeout %1: indicare un numero di secondi"},
     {IdDeviceUnplugged, "Dispositivo scollegato:"},
     {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},
     {IdLinkedAutomatically, "Collegato automaticamente:"},

@@ -1619,6 +1619,11 @@ stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Del�
         <comment>1869</comment>
         <translation>Neplatná hodnota pro</translation>
     </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: zadejte počet sekund</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

@@ -1631,6 +1631,11 @@ Datei, deren Ende nur aus 0xFF besteht, gilt als aufgefüllt. Endet mit Status 0
         <comment>1869</comment>
         <translation>Ungültiger Wert für</translation>
     </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: eine Anzahl Sekunden angeben</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

@@ -1625,6 +1625,11 @@ file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the 
         <comment>1869</comment>
         <translation>Invalid value for</translation>
     </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: give a number of seconds</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

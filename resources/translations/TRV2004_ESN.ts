@@ -1627,6 +1627,11 @@ cuyo final es todo 0xFF se toma como rellenado. Termina con estado 0 sea cual se
         <comment>1869</comment>
         <translation>Valor no válido para</translation>
     </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: indique un número de segundos</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

@@ -1631,6 +1631,11 @@ dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'�
         <comment>1869</comment>
         <translation>Valeur non valide pour</translation>
     </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1 : indiquer un nombre de secondes</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

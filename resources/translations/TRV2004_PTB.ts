@@ -1627,6 +1627,11 @@ longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qu
         <comment>1869</comment>
         <translation>Valor inválido para</translation>
     </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: indique um número de segundos</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
