@@ -494,7 +494,7 @@ TEST_F(Trvctl, ASearchNamesThePortsThatAnotherProgramHolds) {
     Start();
     auto other = CSerial::Create();
     other->SetPortMap({{1, sim->ptyPath()}});
-    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    ASSERT_EQ(other->Open(1, DeviceLine), 0);
     const TrvctlResult r = RunTrvctl({"status"});
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr(": Dispositivo non collegato\nPorta occupata da un altro programma: COM1 (" +
@@ -689,7 +689,7 @@ TEST_F(Trvctl, PortsTellWhatStandsInTheWayAndOpenAPortOnlyToProbeIt) {
     // Another program holds COM1: only opening the port can tell.
     auto other = CSerial::Create();
     other->SetPortMap({{1, sim->ptyPath()}});
-    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    ASSERT_EQ(other->Open(1, DeviceLine), 0);
     const std::string escaped = (temp.Root() / "tty\\x1b[2J").string();
     TrvctlResult r = RunTrvctl({"ports"});
     EXPECT_EQ(r.status, 0) << r.err;
