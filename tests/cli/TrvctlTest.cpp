@@ -793,6 +793,38 @@ TEST_F(Trvctl, JsonIsJsonForUsageErrorsToo) {
     EXPECT_EQ(RunTrvctl({"status", "--", "--json"}).out, "");
 }
 
+// A hive that cannot be read is reported in the interface language, with no operation's English text in
+// front, and left as it was: not even the defaults missing from it are written.
+TEST_F(Trvctl, ASettingsHiveThatCannotBeReadIsReportedAndLeftAsItIs) {
+    const std::string program = (std::filesystem::path(TRVCTL_PROGRAM).parent_path() / "TRV2004").string();
+    const bool modules = std::filesystem::exists(program + ".DEU");
+    const std::string device = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Device]\n";
+    const struct {
+        const char* locale;
+        std::string hive;
+        const char* message;
+    } cases[] = {
+        {"it_IT.UTF-8", "REGEDIT4\n\n" + device + "\"AccessCode\"=\"2004\"\n",
+         "Tipo di dato non valido per 'AccessCode' ("},
+        {"it_IT.UTF-8", "REGEDIT4\n\n" + device + "AccessCode=2004\n", "Impostazioni illeggibili \""},
+        {"de_DE.UTF-8", "REGEDIT4\n\n" + device + "\"AccessCode\"=\"2004\"\n",
+         "Ungültiger Datentyp für 'AccessCode' ("},
+        {"de_DE.UTF-8", "REGEDIT4\n\n" + device + "AccessCode=2004\n", "Unlesbare Einstellungen \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.hive);
+        if (!modules && std::string(c.locale) != "it_IT.UTF-8")
+            continue;
+        const CLocaleEnvironment locale(c.locale, nullptr, nullptr);
+        CTempFolder::WriteFile(temp.Hive(), c.hive);
+        const TrvctlResult r = RunTrvctl({"ports"});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err.rfind("trvctl: " + std::string(c.message), 0), 0u) << r.err;
+        EXPECT_THAT(r.err, HasSubstr(temp.Hive().string()));
+        EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), c.hive);
+    }
+}
+
 TEST_F(Trvctl, AnOutputThatCannotBeWrittenIsAFailure) {
     Start();
     const std::string err = File("err").string();
