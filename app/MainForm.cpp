@@ -36,6 +36,7 @@
 #include "device/PalFamTable.h"
 #include "files/SelFile.h"
 #include "files/SysTab.h"
+#include "files/UploadBaseCheck.h"
 #include "firmware/PalInitDlg.h"
 #include "language/LanguageStore.h"
 #include "language/SelectLanguage.h"
@@ -620,7 +621,8 @@ void TMainForm::UploadButtonClick() {
         return;
     }
     const bool present = SlotPresent[static_cast<std::size_t>(slot - 1)];
-    if (AskUploadConfirmation(slot, present) != MessageButton::Yes) {
+    if (AskUploadConfirmation(slot, present) != MessageButton::Yes ||
+        !AcceptUploadBase(JournalDevice(*AppGlobals->Cmd), slot, UploadImage)) {
         return;
     }
 

@@ -174,6 +174,10 @@ constexpr StringTableEntry Entries[] = {
     {1960, "Immagini identiche"},
     {1961, "Stessa base, regioni modificate:"},
     {1962, "Base diversa: le immagini non vengono dallo stesso originale"},
+    {1970, "Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di "
+           "un'altra auto."},
+    {1971, "L'originale di questo TREVALION, come è stato letto o scritto l'ultima volta:"},
+    {1972, "Scrivere comunque? Lo slot viene cancellato prima della scrittura."},
     {2000, "Uso:"},
     {2001,
      "Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di\n"
@@ -199,10 +203,13 @@ constexpr StringTableEntry Entries[] = {
      "slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul\n"
      "dispositivo; l'originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo\n"
      "consente. Con FILE - l'immagine viene letta dallo standard input (la conferma richiede allora --yes).\n"
-     "Chiede conferma se manca --yes.\n"
+     "Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l'originale\n"
+     "del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un'altra auto)\n"
+     "chiede di nuovo conferma, e con --yes rinuncia senza --force.\n"
      "  --description TEXT  la descrizione di uno slot modificato\n"
      "  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso\n"
-     "                      (la somma a 16 bit del dispositivo non vede errori che si compensano)"},
+     "                      (la somma a 16 bit del dispositivo non vede errori che si compensano)\n"
+     "  --force             scrive anche un file che non viene dall'originale del dispositivo"},
     {2007,
      "Cancella l'immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes."},
     {2008,
@@ -370,6 +377,7 @@ constexpr StringTableEntry Entries[] = {
      "(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file "
      "più\n"
      "lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto."},
+    {2086, "scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque"},
     {IdDeviceUnplugged, "Dispositivo scollegato:"},
     {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},
     {IdLinkedAutomatically, "Collegato automaticamente:"},

@@ -14,7 +14,7 @@ constexpr CliCommandInfo Commands[] = {
     {"identity", 0, 0, false, "identity", CliText::HelpIdentity, &CCliCommands::ShowIdentity},
     {"status", 0, 0, false, "status", CliText::HelpStatus, &CCliCommands::Status},
     {"read", 2, 2, false, "read SLOT FILE", CliText::HelpRead, &CCliCommands::Read},
-    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify]", CliText::HelpWrite,
+    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify] [--force]", CliText::HelpWrite,
      &CCliCommands::Write},
     {"delete", 1, 1, false, "delete SLOT", CliText::HelpDelete, &CCliCommands::Delete},
     {"erase", 0, 0, false, "erase", CliText::HelpErase, &CCliCommands::Erase},
@@ -116,6 +116,7 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
                      : name == "--help" || name == "-h" ? &help
                      : name == "--version"              ? &version
                      : name == "--verify"               ? &verify
+                     : name == "--force"                ? &force
                      : name == "--probe"                ? &probe
                      : name == "--csv"                  ? &csv
                                                         : nullptr;
@@ -139,9 +140,12 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
     if (!command)
         return fail("no-command", LoadStr(CliText::NoCommand));
     const std::string name = command->name;
-    if ((hasDescription || verify) && !command->writeOptions)
-        return fail("misplaced-option", CliFormat(CliText::OptionOfOtherCommand,
-                                                  {hasDescription ? "--description" : "--verify", "write"}));
+    if ((hasDescription || verify || force) && !command->writeOptions)
+        return fail("misplaced-option",
+                    CliFormat(CliText::OptionOfOtherCommand, {hasDescription ? "--description"
+                                                              : verify       ? "--verify"
+                                                                             : "--force",
+                                                              "write"}));
     if (probe && name != "ports")
         return fail("misplaced-option", CliFormat(CliText::OptionOfOtherCommand, {"--probe", "ports"}));
     if ((!journalOption.empty() || csv) && name != "journal")

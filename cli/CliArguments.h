@@ -41,6 +41,7 @@ public:
     bool help = false;
     bool version = false;
     bool verify = false;
+    bool force = false; // write: an image that does not come from the device's original
     bool probe = false;
     bool hasDescription = false;
     std::string description;

@@ -11,6 +11,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ private:
                              const std::vector<std::string>& names, const std::vector<int>& indexes);
     // Asks the question on the terminal unless --yes; false when it was not answered yes.
     bool Confirm(const std::string& question);
+    // Before an upload into a modified slot: 0, or the exit status when the image's base differs from the
+    // device's original and the user does not go on (with --yes, unless --force).
+    int ConfirmUploadBase(int slot, std::span<const std::uint8_t> image);
     int DeviceFailure(int code);
     int Fail(int status, const std::string& message, int code = 0);
     int Usage(const std::string& message);

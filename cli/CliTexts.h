@@ -29,6 +29,7 @@ constexpr int HelpSettingsWin32 = 2082;
 constexpr int HelpWait = 2083;
 constexpr int HelpJournal = 2084;
 constexpr int HelpDiff = 2085;
+constexpr int UseForce = 2086;
 constexpr int OptionNeedsValue = 2020;
 constexpr int OptionTakesNoValue = 2021;
 constexpr int UnknownOption = 2022;

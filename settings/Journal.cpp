@@ -67,6 +67,32 @@ std::vector<fs::path> YearFiles(const fs::path& folder) {
     return files;
 }
 
+std::string WholeFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return text;
+}
+
+// The lines of a journal file after its header, without their ends. A last line without its end is a
+// writer's that died: not an entry, and not damage.
+std::vector<std::string_view> EntryLines(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            break;
+        const std::string_view line(text.data() + at, end - at);
+        if (at != 0 || line != CJournal::Header)
+            lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 CJournal::CJournal(fs::path journalFolder) : folder(std::move(journalFolder)) {}
@@ -159,23 +185,9 @@ void CJournal::SetAside(const fs::path& file) {
 std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) const {
     std::vector<JournalEntry> entries;
     for (const fs::path& file : YearFiles(Folder())) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        const std::string text = WholeFile(file);
         std::size_t unreadable = 0;
-        std::size_t at = 0;
-        bool first = true;
-        while (at < text.size()) {
-            const std::size_t end = text.find('\n', at);
-            // A last line without its end is a writer's that died: not an entry, and not damage.
-            if (end == std::string::npos)
-                break;
-            const std::string_view line(text.data() + at, end - at);
-            at = end + 1;
-            if (std::exchange(first, false) && line == Header)
-                continue;
+        for (const std::string_view line : EntryLines(text)) {
             JournalEntry entry;
             if (ParseJournalLine(line, entry))
                 entries.push_back(std::move(entry));
@@ -190,6 +202,22 @@ std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) 
     std::stable_sort(entries.begin(), entries.end(),
                      [](const JournalEntry& a, const JournalEntry& b) { return a.start < b.start; });
     return entries;
+}
+
+bool CJournal::FindNewest(const std::function<bool(const JournalEntry&)>& wanted, JournalEntry& found) const {
+    const std::vector<fs::path> files = YearFiles(Folder());
+    for (auto file = files.rbegin(); file != files.rend(); ++file) {
+        const std::string text = WholeFile(*file);
+        const std::vector<std::string_view> lines = EntryLines(text);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            JournalEntry entry;
+            if (ParseJournalLine(*line, entry) && wanted(entry)) {
+                found = std::move(entry);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string CJournal::DeleteBefore(const std::string& start) {

@@ -38,6 +38,9 @@ public:
     // Every entry of every year, oldest first. A torn last line is passed over in silence; `problems` names
     // each file that has other lines that cannot be read.
     std::vector<JournalEntry> ReadAll(std::vector<std::string>* problems = nullptr) const;
+    // The newest entry for which `wanted` holds, or false when none does; lines that cannot be read are
+    // passed over. Reads back from the end, so a recent entry is found without reading every year.
+    bool FindNewest(const std::function<bool(const JournalEntry&)>& wanted, JournalEntry& found) const;
 
     // Removes the entries that began before `start` (UTC, as JournalEntry::start). Returns the message for
     // the user, naming the file, or the empty text.

@@ -98,7 +98,7 @@
         <translation>POZOR</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Bylo požádáno o kódování rodiny:</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
         <translation>Chyba čtení nebo zápisu na disk</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
         <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
@@ -1005,28 +1005,6 @@ output, mai su un terminale.</source>
         <translation>Přečte slot SLOT (ori, mod1, mod2 nebo mod3) do souboru FILE. Obraz jde do dočasného souboru vedle
 FILE, který dostane jeho jméno až celý: chyba ani Ctrl+C nenechají žádný soubor a existující FILE
 nahradí jen celý obraz. S FILE - jde obraz na standardní výstup, nikdy do terminálu.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Zapíše FILE do slotu SLOT podle pravidel odesílání v okně: zařízení určí část souboru, kterou chce,
-bloky 0xFF se přeskočí, jednolité bloky jdou jako jeden plnicí příkaz a zařízení při zavření slotu
-zkontroluje součet části. Upravené sloty (mod1..mod3) vyžadují --description (1 až 16 znaků) a
-originál již v zařízení; originál (ori) lze zapsat, jen když zařízení žádný nemá a jeho ECU to
-dovolí. S FILE - se obraz čte ze standardního vstupu (potvrzení pak vyžaduje --yes). Bez --yes se
-ptá na potvrzení.
-  --description TEXT  popis uložený s upraveným slotem
-  --verify            slot poté přečte zpět a porovná s FILE, uvede první odlišný offset
-                      (16bitový součet zařízení nevidí chyby, které se vyruší)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1552,7 +1530,7 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
   --until DATUM   záznamy do DATUM včetně
   --search TEXT   záznamy, jejichž soubor, popis, rodina, zařízení nebo vozidlo obsahuje TEXT
   --sha256 HASH   záznamy, jejichž soubor nebo data mají tento SHA-256 (nebo jeden, který tak začíná)
-  --csv           hodnoty oddělené čárkami; ';' a značka pořadí bajtů tam, kde je desetinným
+  --csv           hodnoty oddělené čárkami; &apos;;&apos; a značka pořadí bajtů tam, kde je desetinným
                   oddělovačem čárka</translation>
     </message>
     <message>
@@ -1563,6 +1541,54 @@ lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qua
         <translation>Porovná dva soubory obrazu: shodné, stejný základ se změněnými oblastmi, nebo jiný základ (nevzniklé ze
 stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Delší soubor, jehož konec tvoří jen
 0xFF, se bere jako doplněný. Končí stavem 0, ať je výsledek jakýkoli.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>Zapisovaný soubor nepochází ze stejného originálu jako tento TREVALION: může být z jiného auta.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>Originál tohoto TREVALIONu, jak byl naposledy přečten nebo zapsán:</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>Přesto zapsat? Slot se před zápisem vymaže.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Zapíše FILE do slotu SLOT podle pravidel odesílání v okně: zařízení určí část souboru, kterou chce,
+bloky 0xFF se přeskočí, jednolité bloky jdou jako jeden plnicí příkaz a zařízení při zavření slotu
+zkontroluje součet části. Upravené sloty (mod1..mod3) vyžadují --description (1 až 16 znaků) a
+originál již v zařízení; originál (ori) lze zapsat, jen když zařízení žádný nemá a jeho ECU to
+dovolí. S FILE - se obraz čte ze standardního vstupu (potvrzení pak vyžaduje --yes). Bez --yes se
+ptá na potvrzení.
+Před zápisem upraveného slotu porovná FILE s originálem zařízení, jak ho zná deník operací: pokud
+z něj nepochází (soubor jiného auta), zeptá se znovu, a s --yes bez --force zápis vzdá.
+  --description TEXT  popis uložený s upraveným slotem
+  --verify            slot poté přečte zpět a porovná s FILE, uvede první odlišný offset
+                      (16bitový součet zařízení nevidí chyby, které se vyruší)
+  --force             zapíše i soubor, který nepochází z originálu zařízení</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>nezapsáno, nic nebylo změněno: s --force se soubor přesto zapíše</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1908,7 @@ stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Del�
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n soubor</numerusform>
             <numerusform>%n soubory</numerusform>

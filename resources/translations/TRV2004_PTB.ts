@@ -98,7 +98,7 @@
         <translation>ATENÇÃO</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Foi pedida a codificação da família:</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
         <translation>Erro de leitura ou gravação no disco</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
         <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
@@ -1008,28 +1008,6 @@ output, mai su un terminale.</source>
 de FILE que só recebe o nome quando completa: um erro ou Ctrl+C não deixa arquivo algum, e um FILE
 existente só é substituído por uma imagem inteira. Com FILE - a imagem vai para a saída padrão,
 nunca para um terminal.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Grava FILE no slot SLOT, com as regras do envio da janela: o dispositivo indica a parte do arquivo
-que quer, blocos de 0xFF são pulados, blocos uniformes viajam como um só comando de preenchimento e o
-dispositivo confere a soma da parte ao fechar o slot. Os slots modificados (mod1..mod3) exigem
---description (de 1 a 16 caracteres) e um original já no dispositivo; o original (ori) só pode ser
-gravado quando o dispositivo não tem nenhum e a sua ECU o permite. Com FILE - a imagem é lida da
-entrada padrão (a confirmação exige então --yes). Pede confirmação, a não ser com --yes.
-  --description TEXT  a descrição guardada com um slot modificado
-  --verify            relê o slot depois e o compara com FILE, indicando o primeiro offset diferente
-                      (a soma de 16 bits do dispositivo não vê erros que se compensam)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1560,7 +1538,7 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
   --until DATA    as entradas até DATA inclusive
   --search TEXTO  as entradas cujo arquivo, descrição, família, dispositivo ou veículo contém TEXTO
   --sha256 HASH   as entradas cujo arquivo ou dados têm este SHA-256 (ou um que começa assim)
-  --csv           valores separados por vírgulas; ';' e uma marca de ordem de bytes onde o separador
+  --csv           valores separados por vírgulas; &apos;;&apos; e uma marca de ordem de bytes onde o separador
                   decimal é a vírgula</translation>
     </message>
     <message>
@@ -1571,6 +1549,55 @@ lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qua
         <translation>Compara dois arquivos de imagem: idênticos, a mesma base com as regiões alteradas, ou uma base diferente
 (não feitos do mesmo original, ou truncados). Lista as regiões (offset e comprimento). Um arquivo mais
 longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qualquer que seja o veredito.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>O arquivo a gravar não vem do mesmo original deste TREVALION: pode ser de outro carro.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>O original deste TREVALION, como foi lido ou gravado pela última vez:</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>Gravar mesmo assim? O slot é apagado antes da gravação.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Grava FILE no slot SLOT, com as regras do envio da janela: o dispositivo indica a parte do arquivo
+que quer, blocos de 0xFF são pulados, blocos uniformes viajam como um só comando de preenchimento e o
+dispositivo confere a soma da parte ao fechar o slot. Os slots modificados (mod1..mod3) exigem
+--description (de 1 a 16 caracteres) e um original já no dispositivo; o original (ori) só pode ser
+gravado quando o dispositivo não tem nenhum e a sua ECU o permite. Com FILE - a imagem é lida da
+entrada padrão (a confirmação exige então --yes). Pede confirmação, a não ser com --yes.
+Antes de gravar um slot modificado, compara FILE com o original do dispositivo que o registro de
+operações conhece: se não vem dele (um arquivo de outro carro), pede confirmação de novo, e com --yes
+desiste sem --force.
+  --description TEXT  a descrição guardada com um slot modificado
+  --verify            relê o slot depois e o compara com FILE, indicando o primeiro offset diferente
+                      (a soma de 16 bits do dispositivo não vê erros que se compensam)
+  --force             grava mesmo um arquivo que não vem do original do dispositivo</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>não gravado, nada foi alterado: com --force o arquivo é gravado mesmo assim</translation>
     </message>
 </context>
 <context>
@@ -1890,7 +1917,7 @@ longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qu
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n arquivo</numerusform>
             <numerusform>%n arquivos</numerusform>

@@ -151,3 +151,35 @@ TEST_F(TrvctlJournal, DiffGivesTheVerdictAndTheRegions) {
     EXPECT_THAT(r.out, HasSubstr(R"("verdict":"identical")"));
     EXPECT_EQ(RunTrvctl({"diff", File("a.ori"), File("missing.bin")}).status, 3);
 }
+
+TEST_F(TrvctlJournal, AnImageOfAnotherCarIsNotWrittenUnlessAskedFor) {
+    const std::string original = File("golf.ori");
+    ASSERT_EQ(RunTrvctl({"read", "ori", original}).status, 0);
+    std::string other = CTempFolder::ReadFile(original);
+    for (std::size_t i = 0; i < other.size(); ++i)
+        other[i] = static_cast<char>(other[i] ^ static_cast<char>(i * 7 + 1));
+    const std::string panda = temp.Write("panda.mod", other).string();
+    const std::string slotsBefore = sim.stateValue("slots");
+    const auto uploads = [this] {
+        const std::vector<JournalEntry> entries = Entries();
+        return std::count_if(entries.begin(), entries.end(),
+                             [](const JournalEntry& entry) { return entry.operation == "upload"; });
+    };
+
+    TrvctlResult r = RunTrvctl({"write", "mod2", panda, "--description", "panda", "--yes"});
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(original));
+    EXPECT_THAT(r.err, HasSubstr("--force"));
+    r = RunTrvctl({"write", "mod2", panda, "--description", "panda"}, "s\nn\n");
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_EQ(sim.stateValue("slots"), slotsBefore);
+    EXPECT_EQ(uploads(), 0);
+
+    r = RunTrvctl({"write", "mod2", panda, "--description", "panda"}, "s\ns\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = RunTrvctl({"write", "mod3", panda, "--description", "panda", "--yes", "--force"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(original));
+    EXPECT_EQ(uploads(), 2);
+    EXPECT_EQ(RunTrvctl({"status", "--force"}).status, 2);
+}
