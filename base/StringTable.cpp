@@ -178,6 +178,9 @@ constexpr StringTableEntry Entries[] = {
            "un'altra auto."},
     {1971, "L'originale di questo TREVALION, come è stato letto o scritto l'ultima volta:"},
     {1972, "Scrivere comunque? Lo slot viene cancellato prima della scrittura."},
+    {1973, "Eliminare dal registro delle operazioni le voci precedenti a questo momento?"},
+    {1974, "Voci da eliminare:"},
+    {1975, "Voci eliminate dal registro delle operazioni:"},
     {2000, "Uso:"},
     {2001,
      "Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di\n"
@@ -371,13 +374,21 @@ constexpr StringTableEntry Entries[] = {
      "  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO\n"
      "  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)\n"
      "  --csv           valori separati da virgole; ';' e un byte-order mark dove il separatore decimale è\n"
-     "                  la virgola"},
+     "                  la virgola\n"
+     "  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)\n"
+     "  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più\n"
+     "                        vecchie sono eliminate subito e alla prima operazione di ogni sessione"},
     {2085,
      "Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa\n"
      "(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file "
      "più\n"
      "lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto."},
     {2086, "scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque"},
+    {2087, "--keep-months: un numero di mesi da 0 (per sempre) a 1200"},
+    {2088, "Il registro delle operazioni conserva le voci per sempre."},
+    {2089, "Il registro delle operazioni conserva le voci degli ultimi %1 mesi."},
+    {2090, "le date si scrivono AAAA-MM-GG:"},
+    {2091, "--delete-before e --keep-months non si usano insieme"},
     {IdDeviceUnplugged, "Dispositivo scollegato:"},
     {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},
     {IdLinkedAutomatically, "Collegato automaticamente:"},

@@ -49,6 +49,10 @@ constexpr int IdImageVerdictFirst = 1960;
 constexpr int IdUploadOtherBase = 1970;
 constexpr int IdUploadOriginalFile = 1971;
 constexpr int IdUploadAnyway = 1972;
+// Removing old entries of the journal.
+constexpr int IdJournalDeleteQuestion = 1973;
+constexpr int IdJournalToDelete = 1974;
+constexpr int IdJournalDeleted = 1975;
 // Linking by itself: the port of the link went away; waiting for a port to appear; linked once one did.
 constexpr int IdDeviceUnplugged = 2900;
 constexpr int IdWaitingForDevice = 2901;

@@ -24,7 +24,9 @@ constexpr CliCommandInfo Commands[] = {
     {"verify-backup", 1, 1, false, "verify-backup DIR", CliText::HelpVerifyBackup,
      &CCliCommands::VerifyBackup},
     {"verify", 2, 2, false, "verify SLOT FILE", CliText::HelpVerify, &CCliCommands::Verify},
-    {"journal", 0, 0, false, "journal [--since DATE] [--until DATE] [--search TEXT] [--sha256 HASH] [--csv]",
+    {"journal", 0, 0, false,
+     "journal [--since DATE] [--until DATE] [--search TEXT] [--sha256 HASH] [--csv] [--delete-before DATE] "
+     "[--keep-months N]",
      CliText::HelpJournal, &CCliCommands::Journal},
     {"diff", 2, 2, false, "diff FILE1 FILE2", CliText::HelpDiff, &CCliCommands::Diff},
     {"ports", 0, 0, false, "ports [--probe]", CliText::HelpPorts, &CCliCommands::Ports},
@@ -92,22 +94,25 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
             value = word.substr(equals + 1);
             hasValue = true;
         }
-        std::string* target = name == "--port"          ? &port
-                              : name == "--trace"       ? &trace
-                              : name == "--timeout"     ? &timeout
-                              : name == "--description" ? &description
-                              : name == "--since"       ? &since
-                              : name == "--until"       ? &until
-                              : name == "--search"      ? &search
-                              : name == "--sha256"      ? &sha256
-                                                        : nullptr;
+        std::string* target = name == "--port"            ? &port
+                              : name == "--trace"         ? &trace
+                              : name == "--timeout"       ? &timeout
+                              : name == "--description"   ? &description
+                              : name == "--since"         ? &since
+                              : name == "--until"         ? &until
+                              : name == "--search"        ? &search
+                              : name == "--sha256"        ? &sha256
+                              : name == "--delete-before" ? &deleteBefore
+                              : name == "--keep-months"   ? &keepMonths
+                                                          : nullptr;
         if (target) {
             if (!hasValue && i + 1 >= words.size())
                 return fail("missing-value", CliFormat(CliText::OptionNeedsValue, {name}));
             *target = hasValue ? value : words[++i];
             hasDescription = hasDescription || target == &description;
             hasTimeout = hasTimeout || target == &timeout;
-            if (target == &since || target == &until || target == &search || target == &sha256)
+            if (target == &since || target == &until || target == &search || target == &sha256 ||
+                target == &deleteBefore || target == &keepMonths)
                 journalOption = name;
             continue;
         }

@@ -17,6 +17,8 @@
 #include "firmware/FirmwareFiles.h"
 #include "firmware/FirmwareProgrammer.h"
 #include "settings/DurableFile.h"
+#include "settings/Journal.h"
+#include "settings/JournalSettings.h"
 #include "slots/DeviceErase.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
@@ -83,6 +85,7 @@ int CCliCommands::Run() {
     try {
         settings.EnsureDefaults();
         settings.Load();
+        ProgramJournal().KeepMonths = LoadJournalKeepMonths();
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
     }

@@ -69,6 +69,8 @@ private:
     // Before an upload into a modified slot: 0, or the exit status when the image's base differs from the
     // device's original and the user does not go on (with --yes, unless --force).
     int ConfirmUploadBase(int slot, std::span<const std::uint8_t> image);
+    // journal --delete-before and --keep-months.
+    int JournalRemove();
     int DeviceFailure(int code);
     int Fail(int status, const std::string& message, int code = 0);
     int Usage(const std::string& message);

@@ -16,7 +16,8 @@ namespace {
 constexpr int OriginalSlot = 1;
 
 bool SameDevice(const JournalEntry& entry, const JournalEntry& device) {
-    return entry.hardware == device.hardware && entry.device == device.device && entry.family == device.family;
+    return entry.hardware == device.hardware && entry.device == device.device &&
+           entry.family == device.family;
 }
 
 std::vector<std::uint8_t> FileBytes(const std::string& file) {

@@ -9,10 +9,10 @@
 
 class CJournal;
 
-// Before an image goes into a modified slot, which the device erases as soon as it opens it: whether the image
-// comes from the same original as the one in the device's original slot. The journal knows that original as
-// the file last read from or written into slot 1 of a device of the same identity, as long as the file is
-// still as it was then. An image made for another car differs from it nearly everywhere.
+// Before an image goes into a modified slot, which the device erases as soon as it opens it: whether the
+// image comes from the same original as the one in the device's original slot. The journal knows that
+// original as the file last read from or written into slot 1 of a device of the same identity, as long as the
+// file is still as it was then. An image made for another car differs from it nearly everywhere.
 struct UploadBaseCheck {
     std::string originalFile; // empty: no such original is known, and nothing can be said
     ImageComparison comparison;

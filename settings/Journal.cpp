@@ -4,6 +4,7 @@
 #include "base/DataFolder.h"
 #include "base/StringTable.h"
 #include "settings/DurableFile.h"
+#include "settings/JournalQuery.h"
 #include "settings/LockedFile.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view Extension = ".jsonl";
 // Writers that find the file moved or replaced while they waited for the lock open it again, a few times.
 constexpr int OpenAttempts = 8;
+// Enough of a file's beginning for its header and first entries.
+constexpr std::uint64_t HeadBytes = 64 * 1024;
 
 std::string YearOf(const std::string& start) {
     return start.size() >= 4 ? start.substr(0, 4) : std::string("0000");
@@ -108,6 +111,12 @@ std::size_t CJournal::Waiting() const {
 
 bool CJournal::Append(const JournalEntry& entry) {
     std::lock_guard lock(mutex);
+    if (KeepMonths > 0 && !pruned) {
+        pruned = true;
+        if (const std::string message = DeleteBeforeLocked(JournalMonthsAgo(KeepMonths));
+            !message.empty() && Notify)
+            Notify(message);
+    }
     waiting.push_back(entry);
     const fs::path journalFolder = Folder();
     std::error_code error;
@@ -220,8 +229,14 @@ bool CJournal::FindNewest(const std::function<bool(const JournalEntry&)>& wanted
     return false;
 }
 
-std::string CJournal::DeleteBefore(const std::string& start) {
+std::string CJournal::DeleteBefore(const std::string& start, std::size_t* removed) {
     std::lock_guard lock(mutex);
+    return DeleteBeforeLocked(start, removed);
+}
+
+std::string CJournal::DeleteBeforeLocked(const std::string& start, std::size_t* removed) {
+    if (removed)
+        *removed = 0;
     for (const fs::path& file : YearFiles(Folder())) {
         if (file.filename().string().substr(0, 4) > YearOf(start))
             continue;
@@ -230,7 +245,17 @@ std::string CJournal::DeleteBefore(const std::string& start) {
         std::string text;
         if (std::error_code error = locked.Open(file);
             error || (error = locked.Size(size)) ||
-            (error = locked.ReadAt(0, static_cast<std::size_t>(size), text)))
+            (error =
+                 locked.ReadAt(0, static_cast<std::size_t>(std::min<std::uint64_t>(size, HeadBytes)), text)))
+            return CannotCreateText(file, error);
+        // Entries follow one another in time, so a file whose first entry is kept keeps them all: the check
+        // at every start costs one read of a few lines.
+        if (const std::vector<std::string_view> lines = EntryLines(text); !lines.empty()) {
+            JournalEntry first;
+            if (ParseJournalLine(lines.front(), first) && first.start >= start)
+                continue;
+        }
+        if (const std::error_code error = locked.ReadAt(0, static_cast<std::size_t>(size), text))
             return CannotCreateText(file, error);
         std::string kept;
         std::size_t at = 0;
@@ -244,6 +269,8 @@ std::string CJournal::DeleteBefore(const std::string& start) {
             // Lines that cannot be read are kept: removing them is not what was asked.
             if (!ParseJournalLine(line.substr(0, line.size() - 1), entry) || entry.start >= start)
                 kept += line;
+            else if (removed)
+                ++*removed;
         }
         if (kept.size() == text.size())
             continue;

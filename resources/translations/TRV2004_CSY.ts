@@ -1513,27 +1513,6 @@ sekund (výchozí: bez omezení) nebo při Ctrl+C. Pro skripty: trvctl wait --ti
   --timeout S  vzdá to po S sekundách (desetinné číslo)</translation>
     </message>
     <message>
-        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
-TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
-Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
-  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
-  --until DATA    le voci fino a DATA compresa
-  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
-  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
-  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
-        <comment>2084</comment>
-        <translation>Vypíše deník dílny od nejstarších záznamů: každou operaci se zařízením provedenou programy TRV2004 a trvctl
-na tomto počítači pro tohoto uživatele, s časem (místním), výsledkem, slotem a souborem. S --json záznamy
-tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
-  --since DATUM   záznamy od DATUM (RRRR-MM-DD, místní čas)
-  --until DATUM   záznamy do DATUM včetně
-  --search TEXT   záznamy, jejichž soubor, popis, rodina, zařízení nebo vozidlo obsahuje TEXT
-  --sha256 HASH   záznamy, jejichž soubor nebo data mají tento SHA-256 (nebo jeden, který tak začíná)
-  --csv           hodnoty oddělené čárkami; &apos;;&apos; a značka pořadí bajtů tam, kde je desetinným
-                  oddělovačem čárka</translation>
-    </message>
-    <message>
         <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
 (non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
 lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
@@ -1589,6 +1568,73 @@ z něj nepochází (soubor jiného auta), zeptá se znovu, a s --yes bez --force
         <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
         <comment>2086</comment>
         <translation>nezapsáno, nic nebylo změněno: s --force se soubor přesto zapíše</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Odstranit z deníku operací záznamy starší než tento okamžik?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Záznamů k odstranění:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Záznamů odstraněných z deníku operací:</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
+        <comment>2084</comment>
+        <translation>Vypíše deník dílny od nejstarších záznamů: každou operaci se zařízením provedenou programy TRV2004 a trvctl
+na tomto počítači pro tohoto uživatele, s časem (místním), výsledkem, slotem a souborem. S --json záznamy
+tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
+  --since DATUM   záznamy od DATUM (RRRR-MM-DD, místní čas)
+  --until DATUM   záznamy do DATUM včetně
+  --search TEXT   záznamy, jejichž soubor, popis, rodina, zařízení nebo vozidlo obsahuje TEXT
+  --sha256 HASH   záznamy, jejichž soubor nebo data mají tento SHA-256 (nebo jeden, který tak začíná)
+  --csv           hodnoty oddělené čárkami; &apos;;&apos; a značka pořadí bajtů tam, kde je desetinným
+                  oddělovačem čárka
+  --delete-before DATUM  odstraní záznamy před DATEM (bez --yes se zeptá)
+  --keep-months N        od teď uchovává jen záznamy posledních N měsíců (0: navždy); starší se
+                         odstraní hned a při první operaci každé relace</translation>
+    </message>
+    <message>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: počet měsíců od 0 (navždy) do 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>Deník operací uchovává záznamy navždy.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>Deník operací uchovává záznamy posledních %1 měsíců.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>data se píší RRRR-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before a --keep-months nelze použít společně</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1693,26 @@ z něj nepochází (soubor jiného auta), zeptá se znovu, a s --yes bez --force
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 z %2 záznamů</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Uchovávat záznamy</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Starší záznamy se odstraní při první operaci každé relace</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>navždy</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> měsíců</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Odstranit záznamy před</translation>
     </message>
 </context>
 <context>

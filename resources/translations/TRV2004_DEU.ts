@@ -1523,27 +1523,6 @@ Für Skripte: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  gibt nach S Sekunden auf (eine Dezimalzahl)</translation>
     </message>
     <message>
-        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
-TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
-Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
-  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
-  --until DATA    le voci fino a DATA compresa
-  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
-  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
-  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
-        <comment>2084</comment>
-        <translation>Listet das Werkstattprotokoll, älteste zuerst: jeden Vorgang an einem Gerät durch TRV2004 und trvctl
-auf diesem Computer für diesen Benutzer, mit Zeit (lokal), Ergebnis, Slot und Datei. Mit --json die
-Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabellenkalkulation.
-  --since DATUM   Einträge ab DATUM (JJJJ-MM-TT, lokal)
-  --until DATUM   Einträge bis einschließlich DATUM
-  --search TEXT   Einträge, deren Datei, Beschreibung, Familie, Gerät oder Fahrzeug TEXT enthält
-  --sha256 HASH   Einträge, deren Datei oder Gerätedaten diesen SHA-256 haben (oder einen, der so beginnt)
-  --csv           durch Kommas getrennte Werte; &apos;;&apos; und eine Byte-Order-Mark, wo das Dezimaltrennzeichen
-                  ein Komma ist</translation>
-    </message>
-    <message>
         <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
 (non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
 lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
@@ -1603,6 +1582,73 @@ gefragt, und mit --yes ohne --force wird nichts geschrieben.
         <comment>2086</comment>
         <translation>nicht geschrieben, nichts wurde geändert: mit --force wird die Datei trotzdem geschrieben</translation>
     </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Die Einträge vor diesem Zeitpunkt aus dem Vorgangsprotokoll entfernen?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Zu entfernende Einträge:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Aus dem Vorgangsprotokoll entfernte Einträge:</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
+        <comment>2084</comment>
+        <translation>Listet das Werkstattprotokoll, älteste zuerst: jeden Vorgang an einem Gerät durch TRV2004 und trvctl
+auf diesem Computer für diesen Benutzer, mit Zeit (lokal), Ergebnis, Slot und Datei. Mit --json die
+Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabellenkalkulation.
+  --since DATUM   Einträge ab DATUM (JJJJ-MM-TT, lokal)
+  --until DATUM   Einträge bis einschließlich DATUM
+  --search TEXT   Einträge, deren Datei, Beschreibung, Familie, Gerät oder Fahrzeug TEXT enthält
+  --sha256 HASH   Einträge, deren Datei oder Gerätedaten diesen SHA-256 haben (oder einen, der so beginnt)
+  --csv           durch Kommas getrennte Werte; &apos;;&apos; und eine Byte-Order-Mark, wo das Dezimaltrennzeichen
+                  ein Komma ist
+  --delete-before DATUM  entfernt die Einträge vor DATUM (fragt ohne --yes nach)
+  --keep-months N        behält ab jetzt nur die Einträge der letzten N Monate (0: für immer); ältere
+                         werden sofort und beim ersten Vorgang jeder Sitzung entfernt</translation>
+    </message>
+    <message>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: eine Anzahl Monate von 0 (für immer) bis 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>Das Vorgangsprotokoll behält die Einträge für immer.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>Das Vorgangsprotokoll behält die Einträge der letzten %1 Monate.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>Daten werden JJJJ-MM-TT geschrieben:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before und --keep-months werden nicht zusammen verwendet</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1660,6 +1706,26 @@ gefragt, und mit --yes ohne --force wird nichts geschrieben.
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 von %2 Einträgen</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Einträge behalten für</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Ältere Einträge werden beim ersten Vorgang jeder Sitzung entfernt</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Einträge entfernen vor dem</translation>
     </message>
 </context>
 <context>

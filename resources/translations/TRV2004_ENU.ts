@@ -1519,27 +1519,6 @@ trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  give up after S seconds (a decimal number)</translation>
     </message>
     <message>
-        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
-TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
-Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
-  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
-  --until DATA    le voci fino a DATA compresa
-  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
-  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
-  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
-        <comment>2084</comment>
-        <translation>Lists the workshop journal, oldest first: every operation on a device by TRV2004 and trvctl on this
-computer for this user, with its time (local), result, slot and file. With --json the entries as the
-journal keeps them; with --csv a table for a spreadsheet.
-  --since DATE    entries from DATE (YYYY-MM-DD, local) on
-  --until DATE    entries up to and including DATE
-  --search TEXT   entries whose file, description, family, device or vehicle holds TEXT
-  --sha256 HASH   entries whose file or device bytes have this SHA-256 (or one that begins so)
-  --csv           comma-separated values; &apos;;&apos; and a byte-order mark where the decimal separator is a
-                  comma</translation>
-    </message>
-    <message>
         <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
 (non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
 lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
@@ -1596,6 +1575,73 @@ journal knows it: when it does not come from it (a file of another car), trvctl 
         <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
         <comment>2086</comment>
         <translation>not written, nothing was changed: with --force the file is written anyway</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Remove from the operations journal the entries before this moment?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entries to remove:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entries removed from the operations journal:</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
+        <comment>2084</comment>
+        <translation>Lists the workshop journal, oldest first: every operation on a device by TRV2004 and trvctl on this
+computer for this user, with its time (local), result, slot and file. With --json the entries as the
+journal keeps them; with --csv a table for a spreadsheet.
+  --since DATE    entries from DATE (YYYY-MM-DD, local) on
+  --until DATE    entries up to and including DATE
+  --search TEXT   entries whose file, description, family, device or vehicle holds TEXT
+  --sha256 HASH   entries whose file or device bytes have this SHA-256 (or one that begins so)
+  --csv           comma-separated values; &apos;;&apos; and a byte-order mark where the decimal separator is a
+                  comma
+  --delete-before DATE  removes the entries before DATE (asks for confirmation unless --yes)
+  --keep-months N       from now on keeps only the entries of the last N months (0: for ever); older
+                        ones are removed at once and at the first operation of each session</translation>
+    </message>
+    <message>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: a number of months from 0 (for ever) to 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>The operations journal keeps its entries for ever.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>The operations journal keeps the entries of the last %1 months.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>dates are written YYYY-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before and --keep-months are not used together</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1700,26 @@ journal knows it: when it does not come from it (a file of another car), trvctl 
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 of %2 entries</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Keep entries for</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Older entries are removed at the first operation of each session</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>ever</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> months</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Remove entries before</translation>
     </message>
 </context>
 <context>

@@ -1520,27 +1520,6 @@ scripts: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  se rinde tras S segundos (un número decimal)</translation>
     </message>
     <message>
-        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
-TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
-Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
-  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
-  --until DATA    le voci fino a DATA compresa
-  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
-  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
-  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
-        <comment>2084</comment>
-        <translation>Lista el registro del taller, del más antiguo al más reciente: cada operación en un dispositivo hecha por
-TRV2004 y trvctl en este ordenador para este usuario, con la hora (local), el resultado, el slot y el
-archivo. Con --json las entradas como el registro las guarda; con --csv una tabla para una hoja de cálculo.
-  --since FECHA   las entradas desde FECHA (AAAA-MM-DD, local)
-  --until FECHA   las entradas hasta FECHA incluida
-  --search TEXTO  las entradas cuyo archivo, descripción, familia, dispositivo o vehículo contiene TEXTO
-  --sha256 HASH   las entradas cuyo archivo o datos tienen este SHA-256 (o uno que empieza así)
-  --csv           valores separados por comas; &apos;;&apos; y una marca de orden de bytes donde el separador
-                  decimal es la coma</translation>
-    </message>
-    <message>
         <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
 (non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
 lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
@@ -1599,6 +1578,73 @@ con --yes desiste sin --force.
         <comment>2086</comment>
         <translation>no escrito, no se ha modificado nada: con --force el archivo se escribe de todos modos</translation>
     </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>¿Eliminar del registro de operaciones las entradas anteriores a este momento?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entradas que se eliminarán:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entradas eliminadas del registro de operaciones:</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
+        <comment>2084</comment>
+        <translation>Lista el registro del taller, del más antiguo al más reciente: cada operación en un dispositivo hecha por
+TRV2004 y trvctl en este ordenador para este usuario, con la hora (local), el resultado, el slot y el
+archivo. Con --json las entradas como el registro las guarda; con --csv una tabla para una hoja de cálculo.
+  --since FECHA   las entradas desde FECHA (AAAA-MM-DD, local)
+  --until FECHA   las entradas hasta FECHA incluida
+  --search TEXTO  las entradas cuyo archivo, descripción, familia, dispositivo o vehículo contiene TEXTO
+  --sha256 HASH   las entradas cuyo archivo o datos tienen este SHA-256 (o uno que empieza así)
+  --csv           valores separados por comas; &apos;;&apos; y una marca de orden de bytes donde el separador
+                  decimal es la coma
+  --delete-before FECHA  elimina las entradas anteriores a FECHA (pide confirmación sin --yes)
+  --keep-months N        desde ahora conserva solo las entradas de los últimos N meses (0: siempre);
+                         las más antiguas se eliminan ya y en la primera operación de cada sesión</translation>
+    </message>
+    <message>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: un número de meses de 0 (siempre) a 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>El registro de operaciones conserva las entradas para siempre.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>El registro de operaciones conserva las entradas de los últimos %1 meses.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>las fechas se escriben AAAA-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before y --keep-months no se usan juntos</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1656,6 +1702,26 @@ con --yes desiste sin --force.
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 de %2 entradas</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Conservar las entradas durante</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Las entradas más antiguas se eliminan en la primera operación de cada sesión</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Eliminar las entradas anteriores al</translation>
     </message>
 </context>
 <context>

@@ -1523,28 +1523,6 @@ Ctrl+C. Pour les scripts : trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  abandonne après S secondes (un nombre décimal)</translation>
     </message>
     <message>
-        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
-TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
-Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
-  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
-  --until DATA    le voci fino a DATA compresa
-  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
-  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
-  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
-        <comment>2084</comment>
-        <translation>Liste le journal de l&apos;atelier, du plus ancien au plus récent : chaque opération sur un appareil faite par
-TRV2004 et trvctl sur cet ordinateur pour cet utilisateur, avec l&apos;heure (locale), le résultat, le slot et
-le fichier. Avec --json les entrées telles que le journal les garde ; avec --csv un tableau pour un tableur.
-  --since DATE    les entrées à partir de DATE (AAAA-MM-JJ, locale)
-  --until DATE    les entrées jusqu&apos;à DATE incluse
-  --search TEXTE  les entrées dont le fichier, la description, la famille, l&apos;appareil ou le véhicule
-                  contient TEXTE
-  --sha256 HASH   les entrées dont le fichier ou les données ont ce SHA-256 (ou un qui commence ainsi)
-  --csv           valeurs séparées par des virgules ; &apos;;&apos; et une marque d&apos;ordre des octets là où le
-                  séparateur décimal est la virgule</translation>
-    </message>
-    <message>
         <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
 (non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
 lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
@@ -1603,6 +1581,74 @@ opérations : s&apos;il n&apos;en vient pas (un fichier d&apos;une autre voiture
         <comment>2086</comment>
         <translation>non écrit, rien n&apos;a été modifié : avec --force le fichier est écrit quand même</translation>
     </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Supprimer du journal des opérations les entrées antérieures à ce moment ?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entrées à supprimer :</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entrées supprimées du journal des opérations :</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
+        <comment>2084</comment>
+        <translation>Liste le journal de l&apos;atelier, du plus ancien au plus récent : chaque opération sur un appareil faite par
+TRV2004 et trvctl sur cet ordinateur pour cet utilisateur, avec l&apos;heure (locale), le résultat, le slot et
+le fichier. Avec --json les entrées telles que le journal les garde ; avec --csv un tableau pour un tableur.
+  --since DATE    les entrées à partir de DATE (AAAA-MM-JJ, locale)
+  --until DATE    les entrées jusqu&apos;à DATE incluse
+  --search TEXTE  les entrées dont le fichier, la description, la famille, l&apos;appareil ou le véhicule
+                  contient TEXTE
+  --sha256 HASH   les entrées dont le fichier ou les données ont ce SHA-256 (ou un qui commence ainsi)
+  --csv           valeurs séparées par des virgules ; &apos;;&apos; et une marque d&apos;ordre des octets là où le
+                  séparateur décimal est la virgule
+  --delete-before DATE  supprime les entrées antérieures à DATE (demande confirmation sans --yes)
+  --keep-months N       désormais ne garde que les entrées des N derniers mois (0 : toujours) ; les plus
+                        anciennes sont supprimées tout de suite et à la première opération de chaque session</translation>
+    </message>
+    <message>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months : un nombre de mois de 0 (toujours) à 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>Le journal des opérations garde ses entrées pour toujours.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>Le journal des opérations garde les entrées des %1 derniers mois.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>les dates s&apos;écrivent AAAA-MM-JJ :</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before et --keep-months ne s&apos;utilisent pas ensemble</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -1660,6 +1706,26 @@ opérations : s&apos;il n&apos;en vient pas (un fichier d&apos;une autre voiture
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 sur %2 entrées</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Garder les entrées pendant</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Les entrées plus anciennes sont supprimées à la première opération de chaque session</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Supprimer les entrées antérieures au</translation>
     </message>
 </context>
 <context>

@@ -1521,27 +1521,6 @@ trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  desiste depois de S segundos (um número decimal)</translation>
     </message>
     <message>
-        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
-TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
-Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
-  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
-  --until DATA    le voci fino a DATA compresa
-  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
-  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
-  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
-        <comment>2084</comment>
-        <translation>Lista o registro da oficina, do mais antigo ao mais recente: cada operação em um dispositivo feita pelo
-TRV2004 e pelo trvctl neste computador para este usuário, com a hora (local), o resultado, o slot e o
-arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela para uma planilha.
-  --since DATA    as entradas a partir de DATA (AAAA-MM-DD, local)
-  --until DATA    as entradas até DATA inclusive
-  --search TEXTO  as entradas cujo arquivo, descrição, família, dispositivo ou veículo contém TEXTO
-  --sha256 HASH   as entradas cujo arquivo ou dados têm este SHA-256 (ou um que começa assim)
-  --csv           valores separados por vírgulas; &apos;;&apos; e uma marca de ordem de bytes onde o separador
-                  decimal é a vírgula</translation>
-    </message>
-    <message>
         <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
 (non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
 lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
@@ -1598,6 +1577,73 @@ desiste sem --force.
         <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
         <comment>2086</comment>
         <translation>não gravado, nada foi alterado: com --force o arquivo é gravado mesmo assim</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Eliminar do registro de operações as entradas anteriores a este momento?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entradas a eliminar:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entradas eliminadas do registro de operações:</translation>
+    </message>
+    <message>
+        <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
+TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
+Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
+  --since DATA    le voci da DATA (AAAA-MM-GG, ora locale) in poi
+  --until DATA    le voci fino a DATA compresa
+  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
+  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
+  --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
+        <comment>2084</comment>
+        <translation>Lista o registro da oficina, do mais antigo ao mais recente: cada operação em um dispositivo feita pelo
+TRV2004 e pelo trvctl neste computador para este usuário, com a hora (local), o resultado, o slot e o
+arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela para uma planilha.
+  --since DATA    as entradas a partir de DATA (AAAA-MM-DD, local)
+  --until DATA    as entradas até DATA inclusive
+  --search TEXTO  as entradas cujo arquivo, descrição, família, dispositivo ou veículo contém TEXTO
+  --sha256 HASH   as entradas cujo arquivo ou dados têm este SHA-256 (ou um que começa assim)
+  --csv           valores separados por vírgulas; &apos;;&apos; e uma marca de ordem de bytes onde o separador
+                  decimal é a vírgula
+  --delete-before DATA  elimina as entradas anteriores a DATA (pede confirmação sem --yes)
+  --keep-months N       a partir de agora guarda só as entradas dos últimos N meses (0: para sempre);
+                        as mais antigas são eliminadas já e na primeira operação de cada sessão</translation>
+    </message>
+    <message>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: um número de meses de 0 (para sempre) a 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>O registro de operações guarda as entradas para sempre.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>O registro de operações guarda as entradas dos últimos %1 meses.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>as datas escrevem-se AAAA-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before e --keep-months não se usam juntos</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1702,26 @@ desiste sem --force.
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 de %2 entradas</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Guardar as entradas por</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>As entradas mais antigas são eliminadas na primeira operação de cada sessão</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>sempre</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Eliminar as entradas anteriores a</translation>
     </message>
 </context>
 <context>
