@@ -19,6 +19,8 @@
 CAppGlobals* AppGlobals = nullptr;
 
 CAppGlobals::CAppGlobals() {
+    // The defaults missing are written together, and only once every value has been read.
+    CAppRegistry::CDefaults defaults;
     LastData = std::make_unique<CLastData>();
     LastData->EnsureDefaults();
     LastData->Load();
@@ -28,6 +30,7 @@ CAppGlobals::CAppGlobals() {
     PlatformData = std::make_unique<CPlatformData>();
     PlatformData->EnsureDefaults();
     PlatformData->Load();
+    defaults.Store();
     ProgramJournal().KeepMonths = LoadJournalKeepMonths();
 
     Cmd = std::make_unique<CPalCmd>();

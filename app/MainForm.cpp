@@ -1,36 +1,34 @@
 #include "app/MainForm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QThread>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 
 #include "app/About.h"
-#include "app/AutoLink.h"
 #include "app/CommandKeys.h"
+#include "app/DeviceLink.h"
 #include "app/FieldText.h"
 #include "app/Globals.h"
+#include "app/ImageList.h"
 #include "app/JournalWindow.h"
 #include "app/OpenWebPage.h"
 #include "app/ProgressBox.h"
+#include "app/RadioChoice.h"
+#include "app/SlotView.h"
 #include "app/TransferSession.h"
 #include "app/WindowMessages.h"
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
-#include "device/DeviceErrorText.h"
 #include "device/DeviceRunner.h"
-#include "device/DeviceSearch.h"
 #include "device/JournalOperation.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
@@ -44,12 +42,10 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
-#include "slots/AutoLinkSchedule.h"
 #include "slots/DeviceErase.h"
 #include "slots/DeviceText.h"
 #include "slots/ImageFile.h"
 #include "slots/LinkIdentity.h"
-#include "slots/SlotControls.h"
 #include "slots/SlotDownload.h"
 #include "slots/SlotUpload.h"
 #include "slots/UploadPlan.h"
@@ -57,16 +53,11 @@
 
 namespace {
 
-// How long the device search waits for replies before it shows the ports still awaited again.
-constexpr int SearchStepMilliseconds = 100;
-
 // Status texts of the device work that has no stage text of its own.
 constexpr int StatusLink = 1111;
 constexpr int StatusInspection = 1112;
 constexpr int StatusDelete = 1113;
 constexpr int StatusLanguage = 1114;
-// Added to "Operazione interrotta dall'utente" when an erase may have been under way.
-constexpr int EraseMayHaveCompleted = 1115;
 
 // Client area of the window, below the menu bar.
 constexpr int kClientWidth = 792;
@@ -82,19 +73,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     for (const char* picture : ImageListPictures) {
         ImageList.append(QIcon(QString::fromLatin1(picture)));
     }
-    Groups = {{
-        {ui->SelUploadFileBtn, nullptr, nullptr},
-        {ui->DescMod1, nullptr, nullptr},
-        {ui->DescMod2, nullptr, nullptr},
-        {ui->DescMod3, nullptr, nullptr},
-        {ui->LinkButton, ui->LinkBtn, ui->Link},
-        {ui->ReadStatusButton, ui->ReadStatusBtn, ui->ReadStatus},
-        {ui->DownloadButton, ui->DownloadBtn, ui->Download},
-        {ui->UploadButton, ui->UploadBtn, ui->Upload},
-        {ui->DeleteButton, ui->DeleteBtn, ui->Delete},
-        {ui->UpdateFirmwareButton, ui->UpdateFirmwareBtn, ui->UpdateFirmware},
-        {ui->EraseTrvButton, ui->EraseTrvBtn, ui->EraseTrv},
-    }};
+    Groups = std::make_unique<TCommandGroups>(*ui);
+    Slots = std::make_unique<TSlotView>(*ui, *Groups);
     const std::pair<QToolButton*, ImageListIndex> toolImages[] = {
         {ui->LinkBtn, ImgLink},          {ui->UpdateFirmwareBtn, ImgFirmware}, {ui->EraseTrvBtn, ImgDelete},
         {ui->ReadStatusBtn, ImgInspect}, {ui->DownloadBtn, ImgDownload},       {ui->UploadBtn, ImgUpload},
@@ -103,19 +83,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     for (const auto& [button, image] : toolImages) {
         button->setIcon(ImageList[image]);
     }
-    ShowLed(ImgLedRed);
     ui->Logo->setPixmap(QIcon(QStringLiteral(":/pictures/logo.png")).pixmap(ui->Logo->minimumSize()));
     ui->Stamp->setPixmap(QIcon(QStringLiteral(":/pictures/stamp.png")).pixmap(ui->Stamp->size()));
     ConnectCommands();
     Session = new TTransferSession(this, ui->StatusBar, *AppGlobals->Runner);
-    AutoLinkWatch = new TAutoLink(AppGlobals->PlatformData->PortMap, ui->StatusBar, this);
-    AutoLinkWatch->Idle = [this] { return Idle(); };
-    // A device already linked stays as it is when another port appears.
-    AutoLinkWatch->Link = [this] { return LinkedPort >= 0 || Link(true); };
-    AutoLinkWatch->PortGone = [this](const PortChange& change) { PortGone(change); };
-    ui->AutoLinkOption->setChecked(AppGlobals->OptData->AutoLink);
-    AutoLinkOptionToggled(AppGlobals->OptData->AutoLink);
-    connect(ui->AutoLinkOption, &QAction::toggled, this, &TMainForm::AutoLinkOptionToggled);
+    DeviceLink =
+        new TDeviceLink(this, *ui, ImageList, *Session, [this](bool automatic) { return Link(automatic); });
     new TCommandKeys(this);
     ui->Logo->installEventFilter(this);
     ui->WWW->installEventFilter(this);
@@ -236,18 +209,7 @@ void TMainForm::DisplayHint(const QString& hint) {
 }
 
 bool TMainForm::GroupEnabled(ControlGroup group) const {
-    return Groups[group].control->isEnabled();
-}
-
-void TMainForm::SetGroupEnabled(ControlGroup group, bool enable) {
-    const CommandGroup& g = Groups[group];
-    g.control->setEnabled(enable);
-    if (g.toolButton != nullptr) {
-        g.toolButton->setEnabled(enable);
-    }
-    if (g.menuItem != nullptr) {
-        g.menuItem->setEnabled(enable);
-    }
+    return Groups->Enabled(group);
 }
 
 void TMainForm::EnableControls(bool enable) {
@@ -256,11 +218,6 @@ void TMainForm::EnableControls(bool enable) {
 
 void TMainForm::EnableExit(bool enable) {
     ui->Exit->setEnabled(enable);
-}
-
-void TMainForm::ShowLed(ImageListIndex led) {
-    ui->ImageLedStatus->setPixmap(ImageList[led].pixmap(16, 16));
-    ui->ImageLedStatus->repaint();
 }
 
 void TMainForm::ExitClick() {
@@ -274,47 +231,22 @@ void TMainForm::LinkButtonClick() {
 }
 
 bool TMainForm::Link(bool automatic) {
+    if (!DeviceLink->Search(automatic)) {
+        return false;
+    }
     CPalCmd& cmd = *AppGlobals->Cmd;
-    LinkedPort = -1;
-    LinkLostPending = false;
-    int result = FindDevice(cmd);
-    if (CloseIfRequested()) {
-        return false;
-    }
-    if (result != 0) {
-        const QString text =
-            QString::fromStdString(NoDeviceText(cmd.GetBusyPorts(), AppGlobals->PlatformData->PortMap));
-        if (automatic) {
-            AutoLinkWatch->ShowState(QString(text).replace(QLatin1Char('\n'), QStringLiteral(" - ")));
-        } else {
-            AutoLinkWatch->ShowState(UnlinkedState());
-            MessageByText(text.toStdString(), 3, 0);
-        }
-        ui->LabelCom->setText(QStringLiteral("???"));
-        ui->LabelBaud->setText(QStringLiteral("???"));
-        ShowLed(ImgLedRed);
-        return false;
-    }
-    LinkedPort = cmd.GetPortNumber();
-    AutoLinkWatch->ShowState(
-        automatic ? QString::fromStdString(LoadStr(IdLinkedAutomatically) + " " + cmd.GetPortName())
-                  : QString());
-    ui->LabelCom->setText(QString::fromStdString(cmd.GetPortName()));
-    ui->LabelBaud->setText(QString::number(cmd.GetBaudRate()));
-    ShowLed(ImgLedGreen);
-
     std::string hardware, firmware, description;
     int rCode = 0, mCode = 0, family = 0;
-    result = Session->Run(StatusLink, [&](const WorkHooks&) {
+    int result = Session->Run(StatusLink, [&](const WorkHooks&) {
         return JournaledExchange(cmd, JournalOperations::Link, 0, [&] {
             return cmd.ReadIdentity(hardware, firmware, rCode, mCode, family, description);
         });
     });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return true;
     }
     if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
         return true;
     }
     RCode = rCode;
@@ -342,12 +274,12 @@ bool TMainForm::Link(bool automatic) {
         cmd.SetLanguageClass(languageClass);
         return cmd.ReadLanguages(deviceLanguage, names, indexes);
     });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return true;
     }
     DeviceLanguage = deviceLanguage;
     if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
         return true;
     }
     const std::size_t count = std::min(indexes.size(), LanguageIndexes.size());
@@ -361,82 +293,10 @@ bool TMainForm::Link(bool automatic) {
     ui->CbLanguage->setCurrentIndex(position);
     ui->SetLangButton->setEnabled(position >= 0);
 
-    SetGroupEnabled(GroupUpdateFirmware, true);
-    SetGroupEnabled(GroupReadStatus, true);
-    SetGroupEnabled(GroupEraseTrv, EraseAllowed(FirmwareVariant));
+    Groups->SetEnabled(GroupUpdateFirmware, true);
+    Groups->SetEnabled(GroupReadStatus, true);
+    Groups->SetEnabled(GroupEraseTrv, EraseAllowed(FirmwareVariant));
     return true;
-}
-
-bool TMainForm::Idle() const {
-    return isVisible() && !Session->Running() && QApplication::overrideCursor() == nullptr &&
-           QApplication::activeModalWidget() == nullptr && QThread::currentThread()->loopLevel() <= 1;
-}
-
-void TMainForm::AutoLinkOptionToggled(bool on) {
-    AppGlobals->OptData->AutoLink = on;
-    AutoLinkWatch->SetEnabled(on);
-    if (LinkedPort < 0) {
-        AutoLinkWatch->ShowState(UnlinkedState());
-    }
-}
-
-QString TMainForm::UnlinkedState() const {
-    return AutoLinkWatch->Enabled() ? QString::fromStdString(LoadStr(IdWaitingForDevice)) : QString();
-}
-
-void TMainForm::PortGone(const PortChange& change) {
-    if (LinkedPort < 0 || change.port != LinkedPort) {
-        return;
-    }
-    LinkLostPending = true;
-    Session->Cancel();
-    ShowLinkLostWhenIdle();
-}
-
-void TMainForm::ShowLinkLostWhenIdle() {
-    if (!LinkLostPending) {
-        return;
-    }
-    if (!Idle()) {
-        QTimer::singleShot(100, this, &TMainForm::ShowLinkLostWhenIdle);
-        return;
-    }
-    ShowLinkLost();
-}
-
-void TMainForm::ShowLinkLost() {
-    if (LinkedPort < 0) {
-        return;
-    }
-    CPalCmd& cmd = *AppGlobals->Cmd;
-    // The port is let go at once: the system gives a device plugged in again its old name only when no one
-    // holds it.
-    if (LinkedPort == PortChange::UsbAdapter) {
-        cmd.CloseUsb();
-    } else {
-        cmd.CloseComPort();
-    }
-    AutoLinkWatch->ShowState(
-        QString::fromStdString(LinkLostText(LinkedPort, AppGlobals->PlatformData->PortMap)));
-    LinkedPort = -1;
-    LinkLostPending = false;
-    ui->LabelCom->setText(QStringLiteral("???"));
-    ui->LabelBaud->setText(QStringLiteral("???"));
-    ShowLed(ImgLedRed);
-}
-
-int TMainForm::FindDevice(CPalCmd& cmd) {
-    // The status bar shows which ports are still being tried; closing the window ends the search.
-    const int result = Session->Run(1109, [this, &cmd](const WorkHooks&) {
-        CDeviceSearch search(cmd);
-        while (!search.Step(SearchStepMilliseconds)) {
-            Session->PostStatus(
-                QString::fromStdString(LoadStr(1109) + " " + PortListText(search.PortsWaitedOn())));
-        }
-        return search.Result();
-    });
-    ui->StatusBar->clearMessage();
-    return result;
 }
 
 void TMainForm::UpdateFirmwareButtonClick() {
@@ -457,64 +317,14 @@ void TMainForm::ReadStatusButtonClick() {
         return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Inspection, 0,
                                  [&] { return AppGlobals->Cmd->ReadSlotStatus(present, descriptions); });
     });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return;
     }
     if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
         return;
     }
-    ShowSlotStatus(present, descriptions);
-}
-
-void TMainForm::ShowSlotStatus(const std::array<bool, 4>& present,
-                               const std::array<std::string, 3>& descriptions) {
-    SlotPresent = present;
-    SlotDescription = descriptions;
-
-    ShowText(ui->StatusOri, QString::fromStdString(LoadStr(OriginalStatusId(present[0]))));
-    QLineEdit* const status[] = {ui->StatusMod1, ui->StatusMod2, ui->StatusMod3};
-    QLineEdit* const desc[] = {ui->DescMod1, ui->DescMod2, ui->DescMod3};
-    for (int i = 0; i < 3; ++i) {
-        const std::string text = Utf8FromLatin1(descriptions[i]);
-        ShowText(status[i], QString::fromStdString(text));
-        // A description the user has typed for the next upload stays.
-        if (!desc[i]->isModified()) {
-            desc[i]->setText(QString::fromStdString(TrimBlanks(text)));
-        }
-    }
-
-    const SlotControls c = InspectSlots(present, MCode, FamilyNumber);
-    QRadioButton* const download[] = {ui->RbDwlOri, ui->RbDwlMod1, ui->RbDwlMod2, ui->RbDwlMod3};
-    for (int i = 0; i < 4; ++i) {
-        download[i]->setEnabled(c.downloadChoice[i]);
-    }
-    SetGroupEnabled(GroupDownload, c.downloadGroup);
-    if (c.checkDownloadOriginal) {
-        ui->RbDwlOri->setChecked(true);
-    }
-
-    // Hidden, the original's button must not stay chosen for the next upload either.
-    ui->RbUplOri->hide();
-    ui->RbUplOri->setEnabled(false);
-    Uncheck(ui->RbUplOri);
-    SetGroupEnabled(GroupSelUploadFile, false);
-    if (c.notice != 0) {
-        MessageById(c.notice, 2, 0);
-    }
-    if (c.uploadOriginal) {
-        ui->RbUplOri->show();
-        ui->RbUplOri->setEnabled(true);
-        ui->RbUplOri->setChecked(true);
-    }
-    QRadioButton* const uploadModified[] = {ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3};
-    QRadioButton* const remove[] = {ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3};
-    for (int i = 0; i < 3; ++i) {
-        uploadModified[i]->setEnabled(c.uploadModified[i]);
-        remove[i]->setEnabled(c.deleteChoice[i]);
-    }
-    SetGroupEnabled(GroupSelUploadFile, c.browse);
-    SetGroupEnabled(GroupDelete, c.deleteGroup);
+    Slots->Show(present, descriptions, MCode, FamilyNumber);
 }
 
 void TMainForm::DownloadButtonClick() {
@@ -530,13 +340,13 @@ void TMainForm::DownloadButtonClick() {
     });
     // Gone before the save dialog opens: a window that stays on top would cover the dialog and its questions.
     Session->HideProgress();
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return;
     }
     if (result == CSlotDownload::OutOfMemory) {
         MessageById(813, 0, 0);
     } else if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
     } else {
         SaveDownload(slot, download);
     }
@@ -599,7 +409,7 @@ void TMainForm::SelUploadFileBtnClick() {
     ui->UplName->setToolTip(path);
     ui->UplSize->setText(QString::number(UploadImage.size()));
     for (ControlGroup group : {GroupDescMod1, GroupDescMod2, GroupDescMod3, GroupUpload}) {
-        SetGroupEnabled(group, true);
+        Groups->SetEnabled(group, true);
     }
 }
 
@@ -620,8 +430,7 @@ void TMainForm::UploadButtonClick() {
         }
         return;
     }
-    const bool present = SlotPresent[static_cast<std::size_t>(slot - 1)];
-    if (AskUploadConfirmation(slot, present) != MessageButton::Yes ||
+    if (AskUploadConfirmation(slot, Slots->Present(slot)) != MessageButton::Yes ||
         !AcceptUploadBase(JournalDevice(*AppGlobals->Cmd), slot, UploadImage)) {
         return;
     }
@@ -632,14 +441,14 @@ void TMainForm::UploadButtonClick() {
         upload.SourceFile = ui->UplName->toolTip().toStdString();
         return upload.Write(slot, field, AppGlobals->AccessCode, UploadImage);
     });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         Session->HideProgress();
         return;
     }
     if (result == CSlotUpload::RegionRefused) {
         MessageById(upload.RefusalId(), 3, 0);
     } else if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
     }
     if (result != 0) {
         Session->HideProgress();
@@ -670,18 +479,14 @@ void TMainForm::ShowSlotAfterFailedUpload(int slot) {
     const int result = Session->Run(StatusInspection, [&](const WorkHooks&) {
         return AppGlobals->Cmd->ReadSlotStatus(present, descriptions);
     });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return;
     }
     if (result != 0) {
-        present = SlotPresent;
-        descriptions = SlotDescription;
-        present[static_cast<std::size_t>(slot - 1)] = false;
-        if (slot > 1) {
-            descriptions[static_cast<std::size_t>(slot - 2)].clear();
-        }
+        Slots->ShowEmptied(slot, MCode, FamilyNumber);
+    } else {
+        Slots->Show(present, descriptions, MCode, FamilyNumber);
     }
-    ShowSlotStatus(present, descriptions);
 }
 
 void TMainForm::DeleteButtonClick() {
@@ -697,15 +502,15 @@ void TMainForm::DeleteButtonClick() {
         return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Delete, slot,
                                  [slot] { return AppGlobals->Cmd->DeleteSlot(slot); });
     });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return;
     }
     if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
         return;
     }
     MessageById(411, 0, 0);
-    SetGroupEnabled(GroupDelete, false);
+    Groups->SetEnabled(GroupDelete, false);
     for (QRadioButton* radio : {ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3}) {
         Uncheck(radio);
     }
@@ -717,17 +522,17 @@ void TMainForm::EraseTrvButtonClick() {
         return;
     }
     for (ControlGroup group : {GroupUpdateFirmware, GroupEraseTrv, GroupReadStatus}) {
-        SetGroupEnabled(group, false);
+        Groups->SetEnabled(group, false);
     }
     CPalCmd& cmd = *AppGlobals->Cmd;
     const int accessCode = AppGlobals->AccessCode;
     const int result =
         Session->Run(1513, [&cmd, accessCode](const WorkHooks&) { return EraseDevice(cmd, accessCode); });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return;
     }
     if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
         return;
     }
     for (QLineEdit* edit : {ui->HWVer, ui->SWVer, ui->BrumanString, ui->Family}) {
@@ -749,58 +554,14 @@ void TMainForm::SetLangButtonClick() {
         return JournaledExchange(*AppGlobals->Cmd, JournalOperations::Language, 0,
                                  [index] { return AppGlobals->Cmd->SetLanguage(index); });
     });
-    if (CloseIfRequested()) {
+    if (Session->CloseIfRequested()) {
         return;
     }
     if (result != 0) {
-        ShowDeviceError(result);
+        DeviceLink->ShowDeviceError(result);
         return;
     }
     MessageById(411, 0, 0);
-}
-
-// ---- Device work
-
-bool TMainForm::CloseIfRequested() {
-    if (!Session->CloseRequested()) {
-        return false;
-    }
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    return true;
-}
-
-void TMainForm::ShowDeviceError(int result) {
-    // A device that went away is told as such, naming its port, rather than as the timeout it caused.
-    if (LinkedPort >= 0 && (LinkLostPending || AppGlobals->Cmd->LineLost())) {
-        MessageByText(LinkLostText(LinkedPort, AppGlobals->PlatformData->PortMap), 3, 0);
-        ShowLinkLost();
-        return;
-    }
-    // A cancel says nothing of an erase that the device had begun: it may have completed all the same.
-    const int stage = Session->LastStage();
-    if (result == CPalCmd::UserAbort && (stage == CSlotUpload::OpeningText || stage == 1513)) {
-        ShowDeviceErrorBox(result, LoadStr(1007) + "\n" + LoadStr(EraseMayHaveCompleted), 0);
-        return;
-    }
-    AppGlobals->Cmd->ShowDeviceError(result, 0);
-}
-
-int TMainForm::CheckedSlot(std::initializer_list<QRadioButton*> radios) {
-    int slot = 1;
-    for (QRadioButton* radio : radios) {
-        if (radio != nullptr && radio->isChecked()) {
-            return slot;
-        }
-        ++slot;
-    }
-    return 0;
-}
-
-void TMainForm::Uncheck(QRadioButton* radio) {
-    // A radio button of a group cannot be unchecked while it is exclusive.
-    radio->setAutoExclusive(false);
-    radio->setChecked(false);
-    radio->setAutoExclusive(true);
 }
 
 // ---- Windows of their own

@@ -152,3 +152,11 @@ void TTransferSession::RequestClose() {
     closeRequested = true;
     Cancel();
 }
+
+bool TTransferSession::CloseIfRequested() {
+    if (!closeRequested) {
+        return false;
+    }
+    QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    return true;
+}

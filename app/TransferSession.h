@@ -47,7 +47,9 @@ public:
     // The window's close box during work: the work is cancelled and the window closes once it has ended.
     void RequestClose();
     bool Running() const { return running; }
-    bool CloseRequested() const { return closeRequested; }
+    // After device work: true when the window was closed meanwhile; it then closes once the handler under way
+    // has returned.
+    bool CloseIfRequested();
     // The stage that the last work had reached when it ended (its status text when it reported none).
     int LastStage() const { return lastStage; }
 

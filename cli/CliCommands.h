@@ -2,14 +2,17 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliOutput.h"
+#include "cli/CliProgress.h"
 #include "device/CancelFlag.h"
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
+#include "device/WorkHooks.h"
 #include "settings/PlatformData.h"
 
 #include <array>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -28,7 +31,7 @@ public:
     int Run();
 
     // The commands, each named by its row of the command table (cli/CliArguments.cpp). A new command is a row
-    // there and its function here, written in a file of its own.
+    // there and its function here, written in a file of its own (cli/Cli<Command>.cpp).
     int ShowIdentity();
     int Status();
     int Read();
@@ -77,6 +80,13 @@ private:
     int Declined();
     // A slot name of the command line as its slot code, 0 when it names none.
     static int SlotCode(const std::string& name, bool modifiedOnly);
+    // The slot names of the command line, in slot order.
+    static constexpr const char* SlotOperandNames[] = {"ori", "mod1", "mod2", "mod3"};
+    static std::string Lower(std::string text);
+    // An offset as messages show it: "0x1F".
+    static std::string Hex(std::size_t value);
+    // The hooks of a transfer whose bar is drawn while the stage `barStage` runs.
+    static WorkHooks BarHooks(std::optional<CCliProgress>& bar, int barStage, const std::string& label);
 
     const CCliArguments& args;
     CCliOutput& output;

@@ -9,6 +9,11 @@ bool CChannel::WaitForBytes(int, int milliseconds) {
     return WaitForInput(milliseconds);
 }
 
+bool CChannel::WaitForBytesUntil(int count, CWaitClock::TimePoint deadline) {
+    const int left = MillisecondsUntil(deadline);
+    return left > 0 && WaitForBytes(count, left);
+}
+
 int CChannel::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
     count = std::min(BytesWaiting(), capacity);
     if (count <= 0) {

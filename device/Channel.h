@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/WaitClock.h"
+
 #include <cstdint>
 
 class CCancelFlag;
@@ -34,6 +36,8 @@ public:
     // speed may sleep their line time instead, so that they are taken with one read rather than a wake for
     // each piece the line delivers.
     virtual bool WaitForBytes(int count, int milliseconds);
+    // WaitForBytes until `deadline` on the wait clock; false at once when it has passed.
+    bool WaitForBytesUntil(int count, CWaitClock::TimePoint deadline);
     // Takes what has arrived, at most `capacity` bytes, without waiting: 0 with `count` set (0 when nothing
     // has arrived), or a channel error.
     virtual int ReadAvailable(std::uint8_t* buffer, int capacity, int& count);

@@ -1,27 +1,21 @@
 #include "device/DeviceSearch.h"
 
+#include "device/Frame.h"
 #include "device/FrameTrace.h"
 #include "device/PalCommand.h"
 #include "device/WaitClock.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
 constexpr int HighestPort = 255;
-constexpr int BaudRate = 57600;
-constexpr int DataBits = 8;
-constexpr int NoParity = 0;
-constexpr int OneStopBit = 0;
-// The ping's frame and timeout.
-constexpr std::uint8_t PingRequest[] = {0x01, 0x0A, 0x0B};
 constexpr auto PingTimeout = std::chrono::seconds(1);
 
 } // namespace
 
 CDeviceSearch::CDeviceSearch(CPalCmd& cmd)
-    : cmd(cmd), requestLock(cmd.requestLock), replyLock(cmd.replyLock) {
+    : cmd(cmd), requestLock(cmd.RequestLock()), replyLock(cmd.ReplyLock()), waiter(cmd.NewComChannel()) {
     Start();
 }
 
@@ -32,32 +26,21 @@ CDeviceSearch::~CDeviceSearch() {
 }
 
 void CDeviceSearch::Start() {
-    cmd.usbSelected = false;
-    cmd.busyPorts.clear();
     // The port of the last link is probed again like any other.
-    cmd.CloseComPort();
+    cmd.Unlink();
     std::unique_ptr<CSerial> spare;
     for (int port = 1; port <= HighestPort; ++port) {
         if (!spare) {
-            spare = cmd.serial->NewChannel();
-            spare->SetCancelFlag(cmd.cancel);
+            spare = cmd.NewComChannel();
         }
-        const int opened = spare->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
-        const auto path = cmd.portPaths.find(port);
-        if (cmd.trace != nullptr && path != cmd.portPaths.end()) {
-            cmd.trace->PortOpened("COM" + std::to_string(port), path->second, opened);
-        }
-        if (opened == EBUSY) {
-            cmd.busyPorts.push_back(port);
-        }
-        if (opened != 0) {
+        if (cmd.OpenProbe(*spare, port) != 0) {
             continue;
         }
         Probe& probe = probes.emplace_back();
         probe.port = port;
         probe.channel = std::move(spare);
         probe.channel->Purge();
-        const bool sent = probe.channel->Write(PingRequest, sizeof PingRequest) == 0;
+        const bool sent = probe.channel->Write(PingRequest.data(), static_cast<int>(PingRequest.size())) == 0;
         probe.deadline = WaitClock().Now() + PingTimeout;
         if (!sent) {
             Fail(probe);
@@ -83,7 +66,7 @@ bool CDeviceSearch::Step(int milliseconds) {
     const int wait = MillisecondsUntil(wakeUp);
     std::vector<bool> ready;
     const bool any =
-        cmd.serial->WaitForAnyInput(channels, milliseconds < 0 ? wait : std::min(wait, milliseconds), ready);
+        waiter->WaitForAnyInput(channels, milliseconds < 0 ? wait : std::min(wait, milliseconds), ready);
     if (cmd.Cancelled()) {
         Abort();
         return true;
@@ -118,16 +101,16 @@ void CDeviceSearch::Receive(Probe& probe) {
         probe.deadline = WaitClock().Now() + PingTimeout;
     }
     probe.received += got;
-    const int expected = probe.reply[0] + 2;
+    const int expected = FrameLength(probe.reply[0]);
     if (probe.received < expected && probe.received < ReplyRoom) {
         return;
     }
     const auto reply = std::span(probe.reply.data(), static_cast<size_t>(probe.received));
     const int outcome = CPalCmd::FrameResult(reply, PingRequest);
-    if (cmd.trace != nullptr) {
-        cmd.trace->Sent(PingRequest);
-        cmd.trace->Received(reply);
-        cmd.trace->Result(outcome);
+    if (CFrameTrace* trace = cmd.Trace(); trace != nullptr) {
+        trace->Sent(PingRequest);
+        trace->Received(reply);
+        trace->Result(outcome);
     }
     if (outcome == 0) {
         probe.state = ProbeState::Answered;
@@ -150,19 +133,12 @@ bool CDeviceSearch::Decide() {
             return false;
         }
         if (probe.state == ProbeState::Answered) {
-            cmd.serial = std::move(probe.channel);
-            cmd.portNumber = probe.port;
+            cmd.AdoptComPort(probe.port, std::move(probe.channel));
             Finish(0);
             return true;
         }
     }
-    const int opened = cmd.OpenUsb();
-    if (opened == 0) {
-        cmd.usbSelected = true;
-    } else {
-        cmd.CloseUsb();
-    }
-    Finish(opened);
+    Finish(cmd.SelectUsb());
     return true;
 }
 

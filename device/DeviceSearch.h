@@ -62,6 +62,8 @@ private:
     CPalCmd& cmd;
     std::unique_lock<std::recursive_mutex> requestLock;
     std::unique_lock<std::recursive_mutex> replyLock;
+    // Waits on the probes' channels; it opens no port of its own.
+    std::unique_ptr<CSerial> waiter;
     std::vector<Probe> probes;
     bool ended = false;
     int result = 0;

@@ -3,128 +3,25 @@
 #include "device/CancelFlag.h"
 #include "device/DeviceErrorText.h"
 #include "device/DeviceSearch.h"
+#include "device/Frame.h"
 #include "device/WaitClock.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstring>
 
 namespace {
 
-constexpr std::uint8_t CmdReadIdentity = 0x01;
-constexpr std::uint8_t CmdReadSlotStatus = 0x02;
-constexpr std::uint8_t CmdOpenSlotRead = 0x03;
-constexpr std::uint8_t CmdReadBlock = 0x04;
-constexpr std::uint8_t CmdOpenSlotWrite = 0x05;
-constexpr std::uint8_t CmdWriteBlock = 0x06;
-constexpr std::uint8_t CmdCloseSlotWrite = 0x07;
-constexpr std::uint8_t CmdReadLanguages = 0x08;
-constexpr std::uint8_t CmdSetLanguage = 0x09;
-constexpr std::uint8_t CmdPing = 0x0A;
-constexpr std::uint8_t CmdDeleteSlot = 0x0B;
-constexpr std::uint8_t CmdRequestSeed = 0x31;
-constexpr std::uint8_t CmdSendKey = 0x32;
-constexpr std::uint8_t CmdBeginProgramming = 0x80;
-constexpr std::uint8_t CmdSendProgramBlock = 0x81;
-constexpr std::uint8_t CmdEndProgramming = 0x82;
-
-constexpr std::uint8_t ErrorStatus = 0x7F;
-constexpr std::uint8_t DataReplyMark = 0x82;
 constexpr int DescriptionSize = 16;
-constexpr int LanguageEntrySize = 16;
 constexpr int LargestNumber = 0xFFFFFF;
 // Every header and frame that carries a block must still fit the 8192-byte buffers.
 constexpr int LargestBlockSize = CPalCmd::BufferSize - 4;
 constexpr int LargestWriteBlockSize = CPalCmd::BufferSize - 7;
 
-constexpr int BaudRate = 57600;
-constexpr int DataBits = 8;
-constexpr int NoParity = 0;
-constexpr int OneStopBit = 0;
-
 constexpr int TriesOfBlocks = 5;
-
-// What a reply frame can be taken for. A reply of one shape can never pass for another.
-constexpr unsigned int ShapeAck = 1;       // length byte 1: the replies that carry no payload
-constexpr unsigned int ShapeStatus = 2;    // length byte 50: the slot status
-constexpr unsigned int ShapeLanguages = 4; // length byte 3 + 16 n: n language entries
-constexpr unsigned int ShapeData = 8;      // a data reply to a block read, framed by the block size
-
-unsigned int ShapesOf(std::uint8_t command) {
-    switch (command) {
-    case CmdReadIdentity:
-        // The identity text has no fixed length.
-        return ShapeStatus | ShapeLanguages;
-    case CmdReadSlotStatus:
-        return ShapeStatus;
-    case CmdReadLanguages:
-        return ShapeLanguages;
-    case CmdReadBlock:
-        return ShapeData;
-    case CmdOpenSlotRead:
-    case CmdOpenSlotWrite:
-    case CmdRequestSeed:
-        return 0;
-    default:
-        return ShapeAck;
-    }
-}
-
-bool HasShape(const std::uint8_t* frame, int length, unsigned int shape) {
-    if (length < 3 || frame[1] == ErrorStatus) {
-        return false;
-    }
-    switch (shape) {
-    case ShapeAck:
-        return frame[0] == 1;
-    case ShapeStatus:
-        return frame[0] == 50;
-    default:
-        return length > 4 && frame[0] == 3 + LanguageEntrySize * frame[3];
-    }
-}
-
-// The requests that bring a link back in step, tried in this order; each is used only while no reply
-// still owed could have its reply's shape.
-struct Barrier {
-    std::uint8_t command;
-    unsigned int shape;
-    int timeoutSeconds;
-};
-constexpr Barrier Barriers[] = {
-    {CmdPing, ShapeAck, 1},
-    {CmdReadSlotStatus, ShapeStatus, 5},
-    {CmdReadLanguages, ShapeLanguages, 5},
-};
-
-// The bytes of one frame follow each other closely; after a pause this long a frame that was begun will
-// not be completed.
-constexpr auto FrameGap = std::chrono::milliseconds(100);
-
-std::uint8_t Sum(const std::uint8_t* bytes, int count) {
-    unsigned int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        sum += bytes[i];
-    }
-    return static_cast<std::uint8_t>(sum);
-}
-
-void PutNumber(std::uint8_t* at, unsigned int value, int width) {
-    for (int i = width - 1; i >= 0; --i) {
-        at[i] = static_cast<std::uint8_t>(value);
-        value >>= 8;
-    }
-}
-
-int GetNumber(const std::uint8_t* at, int width) {
-    int value = 0;
-    for (int i = 0; i < width; ++i) {
-        value = value << 8 | at[i];
-    }
-    return value;
-}
 
 // Text of up to `size` bytes, ended early by a zero byte.
 std::string Text(const std::uint8_t* at, int size) {
@@ -144,12 +41,6 @@ bool ReadTagged(const std::uint8_t* at, const std::uint8_t* end, char letter, in
     }
     value = parsed;
     return true;
-}
-
-// Waits until `count` more bytes can have come or the deadline passes; false at the deadline.
-bool WaitUntil(CChannel& channel, int count, CWaitClock::TimePoint deadline) {
-    const int left = MillisecondsUntil(deadline);
-    return left > 0 && channel.WaitForBytes(count, left);
 }
 
 bool IsBlank(std::uint8_t byte) {
@@ -197,15 +88,19 @@ int CPalCmd::OpenComPort(int port) {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
     ResetLinkState();
-    const int result = serial->Open(port, BaudRate, DataBits, NoParity, OneStopBit);
+    const int result = serial->Open(port, DeviceLine);
     if (result == 0) {
         portNumber = port;
     }
-    if (trace) {
-        trace->PortOpened("COM" + std::to_string(port), portPaths.contains(port) ? portPaths[port] : "",
-                          result);
-    }
+    TracePortOpened(port, result);
     return result;
+}
+
+void CPalCmd::TracePortOpened(int port, int result) {
+    if (trace != nullptr) {
+        const auto path = portPaths.find(port);
+        trace->PortOpened("COM" + std::to_string(port), path != portPaths.end() ? path->second : "", result);
+    }
 }
 
 void CPalCmd::CloseComPort() {
@@ -219,7 +114,7 @@ int CPalCmd::OpenUsb() {
     std::lock_guard request(requestLock);
     std::lock_guard reply(replyLock);
     ResetLinkState();
-    const int result = usb->Open(BaudRate, DataBits, NoParity, OneStopBit);
+    const int result = usb->Open(DeviceLine);
     if (trace) {
         trace->PortOpened("USB", "", result);
     }
@@ -234,9 +129,56 @@ void CPalCmd::CloseUsb() {
 }
 
 void CPalCmd::ResetLinkState() {
-    outOfStep = false;
-    owedShapes = 0;
+    resync.Reset();
     identity = {};
+}
+
+void CPalCmd::Unlink() {
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
+    usbSelected = false;
+    busyPorts.clear();
+    CloseComPort();
+}
+
+std::unique_ptr<CSerial> CPalCmd::NewComChannel() const {
+    auto channel = serial->NewChannel();
+    channel->SetCancelFlag(cancel);
+    return channel;
+}
+
+int CPalCmd::OpenProbe(CSerial& channel, int port) {
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
+    const int result = channel.Open(port, DeviceLine);
+    if (result == EBUSY) {
+        busyPorts.push_back(port);
+    }
+    // A search goes through every port number: only the mapped ones are worth a line.
+    if (portPaths.contains(port)) {
+        TracePortOpened(port, result);
+    }
+    return result;
+}
+
+void CPalCmd::AdoptComPort(int port, std::unique_ptr<CSerial> channel) {
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
+    ResetLinkState();
+    serial = std::move(channel);
+    portNumber = port;
+    usbSelected = false;
+}
+
+int CPalCmd::SelectUsb() {
+    std::lock_guard request(requestLock);
+    std::lock_guard reply(replyLock);
+    const int opened = OpenUsb();
+    usbSelected = opened == 0;
+    if (opened != 0) {
+        CloseUsb();
+    }
+    return opened;
 }
 
 int CPalCmd::FindDevice() {
@@ -256,7 +198,7 @@ bool CPalCmd::LineLost() {
 }
 
 int CPalCmd::GetBaudRate() const {
-    return BaudRate;
+    return DeviceLine.baudRate;
 }
 
 int CPalCmd::GetBlockSize() const {
@@ -314,7 +256,7 @@ std::uint8_t* CPalCmd::Request(std::uint8_t lengthByte, std::uint8_t command) {
 
 int CPalCmd::Seal(int parameterCount) {
     const int checksumAt = 2 + parameterCount;
-    requestBuffer[checksumAt] = Sum(requestBuffer.data(), checksumAt);
+    requestBuffer[checksumAt] = FrameChecksum({requestBuffer.data(), static_cast<std::size_t>(checksumAt)});
     return checksumAt + 1;
 }
 
@@ -336,13 +278,13 @@ int CPalCmd::Transact(int sendLength, int timeoutSeconds) {
         requestLock.unlock();
         return UserAbort;
     }
-    if (outOfStep) {
-        const int result = Resynchronise(channel);
-        if (result != 0) {
+    if (resync.OutOfStep()) {
+        const auto outcome = resync.Resynchronise(channel, blockSize, trace);
+        if (outcome != CLinkResync::Outcome::InStep) {
             requestLock.unlock();
-            return result;
+            return outcome == CLinkResync::Outcome::Cancelled ? UserAbort : LinkTimeout;
         }
-        replyBuffer.fill(0);
+        ResetLinkState();
     }
     channel.Purge();
     channel.Write(requestBuffer.data(), sendLength);
@@ -375,95 +317,10 @@ void CPalCmd::NoteFailure(int result) {
     case ReceiveError:
     case InconsistentReply:
     case UserAbort:
-        outOfStep = true;
-        owedShapes |= ShapesOf(lastCommand);
+        resync.ReplyOwed(lastCommand);
         break;
     default:
         break;
-    }
-}
-
-int CPalCmd::Resynchronise(CChannel& channel) {
-    for (const Barrier& barrier : Barriers) {
-        if ((owedShapes & barrier.shape) != 0) {
-            continue;
-        }
-        const std::uint8_t request[] = {1, barrier.command, static_cast<std::uint8_t>(1 + barrier.command)};
-        // What is waiting came before this request and cannot be its reply.
-        channel.Purge();
-        channel.Write(request, 3);
-        if (trace) {
-            trace->Sent(request);
-        }
-        owedShapes |= barrier.shape;
-        if (AwaitBarrierReply(channel, barrier.command, barrier.shape, barrier.timeoutSeconds)) {
-            ResetLinkState();
-            return 0;
-        }
-        if (Cancelled()) {
-            return UserAbort;
-        }
-    }
-    // Every shape is owed: no reply could be told apart any more until the port is opened again.
-    return LinkTimeout;
-}
-
-bool CPalCmd::AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigned int shape,
-                                int timeoutSeconds) {
-    const auto timeout = std::chrono::seconds(timeoutSeconds);
-    const auto start = WaitClock().Now();
-    // Replies still owed may be long, so the wait runs from the last byte, within a bound.
-    const auto limit = start + 4 * timeout;
-    auto deadline = start + timeout;
-    auto lastByte = start;
-    int held = 0;          // bytes of the frame being assembled in replyBuffer
-    bool skipping = false; // the framing is lost: bytes are dropped until the line pauses
-    for (;;) {
-        while (held > 0) {
-            const int length =
-                replyBuffer[0] == DataReplyMark && (owedShapes & ShapeData) != 0 && blockSize > 0
-                    ? blockSize + 4
-                    : replyBuffer[0] + 2;
-            if (held < length) {
-                break;
-            }
-            const std::uint8_t* frame = replyBuffer.data();
-            if (frame[length - 1] != Sum(frame, length - 1)) {
-                skipping = true;
-                held = 0;
-                break;
-            }
-            const bool echo = length == 3 && frame[1] == command;
-            if (!echo && HasShape(frame, length, shape)) {
-                return true;
-            }
-            std::memmove(replyBuffer.data(), frame + length, static_cast<size_t>(held - length));
-            held -= length;
-        }
-        const bool inFrame = held > 0 || skipping;
-        const auto until = inFrame ? std::min(deadline, lastByte + FrameGap) : deadline;
-        if (!WaitUntil(channel, 1, until)) {
-            // Before the time is up only a line that hung up ends the wait.
-            if (until == deadline || WaitClock().Now() < until) {
-                return false;
-            }
-            held = 0;
-            skipping = false;
-            continue;
-        }
-        const int room = BufferSize - held;
-        const int count = std::min(channel.BytesWaiting(), skipping ? BufferSize : room);
-        if (count <= 0) {
-            continue;
-        }
-        if (channel.Read(&replyBuffer[skipping ? 0 : held], count) != 0) {
-            return false;
-        }
-        if (!skipping) {
-            held += count;
-        }
-        lastByte = WaitClock().Now();
-        deadline = std::min(limit, std::max(deadline, lastByte + timeout));
     }
 }
 
@@ -473,7 +330,7 @@ int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSe
     for (;;) {
         // Nothing is there before a wait: the reply cannot have come yet, or the last read took all there
         // was.
-        if (!WaitUntil(channel, expected - received, deadline)) {
+        if (!channel.WaitForBytesUntil(expected - received, deadline)) {
             if (Cancelled()) {
                 return UserAbort;
             }
@@ -490,8 +347,9 @@ int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSe
             // The rest of the reply has its own time, counted from its first byte.
             deadline = WaitClock().Now() + std::chrono::seconds(timeoutSeconds);
             // A data reply is blockSize + 4 bytes long, whatever its first byte says.
-            expected = command == CmdReadBlock && replyBuffer[0] == DataReplyMark ? blockSize + 4
-                                                                                  : replyBuffer[0] + 2;
+            expected = command == CmdReadBlock && replyBuffer[0] == DataReplyMark
+                           ? blockSize + 4
+                           : FrameLength(replyBuffer[0]);
         }
         // All bytes that came are kept, also beyond the expected length: the last one is the checksum.
         received += got;
@@ -506,7 +364,8 @@ int CPalCmd::ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSe
 
 int CPalCmd::FrameResult(std::span<const std::uint8_t> reply, std::span<const std::uint8_t> request) {
     const int received = static_cast<int>(reply.size());
-    if (received < 2 || reply[received - 1] != Sum(reply.data(), received - 1)) {
+    if (received < 2 ||
+        reply[received - 1] != FrameChecksum(reply.first(static_cast<std::size_t>(received - 1)))) {
         return LinkChecksumError;
     }
     if (reply[1] == ErrorStatus) {
@@ -586,12 +445,12 @@ int CPalCmd::OpenSlotRead(int accessCode, int& imageSize) {
                                                    static_cast<std::uint8_t>(accessCode)});
         },
         [&] {
-            const int announced = GetNumber(&replyBuffer[5], 2);
+            const int announced = FrameNumber(&replyBuffer[5], 2);
             if (announced == 0 || announced > LargestBlockSize) {
                 return InconsistentReply;
             }
             blockSize = announced;
-            imageSize = GetNumber(&replyBuffer[2], 3);
+            imageSize = FrameNumber(&replyBuffer[2], 3);
             return 0;
         });
 }
@@ -607,7 +466,7 @@ int CPalCmd::ReadBlock(int slot, std::span<std::uint8_t> image, int offset, int&
             [&] {
                 std::uint8_t* parameters = Request(5, CmdReadBlock);
                 parameters[0] = static_cast<std::uint8_t>(slot);
-                PutNumber(parameters + 1, static_cast<unsigned int>(offset), 3);
+                PutFrameNumber(parameters + 1, static_cast<unsigned int>(offset), 3);
                 return Seal(4);
             },
             [&] {
@@ -619,7 +478,7 @@ int CPalCmd::ReadBlock(int slot, std::span<std::uint8_t> image, int offset, int&
                     count = blockSize;
                     return 0;
                 }
-                const int filled = GetNumber(&replyBuffer[3], 3);
+                const int filled = FrameNumber(&replyBuffer[3], 3);
                 if (filled == 0 || filled > size - offset) {
                     return InconsistentReply;
                 }
@@ -638,7 +497,7 @@ int CPalCmd::OpenSlotWrite(int slot, std::string_view description, int accessCod
             std::fill_n(requestBuffer.begin(), 21, 0);
             std::uint8_t* parameters = Request(20, CmdOpenSlotWrite);
             parameters[0] = static_cast<std::uint8_t>(slot);
-            PutNumber(parameters + 1, static_cast<unsigned int>(accessCode), 2);
+            PutFrameNumber(parameters + 1, static_cast<unsigned int>(accessCode), 2);
             std::fill_n(parameters + 3, DescriptionSize, ' ');
             std::copy_n(description.begin(), std::min<size_t>(description.size(), DescriptionSize),
                         parameters + 3);
@@ -648,13 +507,13 @@ int CPalCmd::OpenSlotWrite(int slot, std::string_view description, int accessCod
             if (replyBuffer[2] != slot) {
                 return 4;
             }
-            const int announced = GetNumber(&replyBuffer[9], 2);
+            const int announced = FrameNumber(&replyBuffer[9], 2);
             if (announced == 0 || announced > LargestBlockSize) {
                 return InconsistentReply;
             }
             blockSize = announced;
-            regionOffset = GetNumber(&replyBuffer[3], 3);
-            regionLength = GetNumber(&replyBuffer[6], 3);
+            regionOffset = FrameNumber(&replyBuffer[3], 3);
+            regionLength = FrameNumber(&replyBuffer[6], 3);
             return 0;
         });
 }
@@ -673,9 +532,9 @@ int CPalCmd::WriteBlock(int slot, std::span<const std::uint8_t> region, bool fil
                 // The data form's length byte is always 0x85, right only for blocks of 128 bytes.
                 std::uint8_t* parameters = Request(fill ? 9 : 0x85, CmdWriteBlock);
                 parameters[0] = static_cast<std::uint8_t>(slot);
-                PutNumber(parameters + 1, static_cast<unsigned int>(offset), 3);
+                PutFrameNumber(parameters + 1, static_cast<unsigned int>(offset), 3);
                 if (fill) {
-                    PutNumber(parameters + 4, static_cast<unsigned int>(count), 3);
+                    PutFrameNumber(parameters + 4, static_cast<unsigned int>(count), 3);
                     parameters[7] = region[static_cast<size_t>(offset)];
                     return Seal(8);
                 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "device/Frame.h"
 #include "device/FrameTrace.h"
+#include "device/LinkResync.h"
 #include "device/Serial.h"
 #include "device/USB.h"
 
@@ -31,7 +33,7 @@ public:
     static constexpr int InconsistentReply = 264;
     static constexpr int DeviceNotAligned = 265;
 
-    static constexpr int BufferSize = 8192;
+    static constexpr int BufferSize = LargestFrame;
     static constexpr int ProgramBlockSize = 1024;
 
     explicit CPalCmd(std::unique_ptr<CSerial> serialChannel = CSerial::Create(),
@@ -58,6 +60,22 @@ public:
     // Pings COM1..COM255 all at once and selects the lowest-numbered port that answers; without one, the USB
     // adapter (see CDeviceSearch, which a window runs in steps).
     int FindDevice();
+
+    // The steps of a device search (CDeviceSearch), taken while it holds both locks.
+    // Closes the COM port and selects no channel; forgets the ports found busy before.
+    void Unlink();
+    // A COM channel of the link's kind and port map, watching its cancel flag, with no port open.
+    std::unique_ptr<CSerial> NewComChannel() const;
+    // Opens `channel` on `port` at the device's line settings: its Open result, which a mapped port leaves in
+    // the trace; a port held by another program is remembered for GetBusyPorts.
+    int OpenProbe(CSerial& channel, int port);
+    // Makes `channel`, open on `port`, the link's COM port and selects it.
+    void AdoptComPort(int port, std::unique_ptr<CSerial> channel);
+    // Opens the USB adapter and selects it: OpenUsb's result; an adapter that fails to open is closed again.
+    int SelectUsb();
+    CFrameTrace* Trace() const { return trace; }
+    // Whether the cancel flag is set.
+    bool Cancelled() const;
     // The ports that another program held during the last search, for the message that no device was found.
     const std::vector<int>& GetBusyPorts() const { return busyPorts; }
     std::string GetPortName() const;
@@ -119,8 +137,6 @@ public:
     static int FrameResult(std::span<const std::uint8_t> reply, std::span<const std::uint8_t> request);
 
 private:
-    friend class CDeviceSearch;
-
     // Builds a request under requestLock, exchanges it and, on success, decodes the reply under replyLock.
     template <typename Build, typename Decode> int Exchange(int timeoutSeconds, Build build, Decode decode);
     // Starts a request frame; its parameters are then written from offset 2.
@@ -135,22 +151,15 @@ private:
     int ReceiveReply(CChannel& channel, std::uint8_t command, int timeoutSeconds, int& received);
     int CheckReply(int received);
     CChannel& SelectedChannel();
-    bool Cancelled() const;
+    void TracePortOpened(int port, int result);
 
-    // Replies carry nothing that names their request, so after an exchange that brought no valid reply its
-    // reply may still come and be taken for the answer to a later request. Before the next request the
-    // link is brought back in step: a request is sent whose reply none of the replies still owed can be
-    // mistaken for, and everything before its reply is discarded (the device answers in order).
+    // An exchange that brought no valid reply leaves the link out of step (CLinkResync).
     void NoteFailure(int result);
-    int Resynchronise(CChannel& channel);
-    bool AwaitBarrierReply(CChannel& channel, std::uint8_t command, unsigned int shape, int timeoutSeconds);
     void ResetLinkState();
 
     int portNumber = 0;
     int blockSize = -1;
-    bool outOfStep = false;
-    // Shapes of the replies that requests sent while out of step may still bring.
-    unsigned int owedShapes = 0;
+    CLinkResync resync;
     std::uint8_t lastCommand = 0;
     int languageClass = '0';
     Identity identity;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Channel.h"
+#include "device/LineSettings.h"
 
 #include <map>
 #include <memory>
@@ -22,15 +23,15 @@ public:
 
     virtual void SetPortMap(std::map<int, std::string> portMap) = 0;
     // Closes the open port, then opens port n: 0, the system's error number when the port cannot be opened,
-    // or SetupFailed when the line cannot be set up (the port is then closed). Parity 0 is none, 1 odd,
-    // 2 even; stop bits 0 is one, 2 is two.
-    virtual int Open(int port, int baudRate, int dataBits, int parity, int stopBits) = 0;
+    // or SetupFailed when the line cannot be set up as `line` asks (the port is then closed). A COM port
+    // offers neither mark nor space parity, nor one and a half stop bits.
+    virtual int Open(int port, const LineSettings& line) = 0;
 
     // A channel of the same kind and port map, with no port open: the device search opens every port at once.
     virtual std::unique_ptr<CSerial> NewChannel() const = 0;
-    // Sleeps until one of `channels`, all made by NewChannel of this one, has input waiting or `milliseconds`
-    // have passed. `ready[i]` tells whether channel i has input, or can get none any more (hung up). False
-    // when the whole time passed with none ready.
+    // Sleeps until one of `channels`, all of this one's kind (made by NewChannel), has input waiting or
+    // `milliseconds` have passed. `ready[i]` tells whether channel i has input, or can get none any more
+    // (hung up). False when the whole time passed with none ready.
     virtual bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
                                  std::vector<bool>& ready) = 0;
     // Whether the open port hung up: its device went away (unplugged, or its terminal closed).

@@ -90,7 +90,7 @@ public:
 
     void SetPortMap(std::map<int, std::string> map) override { portMap = std::move(map); }
 
-    int Open(int port, int baud, int bits, int parityCode, int stopCode) override {
+    int Open(int port, const LineSettings& settings) override {
         Close();
         const auto path = portMap.find(port);
         if (path == portMap.end()) {
@@ -104,10 +104,7 @@ public:
             CloseHandle();
             return error;
         }
-        baudRate = baud;
-        dataBits = bits;
-        parity = parityCode;
-        stopBits = stopCode;
+        line = settings;
         if (!SetUp()) {
             Close();
             return SetupFailed;
@@ -203,8 +200,8 @@ public:
     }
 
     bool WaitForBytes(int count, int milliseconds) override {
-        const auto byteTime = std::chrono::microseconds(10'000'000 / std::max(baudRate, 1));
-        const auto lineTime = byteTime * count;
+        const auto byteTime = line.LineTime(1);
+        const auto lineTime = line.LineTime(count);
         // Only when the last piece came no faster than the line (a FIFO's worth aside) is the rest still on
         // the wire; a peer that is quicker than the line would only be kept waiting.
         const bool paced =
@@ -215,9 +212,11 @@ public:
         if (LineLost()) {
             return false;
         }
+        // The line time is slept on the real clock; what is left of the caller's time is still waited for.
+        const auto end = WaitClock().Now() + std::chrono::milliseconds(milliseconds);
         SleepLineTime(std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(milliseconds)),
                       CancelFlag());
-        return !Cancelled();
+        return !Cancelled() && WaitForInput(MillisecondsUntil(end));
     }
 
     int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override {
@@ -313,29 +312,29 @@ private:
     }
 
     bool SetUp() {
-        termios line{};
+        termios terminal{};
         speed_t speed;
         tcflag_t size;
-        if (tcgetattr(handle, &line) != 0 || !SpeedFor(baudRate, speed) ||
-            !CharacterSizeFor(dataBits, size) || parity < 0 || parity > 2 ||
-            (stopBits != 0 && stopBits != 2)) {
+        if (tcgetattr(handle, &terminal) != 0 || !SpeedFor(line.baudRate, speed) ||
+            !CharacterSizeFor(line.dataBits, size) || line.parity > Parity::Even ||
+            line.stopBits == StopBits::OneAndAHalf) {
             return false;
         }
-        cfmakeraw(&line);
-        line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
-        line.c_cflag |= CLOCAL | CREAD | size;
-        line.c_iflag &= ~static_cast<tcflag_t>(INPCK | IXON | IXOFF | IXANY);
-        if (parity != 0) {
-            line.c_cflag |= PARENB | (parity == 1 ? PARODD : 0);
-            line.c_iflag |= INPCK;
+        cfmakeraw(&terminal);
+        terminal.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+        terminal.c_cflag |= CLOCAL | CREAD | size;
+        terminal.c_iflag &= ~static_cast<tcflag_t>(INPCK | IXON | IXOFF | IXANY);
+        if (line.parity != Parity::None) {
+            terminal.c_cflag |= PARENB | (line.parity == Parity::Odd ? PARODD : 0);
+            terminal.c_iflag |= INPCK;
         }
-        if (stopBits == 2) {
-            line.c_cflag |= CSTOPB;
+        if (line.stopBits == StopBits::Two) {
+            terminal.c_cflag |= CSTOPB;
         }
-        line.c_cc[VMIN] = 0;
-        line.c_cc[VTIME] = 0;
-        if (cfsetispeed(&line, speed) != 0 || cfsetospeed(&line, speed) != 0 ||
-            tcsetattr(handle, TCSANOW, &line) != 0) {
+        terminal.c_cc[VMIN] = 0;
+        terminal.c_cc[VTIME] = 0;
+        if (cfsetispeed(&terminal, speed) != 0 || cfsetospeed(&terminal, speed) != 0 ||
+            tcsetattr(handle, TCSANOW, &terminal) != 0) {
             return false;
         }
         // Modem lines are best effort: a pseudo-terminal has none and is still a usable port.
@@ -389,8 +388,9 @@ private:
             if ((queued == 0 && (lineStatus & TIOCSER_TEMT) != 0) || left == 0 || Cancelled()) {
                 return;
             }
-            const int lineTime = 1 + queued * 10 * 1000 / baudRate;
-            SleepLineTime(std::chrono::milliseconds(std::min(lineTime, left)), CancelFlag());
+            const auto lineTime = std::chrono::milliseconds(1) + line.LineTime(queued);
+            SleepLineTime(std::min<std::chrono::microseconds>(lineTime, std::chrono::milliseconds(left)),
+                          CancelFlag());
         }
     }
 
@@ -410,10 +410,7 @@ private:
     std::map<int, std::string> portMap;
     static constexpr int waitSeconds = 1;
     int handle = -1;
-    int baudRate = 0;
-    int dataBits = 0;
-    int parity = 0;
-    int stopBits = 0;
+    LineSettings line;
     bool rtsFollowsWrites = false;
     bool rs485Changed = false;
     // When the last two reads that brought bytes took place since the purge, and the count of the last: real

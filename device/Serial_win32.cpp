@@ -50,7 +50,7 @@ public:
 
     void SetPortMap(std::map<int, std::string> map) override { portMap = std::move(map); }
 
-    int Open(int port, int baud, int bits, int parityCode, int stopCode) override {
+    int Open(int port, const LineSettings& settings) override {
         Close();
         const auto path = portMap.find(port);
         if (path == portMap.end()) {
@@ -64,10 +64,7 @@ public:
         if (handle == INVALID_HANDLE_VALUE) {
             return static_cast<int>(GetLastError());
         }
-        baudRate = baud;
-        dataBits = bits;
-        parity = parityCode;
-        stopBits = stopCode;
+        line = settings;
         if (!SetUp()) {
             Close();
             return SetupFailed;
@@ -272,20 +269,20 @@ private:
 
     bool SetUp() {
         COMMPROP properties{};
-        DCB line{};
-        line.DCBlength = sizeof line;
+        DCB state{};
+        state.DCBlength = sizeof state;
         COMMTIMEOUTS timeouts{};
-        if (!GetCommProperties(handle, &properties) || !GetCommState(handle, &line) ||
-            !GetCommTimeouts(handle, &timeouts) || !LineParameters(line)) {
+        if (!GetCommProperties(handle, &properties) || !GetCommState(handle, &state) ||
+            !GetCommTimeouts(handle, &timeouts) || !LineParameters(state)) {
             return false;
         }
-        line.fDtrControl = DTR_CONTROL_ENABLE;
-        line.fRtsControl = RTS_CONTROL_TOGGLE;
-        if (!SetCommState(handle, &line)) {
+        state.fDtrControl = DTR_CONTROL_ENABLE;
+        state.fRtsControl = RTS_CONTROL_TOGGLE;
+        if (!SetCommState(handle, &state)) {
             // A port without RTS toggling (a pseudo-terminal under Wine, some adapters): RTS follows the
             // writes by hand where the port has modem lines at all.
-            line.fRtsControl = RTS_CONTROL_DISABLE;
-            if (!SetCommState(handle, &line)) {
+            state.fRtsControl = RTS_CONTROL_DISABLE;
+            if (!SetCommState(handle, &state)) {
                 return false;
             }
             rtsFollowsWrites = EscapeCommFunction(handle, CLRRTS) != FALSE;
@@ -300,35 +297,38 @@ private:
         return true;
     }
 
-    bool LineParameters(DCB& line) const {
+    bool LineParameters(DCB& state) const {
         static constexpr int rates[] = {1200,  2400,   4800,   9600,   19200, 38400,
                                         57600, 115200, 230400, 460800, 921600};
-        if (std::find(std::begin(rates), std::end(rates), baudRate) == std::end(rates) || dataBits < 5 ||
-            dataBits > 8 || parity < 0 || parity > 2 || (stopBits != 0 && stopBits != 2)) {
+        if (std::find(std::begin(rates), std::end(rates), line.baudRate) == std::end(rates) ||
+            line.dataBits < 5 || line.dataBits > 8 || line.parity > Parity::Even ||
+            line.stopBits == StopBits::OneAndAHalf) {
             return false;
         }
-        line.BaudRate = static_cast<DWORD>(baudRate);
-        line.ByteSize = static_cast<BYTE>(dataBits);
-        line.Parity = parity == 0 ? NOPARITY : parity == 1 ? ODDPARITY : EVENPARITY;
-        line.fParity = parity != 0;
-        line.StopBits = stopBits == 0 ? ONESTOPBIT : TWOSTOPBITS;
+        state.BaudRate = static_cast<DWORD>(line.baudRate);
+        state.ByteSize = static_cast<BYTE>(line.dataBits);
+        state.Parity = line.parity == Parity::None  ? NOPARITY
+                       : line.parity == Parity::Odd ? ODDPARITY
+                                                    : EVENPARITY;
+        state.fParity = line.parity != Parity::None;
+        state.StopBits = line.stopBits == StopBits::One ? ONESTOPBIT : TWOSTOPBITS;
         // Every other field too: a port keeps what the last program set (XON/XOFF, CTS/DSR handshake, null
         // stripping), and any of them would swallow or hold back bytes of a binary frame.
-        line.fBinary = TRUE;
-        line.fOutxCtsFlow = FALSE;
-        line.fOutxDsrFlow = FALSE;
-        line.fDsrSensitivity = FALSE;
-        line.fTXContinueOnXoff = TRUE;
-        line.fOutX = FALSE;
-        line.fInX = FALSE;
-        line.fErrorChar = FALSE;
-        line.fNull = FALSE;
-        line.fAbortOnError = FALSE;
-        line.XonChar = 0x11;
-        line.XoffChar = 0x13;
-        line.ErrorChar = 0;
-        line.EofChar = 0;
-        line.EvtChar = 0;
+        state.fBinary = TRUE;
+        state.fOutxCtsFlow = FALSE;
+        state.fOutxDsrFlow = FALSE;
+        state.fDsrSensitivity = FALSE;
+        state.fTXContinueOnXoff = TRUE;
+        state.fOutX = FALSE;
+        state.fInX = FALSE;
+        state.fErrorChar = FALSE;
+        state.fNull = FALSE;
+        state.fAbortOnError = FALSE;
+        state.XonChar = 0x11;
+        state.XoffChar = 0x13;
+        state.ErrorChar = 0;
+        state.EofChar = 0;
+        state.EvtChar = 0;
         return true;
     }
 
@@ -352,17 +352,15 @@ private:
             }
         }
         // The last character's line time, rounded up to the clock's millisecond.
-        Pause(std::min(1 + 10'000 / baudRate, MillisecondsUntil(deadline)));
+        const auto lastCharacter = std::chrono::duration_cast<std::chrono::milliseconds>(line.LineTime(1));
+        Pause(std::min(1 + static_cast<int>(lastCharacter.count()), MillisecondsUntil(deadline)));
     }
 
     std::map<int, std::string> portMap;
     static constexpr int waitSeconds = 1;
     HANDLE event;
     HANDLE handle = INVALID_HANDLE_VALUE;
-    int baudRate = 0;
-    int dataBits = 0;
-    int parity = 0;
-    int stopBits = 0;
+    LineSettings line;
     // A byte that WaitForInput received ahead of Read; -1 when none.
     int lookahead = -1;
     bool rtsFollowsWrites = false;

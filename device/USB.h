@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Channel.h"
+#include "device/LineSettings.h"
 #include "device/WaitClock.h"
 
 #include <array>
@@ -27,10 +28,9 @@ public:
     CUSB(const CUSB&) = delete;
     CUSB& operator=(const CUSB&) = delete;
 
-    // Closes the open adapter, then opens the first one listed: 0; the listing's status, or NotFound when
-    // none is attached; OpenFailed; or SetupFailed (the adapter is then closed). Parity 0 is none, 1 odd,
-    // 2 even, 3 mark, 4 space; stop bits 0 is one, 1 one and a half, 2 two.
-    int Open(int baudRate, int dataBits, int parity, int stopBits);
+    // Closes the open adapter, then opens the first one listed at `settings`: 0; the listing's status, or
+    // NotFound when none is attached; OpenFailed; or SetupFailed (the adapter is then closed).
+    int Open(const LineSettings& settings);
 
     void Close() override;
     // 0, or OpenFailed when no adapter is open or the purge fails.
@@ -53,10 +53,7 @@ private:
     // The library's handle: libftdi's context (made on the first Open), or D2XX's handle of the open adapter.
     void* handle = nullptr;
     bool open = false;
-    int baudRate = 0;
-    int dataBits = 0;
-    int parity = 0;
-    int stopBits = 0;
+    LineSettings line;
     std::array<std::uint8_t, 8192> input{};
     int inputStart = 0;
     int inputCount = 0;

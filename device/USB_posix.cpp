@@ -26,7 +26,7 @@ CUSB::~CUSB() {
     }
 }
 
-int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
+int CUSB::Open(const LineSettings& settings) {
     Close();
     // The library starts a thread and a device monitor: only a run that reaches for USB pays for them.
     if (handle == nullptr) {
@@ -47,10 +47,7 @@ int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
         return OpenFailed;
     }
     open = true;
-    baudRate = baud;
-    dataBits = bits;
-    parity = parityCode;
-    stopBits = stopCode;
+    line = settings;
     if (!SetUp()) {
         Close();
         return SetupFailed;
@@ -59,15 +56,14 @@ int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
 }
 
 bool CUSB::SetUp() {
-    if (baudRate <= 0 || (dataBits != 7 && dataBits != 8) || parity < NONE || parity > SPACE ||
-        stopBits < STOP_BIT_1 || stopBits > STOP_BIT_2) {
+    if (line.baudRate <= 0 || (line.dataBits != 7 && line.dataBits != 8)) {
         return false;
     }
     // A latency timer of 1 ms, so that short replies are not held back for the adapter's default 16 ms.
-    if (ftdi.setBaudRate(Context(handle), baudRate) < 0 ||
-        ftdi.setLineProperty(Context(handle), static_cast<ftdi_bits_type>(dataBits),
-                             static_cast<ftdi_stopbits_type>(stopBits),
-                             static_cast<ftdi_parity_type>(parity)) < 0 ||
+    if (ftdi.setBaudRate(Context(handle), line.baudRate) < 0 ||
+        ftdi.setLineProperty(Context(handle), static_cast<ftdi_bits_type>(line.dataBits),
+                             static_cast<ftdi_stopbits_type>(line.stopBits),
+                             static_cast<ftdi_parity_type>(line.parity)) < 0 ||
         ftdi.setFlowControl(Context(handle), SIO_DISABLE_FLOW_CTRL) < 0 ||
         ftdi.setDtr(Context(handle), 1) < 0 || ftdi.setRts(Context(handle), 0) < 0 ||
         ftdi.setLatencyTimer(Context(handle), 1) < 0) {
@@ -166,7 +162,8 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
 
 // RTS may drop only once the last stop bit has left the adapter.
 void CUSB::WaitUntilSent(int count, CWaitClock::TimePoint deadline) {
-    const auto lineTime = static_cast<int>((10'000LL * count + baudRate - 1) / baudRate);
+    const auto lineTime =
+        static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(line.LineTime(count)).count());
     if (Pause(std::min(lineTime, MillisecondsUntil(deadline)))) {
         return;
     }

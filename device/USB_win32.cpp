@@ -28,7 +28,7 @@ CUSB::~CUSB() {
     Close();
 }
 
-int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
+int CUSB::Open(const LineSettings& settings) {
     Close();
     unsigned long count = 0;
     if (!ftdi.available) {
@@ -48,10 +48,7 @@ int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
     open = true;
     // The 1 ms polls below would each last a whole tick of the system timer (15.6 ms) at its default rate.
     timeBeginPeriod(1);
-    baudRate = baud;
-    dataBits = bits;
-    parity = parityCode;
-    stopBits = stopCode;
+    line = settings;
     if (!SetUp()) {
         Close();
         return SetupFailed;
@@ -60,15 +57,14 @@ int CUSB::Open(int baud, int bits, int parityCode, int stopCode) {
 }
 
 bool CUSB::SetUp() {
-    if (baudRate <= 0 || (dataBits != 7 && dataBits != 8) || parity < 0 || parity > 4 || stopBits < 0 ||
-        stopBits > 2) {
+    if (line.baudRate <= 0 || (line.dataBits != 7 && line.dataBits != 8)) {
         return false;
     }
     // A latency timer of 1 ms, so that short replies are not held back for the adapter's default 16 ms.
-    if (ftdi.setBaudRate(handle, static_cast<unsigned long>(baudRate)) != FT_OK ||
-        ftdi.setDataCharacteristics(handle, static_cast<unsigned char>(dataBits),
-                                    static_cast<unsigned char>(stopBits),
-                                    static_cast<unsigned char>(parity)) != FT_OK ||
+    if (ftdi.setBaudRate(handle, static_cast<unsigned long>(line.baudRate)) != FT_OK ||
+        ftdi.setDataCharacteristics(handle, static_cast<unsigned char>(line.dataBits),
+                                    static_cast<unsigned char>(line.stopBits),
+                                    static_cast<unsigned char>(line.parity)) != FT_OK ||
         ftdi.setFlowControl(handle, FT_FLOW_NONE, 0, 0) != FT_OK || ftdi.setDtr(handle) != FT_OK ||
         ftdi.clrRts(handle) != FT_OK || ftdi.setLatencyTimer(handle, 1) != FT_OK ||
         ftdi.setTimeouts(handle, waitSeconds * 1000, waitSeconds * 1000) != FT_OK) {
@@ -150,7 +146,8 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
 
 // RTS may drop only once the last stop bit has left the adapter.
 void CUSB::WaitUntilSent(int count, CWaitClock::TimePoint deadline) {
-    const auto lineTime = static_cast<int>((10'000LL * count + baudRate - 1) / baudRate);
+    const auto lineTime =
+        static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(line.LineTime(count)).count());
     if (Pause(std::min(lineTime, MillisecondsUntil(deadline)))) {
         return;
     }

@@ -21,6 +21,13 @@ constexpr auto SendTimeout = std::chrono::seconds(5);
 // With pacing, bytes are written in small groups rather than one by one.
 constexpr auto PacingStep = std::chrono::microseconds(1000);
 
+CSimClock systemClock;
+
+timespec timespecOf(CSimClock::Clock::duration duration) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
+    return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 speed_t speedFor(int baud) {
     switch (baud) {
     case 9600:
@@ -38,7 +45,7 @@ speed_t speedFor(int baud) {
 
 } // namespace
 
-CSimLink::CSimLink(int stopFd) : stopFd_(stopFd) {
+CSimLink::CSimLink(int stopFd) : clock_(&systemClock), stopFd_(stopFd) {
     // Pacing sleeps to the microsecond; the default timer slack would add up to 50 us to every wake-up.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
@@ -112,22 +119,28 @@ bool CSimLink::makeSymlink(const std::string& linkPath, std::string& error) {
     return true;
 }
 
+int CSimLink::pollSlice(pollfd* fds, int count, Clock::time_point deadline, int lineFd) {
+    const auto slice = clock_->waitBegins(deadline, lineFd);
+    const timespec timeout = timespecOf(slice);
+    const int n =
+        ppoll(fds, static_cast<nfds_t>(count), slice == Clock::duration::max() ? nullptr : &timeout, nullptr);
+    clock_->waitEnds();
+    return n;
+}
+
 CSimLink::Ready CSimLink::wait(short events, Clock::time_point deadline, bool withDeadline) {
     pollfd fds[2] = {{fd_, events, 0}, {stopFd_, POLLIN, 0}};
+    const auto end = withDeadline ? deadline : Clock::time_point::max();
     for (;;) {
-        timespec timeout{};
-        if (withDeadline) {
-            auto left = std::max(Clock::duration::zero(), deadline - Clock::now());
-            auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-            timeout = {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-        }
-        int n = ppoll(fds, 2, withDeadline ? &timeout : nullptr, nullptr);
+        int n = pollSlice(fds, 2, end, (events & POLLIN) != 0 ? fd_ : -1);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return Ready::Error;
         if (fds[1].revents != 0)
             return Ready::Stop;
+        if (n == 0 && clock_->now() < end)
+            continue;
         if (n == 0)
             return Ready::Timeout;
         if (fds[0].revents & events)
@@ -139,12 +152,9 @@ CSimLink::Ready CSimLink::wait(short events, Clock::time_point deadline, bool wi
 bool CSimLink::waitUntil(Clock::time_point deadline) {
     pollfd stop{stopFd_, POLLIN, 0};
     for (;;) {
-        auto left = deadline - Clock::now();
-        if (left <= Clock::duration::zero())
+        if (clock_->now() >= deadline)
             return true;
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-        timespec timeout{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-        int n = ppoll(&stop, 1, &timeout, nullptr);
+        int n = pollSlice(&stop, 1, deadline, -1);
         if (n > 0)
             return false;
         if (n < 0 && errno != EINTR)
@@ -153,17 +163,17 @@ bool CSimLink::waitUntil(Clock::time_point deadline) {
 }
 
 bool CSimLink::pause(Clock::duration duration) {
-    auto end = Clock::now() + duration;
+    auto end = clock_->now() + duration;
     lineFree_ = std::max(lineFree_, end);
     return waitUntil(end);
 }
 
 bool CSimLink::hold(Clock::duration duration) {
-    auto end = Clock::now() + duration;
+    auto end = clock_->now() + duration;
     for (;;) {
         Ready ready = wait(POLLIN, end, true);
         if (ready == Ready::Timeout) {
-            lineFree_ = std::max(lineFree_, Clock::now());
+            lineFree_ = std::max(lineFree_, clock_->now());
             return true;
         }
         if (ready != Ready::Line || !receive())
@@ -178,15 +188,15 @@ bool CSimLink::receive() {
         return true;
     if (n <= 0)
         return false;
-    lineFree_ = std::max(lineFree_, Clock::now()) + byteTime_ * n;
+    lineFree_ = std::max(lineFree_, clock_->now()) + byteTime_ * n;
     pending_.insert(pending_.end(), buffer, buffer + n);
     return true;
 }
 
 CSimLink::Event CSimLink::readRequest(std::vector<uint8_t>& bytes, int idleMs,
                                       const FrameLength& frameLength) {
-    auto idleDeadline = Clock::now() + std::chrono::milliseconds(std::max(idleMs, 0));
-    auto lastByte = Clock::now();
+    auto idleDeadline = clock_->now() + std::chrono::milliseconds(std::max(idleMs, 0));
+    auto lastByte = clock_->now();
     for (;;) {
         if (pending_.size() >= 2) {
             size_t need = frameLength(pending_[0], pending_[1]);
@@ -215,12 +225,12 @@ CSimLink::Event CSimLink::readRequest(std::vector<uint8_t>& bytes, int idleMs,
         }
         if (!receive())
             return Event::Broken;
-        lastByte = Clock::now();
+        lastByte = clock_->now();
     }
 }
 
 bool CSimLink::writeAll(const uint8_t* data, size_t size) {
-    auto deadline = Clock::now() + SendTimeout;
+    auto deadline = clock_->now() + SendTimeout;
     while (size > 0) {
         ssize_t n = write(fd_, data, size);
         if (n > 0) {

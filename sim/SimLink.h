@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "sim/SimClock.h"
+
+struct pollfd;
+
 // The device's end of the line: a pseudo-terminal it creates, or a serial device it is given. Half-duplex:
 // it takes one request frame, then sends one reply. With a baud rate set, every byte takes its time on the
 // line both ways (10 bits a byte), so a transfer lasts as long as on the real wire.
@@ -33,6 +37,8 @@ public:
     // A symbolic link to the terminal, removed again when the link closes.
     bool makeSymlink(const std::string& linkPath, std::string& error);
     const std::string& path() const { return path_; }
+    // The clock of every wait; the system's unless set.
+    void setClock(CSimClock& clock) { clock_ = &clock; }
     // 0 turns pacing off.
     void setBaud(int baud) {
         byteTime_ = baud > 0 ? std::chrono::nanoseconds(10'000'000'000LL / baud) : Clock::duration{};
@@ -52,10 +58,13 @@ private:
     enum class Ready { Line, Timeout, Stop, Error };
     Ready wait(short events, Clock::time_point deadline, bool withDeadline);
     bool waitUntil(Clock::time_point deadline);
+    // One ppoll of `fds` for at most what the clock allows of the time until `deadline`.
+    int pollSlice(pollfd* fds, int count, Clock::time_point deadline, int lineFd);
     bool writeAll(const uint8_t* data, size_t size);
     // Appends what the line holds to pending_; false when the line failed.
     bool receive();
 
+    CSimClock* clock_;
     int stopFd_;
     int fd_ = -1;
     int slaveFd_ = -1; // kept open so that the terminal outlives the program on the other side

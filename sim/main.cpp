@@ -1,9 +1,7 @@
-#include "sim/SimFaults.h"
 #include "sim/SimLink.h"
 #include "sim/SimOptions.h"
 #include "sim/SimServer.h"
-#include "sim/SimState.h"
-#include "sim/SimTrace.h"
+#include "sim/SimSetup.h"
 
 #include <csignal>
 #include <cstdio>
@@ -15,24 +13,6 @@ namespace {
 int fail(const std::string& message) {
     std::fprintf(stderr, "trvsim: %s\n", message.c_str());
     return 2;
-}
-
-bool prepareState(const SimOptions& options, CSimState& state, std::string& error) {
-    if (!options.stateDir.empty() && !state.load(options.stateDir, error))
-        return false;
-    for (const auto& [key, value] : options.settings)
-        if (!state.set(key, value, error))
-            return false;
-    if (state.isNew())
-        state.fillDefaultImages();
-    if (!state.check(error))
-        return false;
-    state.sizeImages();
-    // device.txt is written out whole at every start, so that it always lists every key.
-    if (state.isNew())
-        state.markAllChanged();
-    state.markChanged();
-    return state.save(error);
 }
 
 } // namespace
@@ -51,15 +31,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    CSimState state;
-    if (!prepareState(options, state, error))
-        return fail(error);
-    CSimFaults faults;
-    for (const auto& text : options.faults)
-        if (!faults.add(text, error))
-            return fail(error);
-    CSimTrace trace;
-    if (!options.tracePath.empty() && !trace.open(options.tracePath, error))
+    CSimSetup setup;
+    if (!setup.prepare(options, error))
         return fail(error);
 
     // Stop signals arrive as a readable descriptor, so that every wait of the link ends on them.
@@ -79,7 +52,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", link.path().c_str());
     std::fflush(stdout);
 
-    CSimServer server(link, state, faults, trace);
+    CSimServer server(link, setup.state, setup.faults, setup.trace);
     int status = server.run(options.idleExitSeconds > 0 ? options.idleExitSeconds * 1000 : -1);
     close(stopFd);
     return status;

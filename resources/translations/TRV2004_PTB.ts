@@ -1645,6 +1645,66 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
         <comment>2091</comment>
         <translation>--delete-before e --keep-months não se usam juntos</translation>
     </message>
+    <message>
+        <source>Più grande di</source>
+        <comment>1832</comment>
+        <translation>Maior que</translation>
+    </message>
+    <message>
+        <source>Impostazioni illeggibili</source>
+        <comment>1860</comment>
+        <translation>Configurações ilegíveis</translation>
+    </message>
+    <message>
+        <source>riga</source>
+        <comment>1861</comment>
+        <translation>linha</translation>
+    </message>
+    <message>
+        <source>non è un file di registro REGEDIT4</source>
+        <comment>1862</comment>
+        <translation>não é um arquivo de registro REGEDIT4</translation>
+    </message>
+    <message>
+        <source>riga di chiave malformata</source>
+        <comment>1863</comment>
+        <translation>linha de chave malformada</translation>
+    </message>
+    <message>
+        <source>chiave fuori da</source>
+        <comment>1864</comment>
+        <translation>chave fora de</translation>
+    </message>
+    <message>
+        <source>valore fuori da una chiave</source>
+        <comment>1865</comment>
+        <translation>valor fora de uma chave</translation>
+    </message>
+    <message>
+        <source>riga di valore malformata</source>
+        <comment>1866</comment>
+        <translation>linha de valor malformada</translation>
+    </message>
+    <message>
+        <source>dati malformati del valore</source>
+        <comment>1867</comment>
+        <translation>dados malformados do valor</translation>
+    </message>
+    <message>
+        <source>Tipo di dato non valido per</source>
+        <comment>1868</comment>
+        <translation>Tipo de dado inválido para</translation>
+    </message>
+    <message>
+        <source>Valore non valido per</source>
+        <comment>1869</comment>
+        <translation>Valor inválido para</translation>
+    </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: indique um número de segundos</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

@@ -396,7 +396,7 @@ TEST_F(SilentPortWindow, ClosingDuringTheSearchEndsIt) {
     // The search let go of the ports: the device's is free for another program.
     auto other = CSerial::Create();
     other->SetPortMap({{2, sim->ptyPath()}});
-    EXPECT_EQ(other->Open(2, 57600, 8, 0, 0), 0);
+    EXPECT_EQ(other->Open(2, DeviceLine), 0);
 }
 
 TEST_F(MainFormWindow, CurrentLanguageFilteredOutSelectsNothing) {

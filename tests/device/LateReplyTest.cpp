@@ -1,12 +1,17 @@
 #include "device/PalCommand.h"
+#include "tests/support/SimPeer.h"
 #include "tests/support/SimProcess.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <numeric>
+#include <optional>
 
 // A device that answers one request late, after its timeout or just before it, and then goes on answering in
 // order: every transfer ends with the device's exact bytes or with an error, and the link is in step for
-// the next one.
+// the next one. The device runs in the test's process on the test clock, where the seconds of the late reply
+// and of the timeout pass at once in the order that they fall; one case meets trvsim in real time.
 
 namespace {
 
@@ -22,6 +27,7 @@ struct LateCase {
     const char* fault; // the request answered late
     int offsetMs;      // from the request's timeout
     bool paced;
+    bool realTime = false;
 };
 
 std::string Name(const testing::TestParamInfo<LateCase>& info) {
@@ -29,7 +35,7 @@ std::string Name(const testing::TestParamInfo<LateCase>& info) {
     const LateCase& c = info.param;
     const char* when = c.offsetMs < 0 ? "Before" : c.offsetMs == 0 ? "At" : "After";
     return std::string(flows[static_cast<int>(c.flow)]) + when + "Timeout" +
-           (c.paced ? "AtLineRate" : "Unpaced");
+           (c.paced ? "AtLineRate" : "Unpaced") + (c.realTime ? "InRealTime" : "");
 }
 
 std::vector<std::string> SimArgs(const LateCase& c) {
@@ -53,7 +59,16 @@ std::vector<std::uint8_t> Pattern(size_t size, unsigned int seed) {
 
 class LateReplyTest : public testing::TestWithParam<LateCase> {
 protected:
-    LateReplyTest() : sim(SimArgs(GetParam())) { cmd.SetPortMap({{1, sim.ptyPath()}}); }
+    LateReplyTest() {
+        const LateCase& c = GetParam();
+        if (c.realTime) {
+            sim = std::make_unique<trvtest::SimProcess>(SimArgs(c));
+        } else {
+            clock.emplace();
+            sim = std::make_unique<trvtest::SimPeer>(*clock, SimArgs(c));
+        }
+        cmd.SetPortMap({{1, sim->ptyPath()}});
+    }
 
     // Runs the flow once; true when it reported success, which must then be the device's exact bytes.
     bool Run(unsigned int seed) {
@@ -81,7 +96,7 @@ protected:
                 return false;
             }
         }
-        EXPECT_EQ(image, sim.slotImage(1));
+        EXPECT_EQ(image, sim->slotImage(1));
         return true;
     }
 
@@ -100,8 +115,8 @@ protected:
         if (cmd.CloseSlotWrite(3, checksum) != 0) {
             return false;
         }
-        EXPECT_TRUE(sim.slotPresent(3));
-        EXPECT_EQ(sim.slotImage(3), region);
+        EXPECT_TRUE(sim->slotPresent(3));
+        EXPECT_EQ(sim->slotImage(3), region);
         return true;
     }
 
@@ -111,8 +126,8 @@ protected:
             cmd.SendKey(CPalCmd::ComputeKey(seed, AccessCode)) != 0) {
             return false;
         }
-        EXPECT_EQ(sim.family(), 0);
-        EXPECT_FALSE(sim.slotPresent(1));
+        EXPECT_EQ(sim->family(), 0);
+        EXPECT_FALSE(sim->slotPresent(1));
         return true;
     }
 
@@ -129,11 +144,12 @@ protected:
         if (cmd.EndProgramming() != 0) {
             return false;
         }
-        EXPECT_EQ(sim.lastFirmware(), image);
+        EXPECT_EQ(sim->lastFirmware(), image);
         return true;
     }
 
-    trvtest::SimProcess sim;
+    std::optional<CTestClock> clock;
+    std::unique_ptr<trvtest::SimFiles> sim;
     CPalCmd cmd;
 };
 
@@ -143,7 +159,7 @@ TEST_P(LateReplyTest, TransferGivesExactBytesOrFailsAndTheLinkStaysInStep) {
     if (GetParam().offsetMs < 0) {
         EXPECT_TRUE(first) << "a reply within its time is taken";
         // A clean exchange costs no extra request.
-        for (const auto& request : sim.requests()) {
+        for (const auto& request : sim->requests()) {
             EXPECT_NE(request[1], 0x0A) << "a ping was sent";
         }
     }
@@ -177,6 +193,7 @@ constexpr LateCase Cases[] = {
     {Flow::Firmware, "SendProgramBlock#2", -250, true},
     {Flow::Firmware, "SendProgramBlock#2", 0, true},
     {Flow::Firmware, "SendProgramBlock#2", 300, true},
+    {Flow::Download, "ReadBlock#10", 300, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, LateReplyTest, testing::ValuesIn(Cases), Name);

@@ -539,7 +539,7 @@ TEST(FindDeviceTest, TheLowestPortThatAnswersWinsWhicheverAnswersFirst) {
         const std::string other = std::string(test.found) == "COM2" ? higher.Path() : lower.Path();
         auto probe = CSerial::Create();
         probe->SetPortMap({{1, other}});
-        EXPECT_EQ(probe->Open(1, 57600, 8, 0, 0), 0);
+        EXPECT_EQ(probe->Open(1, DeviceLine), 0);
         (std::string(test.found) == "COM2" ? lower : higher).Then(CPtyPeer::Reply(Ok({0x44})));
         EXPECT_EQ(cmd.Ping(), 0);
     }
@@ -572,7 +572,7 @@ TEST(FindDeviceTest, PortsHeldByAnotherProgramAreRemembered) {
     CPtyPeer silent;
     auto other = CSerial::Create();
     other->SetPortMap({{1, held.Path()}});
-    ASSERT_EQ(other->Open(1, 57600, 8, 0, 0), 0);
+    ASSERT_EQ(other->Open(1, DeviceLine), 0);
     CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
     cmd.SetPortMap({{2, silent.Path()}, {4, held.Path()}, {6, "/nonexistent/ttyTRV"}});
     EXPECT_EQ(cmd.FindDevice(), CUSB::NotFound);

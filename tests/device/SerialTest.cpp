@@ -28,7 +28,7 @@ TEST(SerialTest, OpenGivesTheSystemErrorOrSetupFailureAndLeavesNoPortOpen) {
         SCOPED_TRACE(test.name);
         auto serial = CSerial::Create();
         serial->SetPortMap(test.portMap);
-        EXPECT_EQ(serial->Open(1, 57600, 8, 0, 0), test.expected);
+        EXPECT_EQ(serial->Open(1, DeviceLine), test.expected);
         EXPECT_EQ(serial->Purge(), -1);
         EXPECT_EQ(serial->BytesWaiting(), 0);
     }
@@ -39,7 +39,7 @@ TEST(SerialTest, PseudoTerminalIsUsableAndCarriesBytesBothWays) {
     peer.Then(CPtyPeer::Reply({0x01, 0x00, 0x01}));
     auto serial = CSerial::Create();
     serial->SetPortMap({{3, peer.Path()}});
-    ASSERT_EQ(serial->Open(3, 57600, 8, 0, 0), 0);
+    ASSERT_EQ(serial->Open(3, DeviceLine), 0);
     EXPECT_EQ(serial->Purge(), 0);
 
     const std::uint8_t ping[] = {0x01, 0x0A, 0x0B};
@@ -55,8 +55,8 @@ TEST(SerialTest, OpeningAnotherPortClosesTheFirstEvenWhenItFails) {
     CPtyPeer peer;
     auto serial = CSerial::Create();
     serial->SetPortMap({{1, peer.Path()}});
-    ASSERT_EQ(serial->Open(1, 57600, 8, 0, 0), 0);
-    EXPECT_EQ(serial->Open(2, 57600, 8, 0, 0), ENOENT);
+    ASSERT_EQ(serial->Open(1, DeviceLine), 0);
+    EXPECT_EQ(serial->Open(2, DeviceLine), ENOENT);
     EXPECT_EQ(serial->Purge(), -1);
 }
 
@@ -66,10 +66,10 @@ TEST(SerialTest, PortHeldByAnotherIsBusyUntilReleased) {
     auto second = CSerial::Create();
     first->SetPortMap({{1, peer.Path()}});
     second->SetPortMap({{1, peer.Path()}});
-    ASSERT_EQ(first->Open(1, 57600, 8, 0, 0), 0);
-    EXPECT_EQ(second->Open(1, 57600, 8, 0, 0), EBUSY);
+    ASSERT_EQ(first->Open(1, DeviceLine), 0);
+    EXPECT_EQ(second->Open(1, DeviceLine), EBUSY);
     first->Close();
-    EXPECT_EQ(second->Open(1, 57600, 8, 0, 0), 0);
+    EXPECT_EQ(second->Open(1, DeviceLine), 0);
 }
 
 // Another program holds the port by its advisory lock alone: the refused open must not leave the terminal in
@@ -96,7 +96,7 @@ TEST(SerialTest, PortRefusedByItsLockIsNotLeftExclusive) {
 
     auto serial = CSerial::Create();
     serial->SetPortMap({{1, peer.Path()}});
-    EXPECT_EQ(serial->Open(1, 57600, 8, 0, 0), EBUSY);
+    EXPECT_EQ(serial->Open(1, DeviceLine), EBUSY);
     const int other = open(peer.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(other, 0);
     int exclusive = -1;
@@ -116,8 +116,8 @@ TEST(SerialTest, LineSettingsOutsideWhatThePortOffersFailSetup) {
     CPtyPeer peer;
     auto serial = CSerial::Create();
     serial->SetPortMap({{1, peer.Path()}});
-    EXPECT_EQ(serial->Open(1, 12345, 8, 0, 0), CSerial::SetupFailed);
-    EXPECT_EQ(serial->Open(1, 57600, 9, 0, 0), CSerial::SetupFailed);
+    EXPECT_EQ(serial->Open(1, {12345, 8, Parity::None, StopBits::One}), CSerial::SetupFailed);
+    EXPECT_EQ(serial->Open(1, {57600, 9, Parity::None, StopBits::One}), CSerial::SetupFailed);
     EXPECT_EQ(serial->Purge(), -1);
 }
 
@@ -129,13 +129,40 @@ TEST(SerialTest, TransfersThatCannotCompleteTimeOut) {
     ASSERT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
     auto serial = CSerial::Create();
     serial->SetPortMap({{1, path}});
-    ASSERT_EQ(serial->Open(1, 57600, 8, 0, 0), 0);
+    ASSERT_EQ(serial->Open(1, DeviceLine), 0);
 
     std::uint8_t byte = 0;
     EXPECT_EQ(serial->Read(&byte, 1), CSerial::TransferTimeout);
     EXPECT_FALSE(serial->WaitForInput(50));
     const std::vector<std::uint8_t> flood(1 << 20, 0xFF);
     EXPECT_EQ(serial->Write(flood.data(), static_cast<int>(flood.size())), CSerial::TransferTimeout);
+    serial->Close();
+    close(slave);
+    close(master);
+}
+
+// A reply that comes at the line's pace lets the channel sleep the line time of the rest; that sleep alone is
+// no input.
+TEST(SerialTest, WaitForBytesIsTrueOnlyWhenInputCame) {
+    int master = -1;
+    int slave = -1;
+    char path[256];
+    ASSERT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
+    auto serial = CSerial::Create();
+    serial->SetPortMap({{1, path}});
+    ASSERT_EQ(serial->Open(1, DeviceLine), 0);
+    for (int piece = 0; piece < 2; ++piece) {
+        ASSERT_EQ(write(master, "\x01", 1), 1);
+        ASSERT_TRUE(serial->WaitForInput(2000));
+        std::uint8_t byte = 0;
+        int count = 0;
+        ASSERT_EQ(serial->ReadAvailable(&byte, 1, count), 0);
+        ASSERT_EQ(count, 1);
+    }
+
+    EXPECT_FALSE(serial->WaitForBytes(100, 50));
+    ASSERT_EQ(write(master, "\x02", 1), 1);
+    EXPECT_TRUE(serial->WaitForBytes(100, 50));
     serial->Close();
     close(slave);
     close(master);

@@ -25,7 +25,7 @@ TEST(UsbTest, OpenTakesTheFirstAdapterListedOrSaysWhyNot) {
         CFakeAdapter& adapter = ResetFakeAdapter();
         test.arrange(adapter);
         CUSB usb(FakeFtdi());
-        EXPECT_EQ(usb.Open(57600, 8, 0, 0), test.expected);
+        EXPECT_EQ(usb.Open(DeviceLine), test.expected);
         EXPECT_EQ(adapter.isOpen, test.expected == 0);
         EXPECT_EQ(usb.Purge(), test.expected == 0 ? 0 : CUSB::OpenFailed);
         if (test.expected == 0) {
@@ -43,8 +43,8 @@ TEST(UsbTest, TheLibraryStartsOnlyWhenUsbIsFirstUsed) {
         usb.Close();
         EXPECT_EQ(usb.Purge(), CUSB::OpenFailed);
         EXPECT_EQ(adapter.contexts, 0);
-        ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
-        ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
+        ASSERT_EQ(usb.Open(DeviceLine), 0);
+        ASSERT_EQ(usb.Open(DeviceLine), 0);
         EXPECT_EQ(adapter.contexts, 1);
     }
     EXPECT_EQ(adapter.contexts, 0);
@@ -53,8 +53,8 @@ TEST(UsbTest, TheLibraryStartsOnlyWhenUsbIsFirstUsed) {
 TEST(UsbTest, OpenOnAnOpenChannelClosesItFirst) {
     CFakeAdapter& adapter = ResetFakeAdapter();
     CUSB usb(FakeFtdi());
-    ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
-    ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
+    ASSERT_EQ(usb.Open(DeviceLine), 0);
+    ASSERT_EQ(usb.Open(DeviceLine), 0);
     EXPECT_EQ(adapter.closes, 1);
     EXPECT_TRUE(adapter.isOpen);
     adapter.purgeFails = true;
@@ -67,7 +67,7 @@ TEST(UsbTest, BytesTheAdapterDeliversAreCountedAndRead) {
     EXPECT_EQ(usb.BytesWaiting(), 0);
     std::uint8_t byte = 0;
     EXPECT_EQ(usb.Read(&byte, 1), CUSB::OpenFailed);
-    ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
+    ASSERT_EQ(usb.Open(DeviceLine), 0);
 
     adapter.replies.push_back({0x03, 0x00, 0x41, 0x42, 0x86});
     const std::uint8_t request[] = {0x01, 0x0A, 0x0B};

@@ -17,7 +17,7 @@ public:
     int chunk = 0;
 
     void SetPortMap(std::map<int, std::string>) override {}
-    int Open(int, int, int, int, int) override { return 0; }
+    int Open(int, const LineSettings&) override { return 0; }
     void Close() override {}
     int Purge() override {
         input.clear();

@@ -297,7 +297,7 @@ CFtdiFunctions FakeTable() {
 TEST(Win32Usb, WithoutTheLibraryThereIsNoAdapter) {
     const CFtdiFunctions absent;
     CUSB usb(absent);
-    EXPECT_EQ(usb.Open(57600, 8, 0, 0), CUSB::NotFound);
+    EXPECT_EQ(usb.Open(DeviceLine), CUSB::NotFound);
     EXPECT_EQ(usb.Purge(), CUSB::OpenFailed);
 }
 
@@ -312,9 +312,9 @@ TEST(Win32Usb, TransfersThroughTheTable) {
     const CFtdiFunctions table = FakeTable();
     CUSB usb(table);
     fake.attached = 0;
-    EXPECT_EQ(usb.Open(57600, 8, 0, 0), CUSB::NotFound);
+    EXPECT_EQ(usb.Open(DeviceLine), CUSB::NotFound);
     fake.attached = 1;
-    ASSERT_EQ(usb.Open(57600, 8, 0, 0), 0);
+    ASSERT_EQ(usb.Open(DeviceLine), 0);
     const std::uint8_t ping[] = {0x01, 0x0A, 0x0B};
     EXPECT_EQ(usb.Write(ping, 3), 0);
     EXPECT_EQ(fake.written, (std::vector<unsigned char>{0x01, 0x0A, 0x0B}));
@@ -337,8 +337,8 @@ TEST(Win32Usb, TransfersThroughTheTable) {
 TEST(Win32Serial, PortsThatCannotBeOpened) {
     auto serial = CSerial::Create();
     serial->SetPortMap({{1, "\\\\.\\COM254"}});
-    EXPECT_EQ(serial->Open(2, 57600, 8, 0, 0), ERROR_FILE_NOT_FOUND);
-    EXPECT_NE(serial->Open(1, 57600, 8, 0, 0), 0);
+    EXPECT_EQ(serial->Open(2, DeviceLine), ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(serial->Open(1, DeviceLine), 0);
     EXPECT_EQ(serial->Purge(), -1);
     EXPECT_EQ(serial->BytesWaiting(), 0);
 }
@@ -404,7 +404,7 @@ TEST(Win32Serial, ASilentDeviceTimesOutOnTheClock) {
         GTEST_SKIP() << "run through tests/wine/with-sim.sh";
     auto serial = CSerial::Create();
     serial->SetPortMap({{3, SimPort()}});
-    ASSERT_EQ(serial->Open(3, 57600, 8, 0, 0), 0);
+    ASSERT_EQ(serial->Open(3, DeviceLine), 0);
     std::uint8_t byte = 0;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(serial->Read(&byte, 1), CSerial::TransferTimeout);
