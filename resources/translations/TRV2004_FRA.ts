@@ -1667,7 +1667,7 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
     <message>
         <source>non è un file di registro REGEDIT4</source>
         <comment>1862</comment>
-        <translation>n'est pas un fichier de registre REGEDIT4</translation>
+        <translation>n&apos;est pas un fichier de registre REGEDIT4</translation>
     </message>
     <message>
         <source>riga di chiave malformata</source>
@@ -1682,7 +1682,7 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
     <message>
         <source>valore fuori da una chiave</source>
         <comment>1865</comment>
-        <translation>valeur hors d'une clé</translation>
+        <translation>valeur hors d&apos;une clé</translation>
     </message>
     <message>
         <source>riga di valore malformata</source>
