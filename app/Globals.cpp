@@ -8,6 +8,7 @@
 #include "files/FileKinds.h"
 #include "files/SelFile.h"
 #include "files/SysTab.h"
+#include "settings/Journal.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
@@ -21,7 +22,7 @@ CAppGlobals::CAppGlobals() {
     LastData = std::make_unique<CLastData>();
     OptData = std::make_unique<COptData>();
     PlatformData = std::make_unique<CPlatformData>();
-    LoadWindowSettings(*LastData, *OptData, *PlatformData);
+    LoadWindowSettings(*LastData, *OptData, *PlatformData, ProgramJournal().KeepMonths);
 
     Cmd = std::make_unique<CPalCmd>();
     Cmd->SetPortMap(PlatformData->PortMap);

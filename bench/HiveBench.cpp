@@ -33,7 +33,8 @@ void StartUp() {
     CLastData last;
     COptData opt;
     CPlatformData platform;
-    LoadWindowSettings(last, opt, platform);
+    int journalKeepMonths = 0;
+    LoadWindowSettings(last, opt, platform, journalKeepMonths);
 }
 
 // Every start of the program is a process of its own, which keeps nothing that an earlier one read.

@@ -6,6 +6,8 @@
 #include "cli/ConsoleSignals.h"
 #include "device/DeviceErrorText.h"
 #include "device/JournalOperation.h"
+#include "settings/Journal.h"
+#include "settings/JournalSettings.h"
 #include "slots/DeviceText.h"
 #include "slots/LinkIdentity.h"
 #include "slots/SlotDownload.h"
@@ -35,6 +37,7 @@ int CCliCommands::Run() {
         CAppRegistry::CDefaults defaults;
         settings.EnsureDefaults();
         settings.Load();
+        ProgramJournal().KeepMonths = LoadJournalKeepMonths();
         defaults.Store();
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());

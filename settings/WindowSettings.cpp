@@ -1,6 +1,8 @@
 #include "settings/WindowSettings.h"
 
-void LoadWindowSettings(CLastData& last, COptData& opt, CPlatformData& platform) {
+#include "settings/JournalSettings.h"
+
+void LoadWindowSettings(CLastData& last, COptData& opt, CPlatformData& platform, int& journalKeepMonths) {
     CAppRegistry::CDefaults defaults;
     last.EnsureDefaults();
     last.Load();
@@ -8,5 +10,6 @@ void LoadWindowSettings(CLastData& last, COptData& opt, CPlatformData& platform)
     opt.Load();
     platform.EnsureDefaults();
     platform.Load();
+    journalKeepMonths = LoadJournalKeepMonths();
     defaults.Store();
 }

@@ -64,7 +64,8 @@ void StartUp() {
     CLastData last;
     COptData opt;
     CPlatformData platform;
-    LoadWindowSettings(last, opt, platform);
+    int journalKeepMonths = 0;
+    LoadWindowSettings(last, opt, platform, journalKeepMonths);
 }
 
 // A hive changed within the clock tick of a read may keep its stamp, so the store reads it again until it
