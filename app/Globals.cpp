@@ -8,9 +8,11 @@
 #include "files/FileKinds.h"
 #include "files/SelFile.h"
 #include "files/SysTab.h"
+#include "settings/Journal.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
+#include "settings/WindowSettings.h"
 
 #include <cstdlib>
 
@@ -18,14 +20,9 @@ CAppGlobals* AppGlobals = nullptr;
 
 CAppGlobals::CAppGlobals() {
     LastData = std::make_unique<CLastData>();
-    LastData->EnsureDefaults();
-    LastData->Load();
     OptData = std::make_unique<COptData>();
-    OptData->EnsureDefaults();
-    OptData->Load();
     PlatformData = std::make_unique<CPlatformData>();
-    PlatformData->EnsureDefaults();
-    PlatformData->Load();
+    LoadWindowSettings(*LastData, *OptData, *PlatformData, ProgramJournal().KeepMonths);
 
     Cmd = std::make_unique<CPalCmd>();
     Cmd->SetPortMap(PlatformData->PortMap);

@@ -6,6 +6,8 @@
 #include "cli/ConsoleSignals.h"
 #include "device/DeviceErrorText.h"
 #include "device/JournalOperation.h"
+#include "settings/Journal.h"
+#include "settings/JournalSettings.h"
 #include "slots/DeviceText.h"
 #include "slots/LinkIdentity.h"
 #include "slots/SlotDownload.h"
@@ -32,8 +34,11 @@ CCliCommands::CCliCommands(const CCliArguments& arguments, CCliOutput& out, std:
 
 int CCliCommands::Run() {
     try {
+        CAppRegistry::CDefaults defaults;
         settings.EnsureDefaults();
         settings.Load();
+        ProgramJournal().KeepMonths = LoadJournalKeepMonths();
+        defaults.Store();
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
     }

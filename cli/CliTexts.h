@@ -29,6 +29,12 @@ constexpr int HelpSettingsWin32 = 2082;
 constexpr int HelpWait = 2083;
 constexpr int HelpJournal = 2084;
 constexpr int HelpDiff = 2085;
+constexpr int UseForce = 2086;
+constexpr int KeepMonthsRange = 2087;
+constexpr int JournalKeptForEver = 2088;
+constexpr int JournalKeptMonths = 2089;
+constexpr int DateForm = 2090;
+constexpr int DeleteOrKeep = 2091;
 constexpr int OptionNeedsValue = 2020;
 constexpr int OptionTakesNoValue = 2021;
 constexpr int UnknownOption = 2022;
@@ -90,6 +96,7 @@ constexpr int Fifo = 2077;
 constexpr int Socket = 2078;
 constexpr int BlockDevice = 2079;
 constexpr int NotATerminal = 2080;
+constexpr int TimeoutNotSeconds = 2096;
 } // namespace CliText
 
 // The text of `id` in the interface language with %1, %2, ... replaced by `values`.

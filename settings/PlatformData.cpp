@@ -60,9 +60,7 @@ void CPlatformData::Exchange(TExchangePass pass) {
     values.String("Maker", "WebAddress", WebAddress);
     const auto check = [&](const char* name, int32_t number, int32_t highest) {
         if (number < 0 || number > highest)
-            throw CSettingsError("Invalid value for '" + std::string(name) + "': " + std::to_string(number) +
-                                 " is not a number from 0 to " + std::to_string(highest) + " (" +
-                                 registry.File().string() + ")");
+            throw OutOfRangeError(name, number, highest, registry.File());
     };
     check("AccessCode", accessCode, 65535);
     check("LanguageClass", languageClass, 9);

@@ -65,8 +65,10 @@ public:
     CSimLink link;
 };
 
-SimPeer::SimPeer(CTestClock& clock, const std::vector<std::string>& args) : clock_(clock) {
-    stateDir_ = tempDir_.Path("state");
+SimPeer::SimPeer(CTestClock& clock, const std::vector<std::string>& args,
+                 const std::filesystem::path& stateDir)
+    : clock_(clock) {
+    stateDir_ = stateDir.empty() ? tempDir_.Path("state") : stateDir;
     tracePath_ = tempDir_.Path("trace.txt");
     std::vector<std::string> words = {"trvsim", "--state", stateDir_.string(), "--trace",
                                       tracePath_.string()};
@@ -96,10 +98,8 @@ SimPeer::~SimPeer() {
     clock_.SetPeer({});
     // An eventfd takes every write of eight bytes until its count would overflow.
     const std::uint64_t stop = 1;
-    if (write(stopFd_, &stop, sizeof stop) == sizeof stop)
-        server_.join();
-    else
-        server_.detach();
+    [[maybe_unused]] const ssize_t written = write(stopFd_, &stop, sizeof stop);
+    server_.join();
     device_.reset();
     close(stopFd_);
 }
