@@ -183,7 +183,7 @@ void TJournalWindow::ExportCsvClick() {
     const std::string csv = JournalCsv(shown, QLocale().decimalPoint() == QLatin1Char(','));
     if (const std::string error = WriteThroughTemp(std::filesystem::path(file.toStdString()), csv, true);
         !error.empty())
-        MessageByText(error, 3, 0);
+        MessageByText(error, MessageKind::Error, ButtonSet::Ok);
 }
 
 void TJournalWindow::OpenFolderClick() {

@@ -31,7 +31,7 @@ int Run(int argc, char* argv[]) {
         return CliExit::Usage;
     }
     if (arguments.version) {
-        std::cout << "trvctl " << LoadStr(501) << " " << TRV_VERSION << '\n';
+        std::cout << "trvctl " << LoadStr(IdVersionWord) << " " << TRV_VERSION << '\n';
         return CliExit::Success;
     }
     if (arguments.help) {
