@@ -17,6 +17,8 @@
 CAppGlobals* AppGlobals = nullptr;
 
 CAppGlobals::CAppGlobals() {
+    // The defaults missing are written together, and only once every value has been read.
+    CAppRegistry::CDefaults defaults;
     LastData = std::make_unique<CLastData>();
     LastData->EnsureDefaults();
     LastData->Load();
@@ -26,6 +28,7 @@ CAppGlobals::CAppGlobals() {
     PlatformData = std::make_unique<CPlatformData>();
     PlatformData->EnsureDefaults();
     PlatformData->Load();
+    defaults.Store();
 
     Cmd = std::make_unique<CPalCmd>();
     Cmd->SetPortMap(PlatformData->PortMap);

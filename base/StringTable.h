@@ -35,6 +35,19 @@ constexpr int IdReasonNotFolder = 1828;
 constexpr int IdReasonFolderNotEmpty = 1829;
 constexpr int IdReasonNameTooLong = 1830;
 constexpr int IdReasonInputOutput = 1831;
+constexpr int IdReasonLargerThan = 1832;
+// A settings file that cannot be read: the file and its line, what is wrong there; a value of the wrong type
+// or out of its range.
+constexpr int IdSettingsUnreadable = 1860;
+constexpr int IdSettingsLine = 1861;
+constexpr int IdHiveNotRegedit = 1862;
+constexpr int IdHiveBadKeyLine = 1863;
+constexpr int IdHiveKeyOutsideRoot = 1864;
+constexpr int IdHiveValueOutsideKey = 1865;
+constexpr int IdHiveBadValueLine = 1866;
+constexpr int IdHiveBadData = 1867;
+constexpr int IdSettingsWrongType = 1868;
+constexpr int IdSettingsOutOfRange = 1869;
 // The workshop journal's texts.
 constexpr int IdJournalKeptInMemory = 1900;
 constexpr int IdJournalSetAside = 1901;

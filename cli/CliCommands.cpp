@@ -32,8 +32,10 @@ CCliCommands::CCliCommands(const CCliArguments& arguments, CCliOutput& out, std:
 
 int CCliCommands::Run() {
     try {
+        CAppRegistry::CDefaults defaults;
         settings.EnsureDefaults();
         settings.Load();
+        defaults.Store();
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
     }

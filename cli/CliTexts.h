@@ -90,6 +90,7 @@ constexpr int Fifo = 2077;
 constexpr int Socket = 2078;
 constexpr int BlockDevice = 2079;
 constexpr int NotATerminal = 2080;
+constexpr int TimeoutNotSeconds = 2096;
 } // namespace CliText
 
 // The text of `id` in the interface language with %1, %2, ... replaced by `values`.

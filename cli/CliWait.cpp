@@ -2,6 +2,7 @@
 
 #include "cli/CliCommands.h"
 
+#include "cli/CliTexts.h"
 #include "device/CancelFlag.h"
 #include "device/PortMonitor.h"
 #include "slots/DeviceWait.h"
@@ -32,7 +33,7 @@ int CCliCommands::Wait() {
     if (args.hasTimeout) {
         timeout = Seconds(args.timeout);
         if (!timeout)
-            return Usage("--timeout " + args.timeout + ": give a number of seconds");
+            return Usage(CliFormat(CliText::TimeoutNotSeconds, {args.timeout}));
     }
     const std::unique_ptr<CPortMonitor> monitor = CPortMonitor::Create(settings.PortMap);
     const int result = CDeviceWait(cmd, *monitor).Run(timeout, [this] { return cancel.IsSet(); });

@@ -27,15 +27,13 @@ inline constexpr int FtdiDriverMissing = -1000;
 int CountFtdiAdapters();
 
 // Where a port's device comes from: the stable name under /dev/serial/by-id that leads to the same device,
-// and for a USB adapter the identity of its USB device as sysfs tells it. Empty texts where there is none.
+// and for a USB adapter the identity of its USB device as udev tells it. Empty texts where there is none.
 struct PortOrigin {
     std::string byId;
     std::string vendorId, productId; // four hex digits
     std::string manufacturer, product, serial;
 };
 
-// `byIdFolder` and `sysClassTty` stand for /dev/serial/by-id and /sys/class/tty, so that tests bring their
-// own.
+// `byIdFolder` stands for /dev/serial/by-id, so that tests bring their own.
 PortOrigin DescribePortOrigin(const std::string& path,
-                              const std::filesystem::path& byIdFolder = "/dev/serial/by-id",
-                              const std::filesystem::path& sysClassTty = "/sys/class/tty");
+                              const std::filesystem::path& byIdFolder = "/dev/serial/by-id");

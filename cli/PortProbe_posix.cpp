@@ -7,10 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <grp.h>
+#include <libudev.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -93,42 +94,60 @@ int CountFtdiAdapters() {
 
 namespace {
 
-// The first line of a sysfs attribute, empty when it cannot be read.
-std::string Attribute(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
+// The tty of a device number, found among the ttys by the number sysfs gives each: no port is opened, and no
+// udev database is needed. Null when there is none.
+udev_device* TtyOfNumber(udev* context, dev_t number) {
+    const std::string text = std::to_string(major(number)) + ":" + std::to_string(minor(number));
+    udev_enumerate* ttys = udev_enumerate_new(context);
+    udev_device* tty = nullptr;
+    if (ttys && udev_enumerate_add_match_subsystem(ttys, "tty") >= 0 &&
+        udev_enumerate_add_match_sysattr(ttys, "dev", text.c_str()) >= 0 &&
+        udev_enumerate_scan_devices(ttys) >= 0)
+        if (udev_list_entry* first = udev_enumerate_get_list_entry(ttys))
+            tty = udev_device_new_from_syspath(context, udev_list_entry_get_name(first));
+    udev_enumerate_unref(ttys);
+    return tty;
+}
+
+// The identity of the USB device above the tty of a device number, as udev reads it from sysfs.
+void TakeUsbIdentity(dev_t number, PortOrigin& origin) {
+    udev* context = udev_new();
+    if (!context)
+        return;
+    if (udev_device* tty = TtyOfNumber(context, number)) {
+        // The parent belongs to the tty and goes with it.
+        if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(tty, "usb", "usb_device")) {
+            const auto attribute = [usb](const char* name) {
+                const char* value = udev_device_get_sysattr_value(usb, name);
+                return std::string(value ? value : "");
+            };
+            origin.vendorId = attribute("idVendor");
+            origin.productId = attribute("idProduct");
+            origin.manufacturer = attribute("manufacturer");
+            origin.product = attribute("product");
+            origin.serial = attribute("serial");
+        }
+        udev_device_unref(tty);
+    }
+    udev_unref(context);
 }
 
 } // namespace
 
-PortOrigin DescribePortOrigin(const std::string& path, const std::filesystem::path& byIdFolder,
-                              const std::filesystem::path& sysClassTty) {
-    namespace fs = std::filesystem;
+PortOrigin DescribePortOrigin(const std::string& path, const std::filesystem::path& byIdFolder) {
     PortOrigin origin;
-    std::error_code error;
-    const fs::path device = fs::canonical(path, error);
-    if (error)
+    struct stat device {};
+    if (::stat(path.c_str(), &device) != 0)
         return origin;
-    for (const fs::directory_entry& entry : fs::directory_iterator(byIdFolder, error)) {
-        std::error_code ignored;
-        if (fs::canonical(entry.path(), ignored) == device &&
-            (origin.byId.empty() || entry.path().string() < origin.byId))
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(byIdFolder, error)) {
+        struct stat linked {};
+        if (::stat(entry.path().c_str(), &linked) == 0 && linked.st_dev == device.st_dev &&
+            linked.st_ino == device.st_ino && (origin.byId.empty() || entry.path().string() < origin.byId))
             origin.byId = entry.path().string();
     }
-    // The tty's device is an interface of the USB device, which holds the identity a few folders up.
-    fs::path folder = fs::canonical(sysClassTty / device.filename() / "device", error);
-    for (int level = 0; !error && level < 6 && folder.has_relative_path();
-         ++level, folder = folder.parent_path()) {
-        if (!fs::exists(folder / "idVendor", error))
-            continue;
-        origin.vendorId = Attribute(folder / "idVendor");
-        origin.productId = Attribute(folder / "idProduct");
-        origin.manufacturer = Attribute(folder / "manufacturer");
-        origin.product = Attribute(folder / "product");
-        origin.serial = Attribute(folder / "serial");
-        break;
-    }
+    if (S_ISCHR(device.st_mode))
+        TakeUsbIdentity(device.st_rdev, origin);
     return origin;
 }

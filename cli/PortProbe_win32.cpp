@@ -44,7 +44,6 @@ int CountFtdiAdapters() {
 }
 
 // Windows names no stable path or USB identity beside a COM port's device name.
-PortOrigin DescribePortOrigin(const std::string&, const std::filesystem::path&,
-                              const std::filesystem::path&) {
+PortOrigin DescribePortOrigin(const std::string&, const std::filesystem::path&) {
     return {};
 }

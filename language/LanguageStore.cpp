@@ -25,7 +25,8 @@ std::string ValueName() {
 
 std::optional<std::string> ReadStoredCode(std::size_t longest, bool orKeyDefault) {
     try {
-        const CHiveContent hive = CRegistryHive("HKEY_CURRENT_USER").Read();
+        const std::shared_ptr<const CHiveContent> read = CRegistryHive("HKEY_CURRENT_USER").Read();
+        const CHiveContent& hive = *read;
         if (!hive.HasKey(kLocalesKey))
             return std::nullopt;
         auto readable = [&](const std::string& name) {

@@ -1,8 +1,12 @@
 #include "settings/AppRegistry.h"
 
+#include "base/StringTable.h"
 #include "settings/SettingsError.h"
 
 namespace {
+
+// The gathering of defaults that this thread's start-up passes are in, if any.
+thread_local CAppRegistry::CDefaults* gathering = nullptr;
 
 const char* const kRoot = "HKEY_LOCAL_MACHINE";
 const char* const kProductKey = "\\SOFTWARE\\BRUMANTIS\\TRV2004\\";
@@ -17,10 +21,6 @@ std::string SetDataText(const std::string& name) {
 std::string GetDataText(const std::string& name) {
     return "Failed to get data for '" + name + "'";
 }
-std::string DataTypeText(const std::string& name) {
-    return "Invalid data type for '" + name + "'";
-}
-
 // Runs a hive operation and puts the operation's own text in front of a file failure.
 template <typename Operation> auto WithText(const std::string& text, Operation operation) {
     try {
@@ -42,11 +42,19 @@ void CAppRegistry::Fail(const std::string& message) const {
     throw CSettingsError(message + " (" + hive.File().string() + ")");
 }
 
+void CAppRegistry::FailWrongType(const std::string& name) const {
+    throw CSettingsError(LoadStr(IdSettingsWrongType) + " '" + name + "' (" + hive.File().string() + ")");
+}
+
 void CAppRegistry::Ensure(const std::string& subkey, const std::string& name, const CRegValue& defaultValue) {
     const std::string key = KeyPath(subkey);
-    bool creatingKey = false;
-    if (readOnce > 0 && Content(SetDataText(name)).Find(key, name))
+    if (Find(key, name))
         return;
+    if (gathering) {
+        gathering->missing.push_back({key, name, defaultValue});
+        return;
+    }
+    bool creatingKey = false;
     copy.reset();
     try {
         hive.Update([&](CHiveContent& content) {
@@ -76,6 +84,8 @@ int CAppRegistry::EnsureInteger(const std::string& subkey, const std::string& na
 void CAppRegistry::Write(const std::string& subkey, const std::string& name, const CRegValue& value) {
     const std::string key = KeyPath(subkey);
     bool keyFound = true;
+    // A hive that cannot be read is reported as it is, not as a failed write.
+    Content();
     copy.reset();
     WithText(SetDataText(name), [&] {
         hive.Update([&](CHiveContent& content) {
@@ -90,12 +100,12 @@ void CAppRegistry::Write(const std::string& subkey, const std::string& name, con
 }
 
 std::string CAppRegistry::ReadString(const std::string& subkey, const std::string& name) {
-    const CRegValue* value = Content(GetDataText(name)).Find(KeyPath(subkey), name);
+    const CRegValue* value = Find(KeyPath(subkey), name);
     if (!value)
         return "";
     const auto text = value->AsString();
     if (!text)
-        Fail(DataTypeText(name));
+        FailWrongType(name);
     return *text;
 }
 
@@ -104,12 +114,12 @@ void CAppRegistry::WriteString(const std::string& subkey, const std::string& nam
 }
 
 int32_t CAppRegistry::ReadInteger(const std::string& subkey, const std::string& name) {
-    const CRegValue* value = Content(GetDataText(name)).Find(KeyPath(subkey), name);
+    const CRegValue* value = Find(KeyPath(subkey), name);
     if (!value)
         Fail(GetDataText(name));
     const auto number = value->AsInteger();
     if (!number)
-        Fail(DataTypeText(name));
+        FailWrongType(name);
     return *number;
 }
 
@@ -118,13 +128,55 @@ void CAppRegistry::WriteInteger(const std::string& subkey, const std::string& na
 }
 
 std::vector<std::string> CAppRegistry::ValueNames(const std::string& subkey) {
-    return Content(GetDataText(subkey)).ValueNames(KeyPath(subkey));
+    const std::string key = KeyPath(subkey);
+    std::vector<std::string> names = Content().ValueNames(key);
+    if (gathering)
+        for (const CDefaults::Missing& value : gathering->missing)
+            if (value.key == key)
+                names.push_back(value.name);
+    return names;
 }
 
-const CHiveContent& CAppRegistry::Content(const std::string& failureText) {
+const CRegValue* CAppRegistry::Find(const std::string& key, const std::string& name) {
+    // The gathered defaults carry the program's own spelling of key and name, as every lookup does.
+    if (gathering)
+        for (const CDefaults::Missing& value : gathering->missing)
+            if (value.key == key && value.name == name)
+                return &value.value;
+    return Content().Find(key, name);
+}
+
+const CHiveContent& CAppRegistry::Content() {
     if (readOnce == 0 || !copy)
-        copy = WithText(failureText, [&] { return hive.Read(); });
+        copy = hive.Read();
     return *copy;
+}
+
+CAppRegistry::CDefaults::CDefaults() : outer(gathering) {
+    gathering = this;
+}
+
+CAppRegistry::CDefaults::~CDefaults() {
+    gathering = outer;
+}
+
+void CAppRegistry::CDefaults::Store() {
+    if (missing.empty())
+        return;
+    WithText(SetDataText(missing.front().name), [&] {
+        CRegistryHive(kRoot).Update([&](CHiveContent& stored) {
+            bool added = false;
+            for (const Missing& value : missing) {
+                if (stored.Find(value.key, value.name))
+                    continue;
+                stored.AddKey(value.key);
+                stored.Set(value.key, value.name, value.value);
+                added = true;
+            }
+            return added;
+        });
+    });
+    missing.clear();
 }
 
 CAppRegistry::CReadOnce::CReadOnce(CAppRegistry& registry) : registry(registry) {

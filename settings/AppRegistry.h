@@ -3,7 +3,7 @@
 #include "settings/RegistryHive.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +28,32 @@ public:
     // The names of the subkey's values; none when the subkey is missing.
     std::vector<std::string> ValueNames(const std::string& subkey);
 
+    // While one lives, Ensure in every CAppRegistry of this thread gathers the defaults that are missing
+    // instead of writing each, and the reads see them as if stored; Store() writes them all in one update of
+    // the hive. A start that fails before Store() (a value of the wrong type, say) leaves the hive as it was.
+    class CDefaults {
+    public:
+        CDefaults();
+        ~CDefaults();
+        CDefaults(const CDefaults&) = delete;
+        CDefaults& operator=(const CDefaults&) = delete;
+
+        void Store();
+
+    private:
+        friend class CAppRegistry;
+        struct Missing {
+            std::string key;
+            std::string name;
+            CRegValue value;
+        };
+        CDefaults* outer;
+        std::vector<Missing> missing;
+    };
+
     // While one lives, the reads share one copy of the hive, read by the first of them and read again only
     // after a write; a value that the copy holds already needs nothing for Ensure. So a pass over many values
-    // reads the file once, however large it is.
+    // reads the store once, however large it is.
     class CReadOnce {
     public:
         explicit CReadOnce(CAppRegistry& registry);
@@ -47,11 +70,14 @@ private:
     void Ensure(const std::string& subkey, const std::string& name, const CRegValue& defaultValue);
     void Write(const std::string& subkey, const std::string& name, const CRegValue& value);
     [[noreturn]] void Fail(const std::string& message) const;
-    // The hive's contents: the shared copy under CReadOnce, otherwise read afresh. Read failures are thrown
-    // with `failureText` in front.
-    const CHiveContent& Content(const std::string& failureText);
+    [[noreturn]] void FailWrongType(const std::string& name) const;
+    // A value gathered under CDefaults, else the stored one.
+    const CRegValue* Find(const std::string& key, const std::string& name);
+    // The hive's contents: the shared copy under CReadOnce, otherwise read afresh. A hive that cannot be read
+    // throws its own message, naming the file and line.
+    const CHiveContent& Content();
 
     CRegistryHive hive;
     int readOnce = 0; // the CReadOnce alive, which may nest
-    std::optional<CHiveContent> copy;
+    std::shared_ptr<const CHiveContent> copy;
 };

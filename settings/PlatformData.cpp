@@ -1,5 +1,6 @@
 #include "settings/PlatformData.h"
 
+#include "base/StringTable.h"
 #include "settings/DefaultPorts.h"
 #include "settings/SettingsError.h"
 
@@ -60,8 +61,8 @@ void CPlatformData::Exchange(TExchangePass pass) {
     values.String("Maker", "WebAddress", WebAddress);
     const auto check = [&](const char* name, int32_t number, int32_t highest) {
         if (number < 0 || number > highest)
-            throw CSettingsError("Invalid value for '" + std::string(name) + "': " + std::to_string(number) +
-                                 " is not a number from 0 to " + std::to_string(highest) + " (" +
+            throw CSettingsError(LoadStr(IdSettingsOutOfRange) + " '" + name + "' (0-" +
+                                 std::to_string(highest) + "): " + std::to_string(number) + " (" +
                                  registry.File().string() + ")");
     };
     check("AccessCode", accessCode, 65535);

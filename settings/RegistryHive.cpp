@@ -1,5 +1,6 @@
 #include "settings/RegistryHive.h"
 
+#include "base/StringTable.h"
 #include "settings/SettingsError.h"
 
 #include <algorithm>
@@ -108,7 +109,8 @@ public:
     size_t LineNumber() const { return next; }
 
     [[noreturn]] void Fail(const std::string& what, size_t line) const {
-        throw CSettingsError(file + ", line " + std::to_string(line) + ": " + what);
+        throw CSettingsError(LoadStr(IdSettingsUnreadable) + " \"" + file + "\", " + LoadStr(IdSettingsLine) +
+                             " " + std::to_string(line) + ": " + what);
     }
 
 private:
@@ -282,23 +284,23 @@ CHiveContent CHiveContent::Parse(const std::string& text, const std::string& roo
             continue;
         if (!headerSeen) {
             if (line != kHeader)
-                reader.Fail("not a REGEDIT4 registry file", number);
+                reader.Fail(LoadStr(IdHiveNotRegedit), number);
             headerSeen = true;
             continue;
         }
         if (line.front() == '[') {
             if (line.back() != ']')
-                reader.Fail("malformed key line", number);
+                reader.Fail(LoadStr(IdHiveBadKeyLine), number);
             const std::string_view name = line.substr(1, line.size() - 2);
             if (!SameText(name, rootName) && !StartsWithText(name, rootName + "\\"))
-                reader.Fail("key outside " + rootName, number);
+                reader.Fail(LoadStr(IdHiveKeyOutsideRoot) + " " + rootName, number);
             const std::string path = NormalKey(name.substr(rootName.size()));
             hive.AddKey(path);
             current = hive.FindKey(path);
             continue;
         }
         if (!current)
-            reader.Fail("value outside a key", number);
+            reader.Fail(LoadStr(IdHiveValueOutsideKey), number);
         std::string_view rest = line;
         std::optional<std::string> name;
         if (rest.front() == '@') {
@@ -309,10 +311,10 @@ CHiveContent CHiveContent::Parse(const std::string& text, const std::string& roo
         }
         rest = TrimLeft(rest);
         if (!name || rest.empty() || rest.front() != '=')
-            reader.Fail("malformed value line", number);
+            reader.Fail(LoadStr(IdHiveBadValueLine), number);
         const auto value = ParseData(TrimLeft(rest.substr(1)), reader);
         if (!value)
-            reader.Fail("malformed data of value \"" + *name + "\"", number);
+            reader.Fail(LoadStr(IdHiveBadData) + " \"" + *name + "\"", number);
         hive.Set(current->path, *name, *value);
     }
     return hive;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -74,8 +75,8 @@ private:
 
 // One root of the registry store: on POSIX systems the hive file $XDG_CONFIG_HOME/BRUMANTIS/<root>.reg, on
 // Windows the real registry (the program's keys only; a refused write to HKEY_LOCAL_MACHINE goes to the same
-// key under HKEY_CURRENT_USER, which is read first from then on). Every call reads the store afresh; changes
-// are written at once. One source per platform.
+// key under HKEY_CURRENT_USER, which is read first from then on). Every call sees the store as it is now;
+// changes are written at once. One source per platform.
 class CRegistryHive {
 public:
     explicit CRegistryHive(std::string rootName);
@@ -84,8 +85,9 @@ public:
     // Where the store lives, for messages: the hive file, or the registry path of the program's key.
     const std::filesystem::path& File() const { return file; }
 
-    // An absent file is an empty hive.
-    CHiveContent Read() const;
+    // An absent file is an empty hive. A hive file is parsed again only when it changed: the process keeps
+    // the contents of the last read of each, shared by every reader.
+    std::shared_ptr<const CHiveContent> Read() const;
     // Applies `change` to the current contents and writes them back when it returns true. The write happens
     // under the hive's lock on contents read under that lock, so concurrent changes are never lost.
     void Update(const std::function<bool(CHiveContent&)>& change);

@@ -165,10 +165,10 @@ std::filesystem::path CRegistryHive::Folder() {
     return Utf8Path("SOFTWARE\\BRUMANTIS");
 }
 
-CHiveContent CRegistryHive::Read() const {
+std::shared_ptr<const CHiveContent> CRegistryHive::Read() const {
     CHiveContent content = ReadRoot(RootKey(root), root);
     if (root != kMachine)
-        return content;
+        return std::make_shared<const CHiveContent>(std::move(content));
     CHiveContent userCopy = ReadRoot(HKEY_CURRENT_USER, root);
     if (!content.HasKey(kProductKey) && !userCopy.HasKey(kProductKey)) {
         // An upgrade from the 2004 program keeps its access code and port map: its keys are copied once into
@@ -190,15 +190,15 @@ CHiveContent CRegistryHive::Read() const {
         for (const std::string& name : userCopy.ValueNames(key))
             content.Set(key, name, *userCopy.Find(key, name));
     }
-    return content;
+    return std::make_shared<const CHiveContent>(std::move(content));
 }
 
 void CRegistryHive::Update(const std::function<bool(CHiveContent&)>& change) {
-    CHiveContent preview = Read();
+    CHiveContent preview = *Read();
     if (!change(preview))
         return;
     CStoreLock lock;
-    const CHiveContent before = Read();
+    const CHiveContent before = *Read();
     CHiveContent current = before;
     if (!change(current))
         return;

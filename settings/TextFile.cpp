@@ -1,12 +1,21 @@
 #include "settings/TextFile.h"
 
+#include "base/ErrorReason.h"
+#include "base/StringTable.h"
 #include "settings/DurableFile.h"
 #include "settings/SettingsError.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
+
+namespace {
+
+[[noreturn]] void FailToRead(const std::filesystem::path& file, const std::string& reason) {
+    throw CSettingsError(LoadStr(IdCannotReadFile) + " \"" + file.string() + "\". " + reason);
+}
+
+} // namespace
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     std::error_code ec;
@@ -14,24 +23,24 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     if (status.type() == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (status.type() == std::filesystem::file_type::directory)
-        throw CSettingsError("Unable to read " + file.string() + ": " + std::strerror(EISDIR));
+        FailToRead(file, LoadStr(IdReasonIsFolder));
     // A pipe would wait for a writer for ever, and a device may never end.
     if (status.type() != std::filesystem::file_type::regular)
-        throw CSettingsError("Unable to read " + file.string() + ": not a regular file");
+        FailToRead(file, LoadStr(IdReasonNotRegularFile));
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw CSettingsError("Unable to read " + file.string() + ": " + std::strerror(errno));
+        FailToRead(file, ErrorReason(errno));
     std::string contents;
     char chunk[65536];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         contents.append(chunk, static_cast<std::size_t>(in.gcount()));
         // A file that grows while it is read is bounded too.
         if (contents.size() > LargestTextFile)
-            throw CSettingsError("Unable to read " + file.string() + ": larger than " +
-                                 std::to_string(LargestTextFile >> 20) + " MiB");
+            FailToRead(file,
+                       LoadStr(IdReasonLargerThan) + " " + std::to_string(LargestTextFile >> 20) + " MiB");
     }
     if (in.bad())
-        throw CSettingsError("Unable to read " + file.string());
+        FailToRead(file, LoadStr(IdReasonInputOutput));
     return contents;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tests/wine-gui.sh BUILD: the window for Windows under Wine, on a display with a window manager
 # (tests/support/under-openbox.sh), from an installation made by BUILD's install rules, as the setup program
-# installs it. In Italian, English and German, against trvsim on a COM port of a prefix of its own:
+# installs it. In every language of the program, against trvsim on a COM port of a prefix of its own:
 #  - window_flow.exe works the main window (link, inspection, mod1 read into a file byte for byte through the
 #    file dialog, written into mod2, deleted) and takes pictures of the linked window, the file dialog and a
 #    message box;
@@ -22,6 +22,9 @@ shots=$build/screenshots
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" QT_QPA_PLATFORM=windows
 unset WINEPATH
 . tests/wine/ports.sh
+. tests/wine/locales.sh
+locales=${TRV_WINE_LOCALES:-$build/locales}
+wine_locales "$locales"
 sims=()
 cleanup() {
     for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -35,16 +38,26 @@ cmake --install "$build" --prefix "$stage" >/dev/null
 # The flow program uses Qt Test, which the installation does not need.
 qt_dir=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")
 cp "$build/bin/window_flow.exe" "$qt_dir/../../../bin/Qt6Test.dll" "$stage/"
+# Language modules are named after the program that loads them.
+for module in "$stage"/TRV2004.[A-Z][A-Z][A-Z]; do cp "$module" "$stage/window_flow.${module##*.}"; done
 prefix_without_ports "$WINEPREFIX"
-"$wineserver" -p
+"$wineserver" -p 2>/dev/null
 "$wine" wineboot --init >/dev/null 2>&1
+# Every Windows has Tahoma, the dialog font; this Wine leaves its own copy (fonts-wine) out of the prefix, and the
+# windows would be drawn in whatever serif face fontconfig offers.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 check_ports
 rm -rf "$shots"
 mkdir -p "$shots"
 
 winpath() { echo "Z:${1//\//\\}"; }
+# in_language PROGRAM ARGUMENTS...: PROGRAM under Wine on a Windows of the language of the loop below.
+in_language() { LOCPATH=$locales LC_ALL=$locale "$wine" "$@"; }
 status=0
-for language in ITA ENU DEU; do
+# Each language as a workshop has it: Windows in that language, and the same language chosen in the program.
+declare -A names=([ITA]=it_IT [ENU]=en_US [PTB]=pt_BR [CSY]=cs_CZ [ESN]=es_ES [DEU]=de_DE [FRA]=fr_FR)
+for language in ${TRV_WINE_GUI_LANGUAGES:-ITA ENU PTB CSY ESN DEU FRA}; do
+    locale=${names[$language]}.UTF-8
     state=$work/device-$language out=$work/files-$language
     mkdir -p "$state" "$out"
     link=$(free_com 5)
@@ -53,16 +66,19 @@ for language in ITA ENU DEU; do
     for _ in $(seq 100); do [[ -L $link ]] && break; sleep 0.05; done
     "$wine" reg add 'HKLM\SOFTWARE\BRUMANTIS\TRV2004\Ports' /v COM1 /d '\\.\COM5' /f >/dev/null
     "$wine" reg add 'HKLM\SOFTWARE\BRUMANTIS\TRV2004\Path' /v Modificati /d "$(winpath "$out")" /f >/dev/null
-    "$wine" reg add 'HKCU\Software\Borland\Locales' /ve /d "$language" /f >/dev/null
+    for program in TRV2004 window_flow; do
+        "$wine" reg add 'HKCU\Software\Borland\Locales' /v "$(winpath "$stage/$program.exe")" /d "$language" /f \
+            >/dev/null
+    done
 
     echo "window flow in $language"
-    if ! "$wine" "$stage/window_flow.exe" "$(winpath "$out")" "$(winpath "$state")" 2>&1 | tr -d '\r'; then
+    if ! in_language "$stage/window_flow.exe" "$(winpath "$out")" "$(winpath "$state")" 2>&1 | tr -d '\r'; then
         status=1
     fi
     for picture in "$out"/*.png; do cp "$picture" "$shots/$language-$(basename "$picture")"; done
 
     # The program itself, as the setup's shortcut starts it.
-    TRV2004_TRACE="$(winpath "$work/trace-$language.txt")" "$wine" "$stage/TRV2004.exe" >/dev/null 2>&1 &
+    TRV2004_TRACE="$(winpath "$work/trace-$language.txt")" in_language "$stage/TRV2004.exe" >/dev/null 2>&1 &
     program=$!
     if window=$(timeout 60 xdotool search --sync --onlyvisible --class trv2004.exe | head -n 1) && [[ -n $window ]]; then
         xdotool windowactivate --sync "$window" key ctrl+l

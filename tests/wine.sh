@@ -17,6 +17,7 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 WINEPREFIX=$(mktemp -d)
 . tests/wine/ports.sh
+. tests/wine/locales.sh
 prefix_without_ports "$WINEPREFIX"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
@@ -27,12 +28,11 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 check_ports
 
-# With TRV_WINE_GUI=1 and Qt for Windows built (scripts/windows-qt.sh) the window is built too, in a folder of
-# its own: a build folder keeps the toolchain it was configured with. The window's flow under Wine is not yet
-# known to pass, so it is asked for, not run by default.
+# With Qt for Windows built (scripts/windows-qt.sh) the window is built and tested too, in a folder of its own: a
+# build folder keeps the toolchain it was configured with. TRV_WINE_GUI=0 leaves the window out.
 toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DTRV_BUILD_GUI=OFF)
 qt=""
-if [[ ${TRV_WINE_GUI:-0} == 1 ]] && qt=$(scripts/windows-qt.sh --print); then
+if [[ ${TRV_WINE_GUI:-1} != 0 ]] && qt=$(scripts/windows-qt.sh --print); then
     build+=-qt
     toolchain=(-DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DTRV_BUILD_GUI=ON
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake")
@@ -43,11 +43,13 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_WERROR=ON "${toolchain[@]}" \
     -DTRV_HOST_TRVSIM="$PWD/$host/bin/trvsim" >/dev/null
 cmake --build "$build"
+export TRV_WINE_LOCALES=$PWD/$build/locales
+wine_locales "$TRV_WINE_LOCALES"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 check_ports
 if [[ -n $qt ]]; then
     tests/wine-gui.sh "$build"
 else
-    echo "tests/wine.sh: the Windows window tests were skipped: they run with TRV_WINE_GUI=1 once Qt for Windows" \
-        "is built; scripts/windows-qt.sh builds it once into ~/.cache/trv2004 (about 11 minutes on a quiet 8-core machine)"
+    echo "tests/wine.sh: the Windows window tests were skipped: Qt for Windows is not built (or TRV_WINE_GUI=0);" \
+        "scripts/windows-qt.sh builds it once into ~/.cache/trv2004 (about 11 minutes on a quiet 8-core machine)"
 fi

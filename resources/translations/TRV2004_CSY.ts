@@ -1564,6 +1564,66 @@ lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qua
 stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Delší soubor, jehož konec tvoří jen
 0xFF, se bere jako doplněný. Končí stavem 0, ať je výsledek jakýkoli.</translation>
     </message>
+    <message>
+        <source>Più grande di</source>
+        <comment>1832</comment>
+        <translation>Větší než</translation>
+    </message>
+    <message>
+        <source>Impostazioni illeggibili</source>
+        <comment>1860</comment>
+        <translation>Nečitelná nastavení</translation>
+    </message>
+    <message>
+        <source>riga</source>
+        <comment>1861</comment>
+        <translation>řádek</translation>
+    </message>
+    <message>
+        <source>non è un file di registro REGEDIT4</source>
+        <comment>1862</comment>
+        <translation>není soubor registru REGEDIT4</translation>
+    </message>
+    <message>
+        <source>riga di chiave malformata</source>
+        <comment>1863</comment>
+        <translation>chybný řádek klíče</translation>
+    </message>
+    <message>
+        <source>chiave fuori da</source>
+        <comment>1864</comment>
+        <translation>klíč mimo</translation>
+    </message>
+    <message>
+        <source>valore fuori da una chiave</source>
+        <comment>1865</comment>
+        <translation>hodnota mimo klíč</translation>
+    </message>
+    <message>
+        <source>riga di valore malformata</source>
+        <comment>1866</comment>
+        <translation>chybný řádek hodnoty</translation>
+    </message>
+    <message>
+        <source>dati malformati del valore</source>
+        <comment>1867</comment>
+        <translation>chybná data hodnoty</translation>
+    </message>
+    <message>
+        <source>Tipo di dato non valido per</source>
+        <comment>1868</comment>
+        <translation>Neplatný datový typ pro</translation>
+    </message>
+    <message>
+        <source>Valore non valido per</source>
+        <comment>1869</comment>
+        <translation>Neplatná hodnota pro</translation>
+    </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: zadejte počet sekund</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

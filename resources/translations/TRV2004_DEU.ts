@@ -1576,6 +1576,66 @@ lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qua
 Basis (nicht aus demselben Original oder gekürzt). Listet die Bereiche (Offset und Länge). Eine längere
 Datei, deren Ende nur aus 0xFF besteht, gilt als aufgefüllt. Endet mit Status 0, wie das Urteil auch lautet.</translation>
     </message>
+    <message>
+        <source>Più grande di</source>
+        <comment>1832</comment>
+        <translation>Größer als</translation>
+    </message>
+    <message>
+        <source>Impostazioni illeggibili</source>
+        <comment>1860</comment>
+        <translation>Unlesbare Einstellungen</translation>
+    </message>
+    <message>
+        <source>riga</source>
+        <comment>1861</comment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>non è un file di registro REGEDIT4</source>
+        <comment>1862</comment>
+        <translation>keine REGEDIT4-Registrierungsdatei</translation>
+    </message>
+    <message>
+        <source>riga di chiave malformata</source>
+        <comment>1863</comment>
+        <translation>fehlerhafte Schlüsselzeile</translation>
+    </message>
+    <message>
+        <source>chiave fuori da</source>
+        <comment>1864</comment>
+        <translation>Schlüssel außerhalb von</translation>
+    </message>
+    <message>
+        <source>valore fuori da una chiave</source>
+        <comment>1865</comment>
+        <translation>Wert außerhalb eines Schlüssels</translation>
+    </message>
+    <message>
+        <source>riga di valore malformata</source>
+        <comment>1866</comment>
+        <translation>fehlerhafte Wertzeile</translation>
+    </message>
+    <message>
+        <source>dati malformati del valore</source>
+        <comment>1867</comment>
+        <translation>fehlerhafte Daten des Werts</translation>
+    </message>
+    <message>
+        <source>Tipo di dato non valido per</source>
+        <comment>1868</comment>
+        <translation>Ungültiger Datentyp für</translation>
+    </message>
+    <message>
+        <source>Valore non valido per</source>
+        <comment>1869</comment>
+        <translation>Ungültiger Wert für</translation>
+    </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: eine Anzahl Sekunden angeben</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

@@ -1570,6 +1570,66 @@ lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qua
 base (not made from the same original, or cut short). Lists the regions (offset and length). A longer
 file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the verdict.</translation>
     </message>
+    <message>
+        <source>Più grande di</source>
+        <comment>1832</comment>
+        <translation>Larger than</translation>
+    </message>
+    <message>
+        <source>Impostazioni illeggibili</source>
+        <comment>1860</comment>
+        <translation>Unreadable settings</translation>
+    </message>
+    <message>
+        <source>riga</source>
+        <comment>1861</comment>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>non è un file di registro REGEDIT4</source>
+        <comment>1862</comment>
+        <translation>not a REGEDIT4 registry file</translation>
+    </message>
+    <message>
+        <source>riga di chiave malformata</source>
+        <comment>1863</comment>
+        <translation>malformed key line</translation>
+    </message>
+    <message>
+        <source>chiave fuori da</source>
+        <comment>1864</comment>
+        <translation>key outside</translation>
+    </message>
+    <message>
+        <source>valore fuori da una chiave</source>
+        <comment>1865</comment>
+        <translation>value outside a key</translation>
+    </message>
+    <message>
+        <source>riga di valore malformata</source>
+        <comment>1866</comment>
+        <translation>malformed value line</translation>
+    </message>
+    <message>
+        <source>dati malformati del valore</source>
+        <comment>1867</comment>
+        <translation>malformed data of value</translation>
+    </message>
+    <message>
+        <source>Tipo di dato non valido per</source>
+        <comment>1868</comment>
+        <translation>Invalid data type for</translation>
+    </message>
+    <message>
+        <source>Valore non valido per</source>
+        <comment>1869</comment>
+        <translation>Invalid value for</translation>
+    </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: give a number of seconds</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

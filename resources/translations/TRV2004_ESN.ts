@@ -1572,6 +1572,66 @@ lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qua
 (no hechos del mismo original, o truncados). Lista las regiones (offset y longitud). Un archivo más largo
 cuyo final es todo 0xFF se toma como rellenado. Termina con estado 0 sea cual sea el veredicto.</translation>
     </message>
+    <message>
+        <source>Più grande di</source>
+        <comment>1832</comment>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Impostazioni illeggibili</source>
+        <comment>1860</comment>
+        <translation>Configuración ilegible</translation>
+    </message>
+    <message>
+        <source>riga</source>
+        <comment>1861</comment>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>non è un file di registro REGEDIT4</source>
+        <comment>1862</comment>
+        <translation>no es un archivo de registro REGEDIT4</translation>
+    </message>
+    <message>
+        <source>riga di chiave malformata</source>
+        <comment>1863</comment>
+        <translation>línea de clave mal formada</translation>
+    </message>
+    <message>
+        <source>chiave fuori da</source>
+        <comment>1864</comment>
+        <translation>clave fuera de</translation>
+    </message>
+    <message>
+        <source>valore fuori da una chiave</source>
+        <comment>1865</comment>
+        <translation>valor fuera de una clave</translation>
+    </message>
+    <message>
+        <source>riga di valore malformata</source>
+        <comment>1866</comment>
+        <translation>línea de valor mal formada</translation>
+    </message>
+    <message>
+        <source>dati malformati del valore</source>
+        <comment>1867</comment>
+        <translation>datos mal formados del valor</translation>
+    </message>
+    <message>
+        <source>Tipo di dato non valido per</source>
+        <comment>1868</comment>
+        <translation>Tipo de dato no válido para</translation>
+    </message>
+    <message>
+        <source>Valore non valido per</source>
+        <comment>1869</comment>
+        <translation>Valor no válido para</translation>
+    </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1: indique un número de segundos</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

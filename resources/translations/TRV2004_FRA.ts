@@ -1576,6 +1576,66 @@ lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qua
 (pas issus du même original, ou tronqués). Liste les régions (offset et longueur). Un fichier plus long
 dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'état 0 quel que soit le verdict.</translation>
     </message>
+    <message>
+        <source>Più grande di</source>
+        <comment>1832</comment>
+        <translation>Plus grand que</translation>
+    </message>
+    <message>
+        <source>Impostazioni illeggibili</source>
+        <comment>1860</comment>
+        <translation>Paramètres illisibles</translation>
+    </message>
+    <message>
+        <source>riga</source>
+        <comment>1861</comment>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>non è un file di registro REGEDIT4</source>
+        <comment>1862</comment>
+        <translation>n'est pas un fichier de registre REGEDIT4</translation>
+    </message>
+    <message>
+        <source>riga di chiave malformata</source>
+        <comment>1863</comment>
+        <translation>ligne de clé mal formée</translation>
+    </message>
+    <message>
+        <source>chiave fuori da</source>
+        <comment>1864</comment>
+        <translation>clé hors de</translation>
+    </message>
+    <message>
+        <source>valore fuori da una chiave</source>
+        <comment>1865</comment>
+        <translation>valeur hors d'une clé</translation>
+    </message>
+    <message>
+        <source>riga di valore malformata</source>
+        <comment>1866</comment>
+        <translation>ligne de valeur mal formée</translation>
+    </message>
+    <message>
+        <source>dati malformati del valore</source>
+        <comment>1867</comment>
+        <translation>données mal formées de la valeur</translation>
+    </message>
+    <message>
+        <source>Tipo di dato non valido per</source>
+        <comment>1868</comment>
+        <translation>Type de données non valide pour</translation>
+    </message>
+    <message>
+        <source>Valore non valido per</source>
+        <comment>1869</comment>
+        <translation>Valeur non valide pour</translation>
+    </message>
+    <message>
+        <source>--timeout %1: indicare un numero di secondi</source>
+        <comment>2096</comment>
+        <translation>--timeout %1 : indiquer un nombre de secondes</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>

@@ -47,6 +47,7 @@
 #include "slots/AutoLinkSchedule.h"
 #include "tests/support/FakePortMonitor.h"
 #include "tests/support/GuiTestApp.h"
+#include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempFolder.h"
@@ -392,6 +393,45 @@ TEST_P(Clipping, ProgressWindowWithEachText) {
         QCoreApplication::processEvents();
         EXPECT_EQ(ClippedTexts(&progress), std::vector<std::string>{}) << text;
     }
+}
+
+// The main window while the device erases the slot of an upload: the commands drawn disabled, the work named
+// in the status bar, the progress window above the window; then "Interrompere".
+TEST_P(Clipping, MainWindowWhileTheDeviceWorks) {
+    ScriptedMessageDisplay boxes;
+    ScriptedFileDialog files;
+    trvtest::SimProcess sim(
+        {"--set", "slots=1", "--set", "imagesize=1024", "--fault", "OpenSlotWrite:late=1500"});
+    CAppRegistry registry;
+    registry.EnsureString("Ports", "COM1", sim.ptyPath());
+    registry.WriteString("Ports", "COM1", sim.ptyPath());
+    TMainForm form;
+    form.show();
+    form.LinkButtonClick();
+    form.ReadStatusButtonClick();
+    const auto file = settings.Root() / "upload.bin";
+    CTempFolder::WriteFile(file, std::string(1024, '\x11'));
+    files.SetNextFileName(file.string());
+    form.SelUploadFileBtnClick();
+    form.findChild<QRadioButton*>("RbUplMod1")->setChecked(true);
+    form.findChild<QLineEdit*>("DescMod1")->setText(QString::fromLatin1(kLongDescription));
+    boxes.Answer({MessageButton::Yes});
+    std::vector<std::string> clipped;
+    bool looked = false;
+    QTimer::singleShot(300, &form, [&] {
+        QWidget* progress = form.findChild<QWidget*>("ProgressDlg");
+        looked = progress != nullptr && progress->isVisible() && !form.GroupEnabled(TMainForm::GroupUpload);
+        Photograph(&form, GetParam(), "device-work");
+        clipped = ClippedTexts(&form);
+        if (progress != nullptr) {
+            const auto found = ClippedTexts(progress);
+            clipped.insert(clipped.end(), found.begin(), found.end());
+            progress->findChild<QPushButton*>("AbortComm")->click();
+        }
+    });
+    form.UploadButtonClick();
+    EXPECT_TRUE(looked) << "the erase was over before the window was looked at";
+    EXPECT_EQ(clipped, std::vector<std::string>{});
 }
 
 // A box's caption must fit its title bar, where the window manager puts it beside its buttons.

@@ -1,8 +1,11 @@
 #include "tests/cli/TrvctlRun.h"
 
+#include "cli/CliProgram.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +56,16 @@ TrvctlResult TrvctlProcess::Wait() {
 
 TrvctlResult RunTrvctl(const std::vector<std::string>& args, const std::string& input) {
     return TrvctlProcess(args, input).Wait();
+}
+
+TrvctlResult RunTrvctlHere(const std::vector<std::string>& args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    TrvctlResult result;
+    result.status = RunCliProgram(args, in, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
 }
 
 } // namespace trvtest

@@ -19,6 +19,10 @@ struct TrvctlResult {
 // XDG_CONFIG_HOME), and waits for it.
 TrvctlResult RunTrvctl(const std::vector<std::string>& args, const std::string& input = {});
 
+// Runs trvctl's commands in the test's own process, with `input` on their standard input: on the test's wait
+// clock, for a device that answers on it too (SimPeer).
+TrvctlResult RunTrvctlHere(const std::vector<std::string>& args, const std::string& input = {});
+
 // A trvctl started in the background, for a test that signals it while it works.
 class TrvctlProcess {
 public:

@@ -2,8 +2,10 @@
 #include "device/Serial.h"
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/LocaleEnvironment.h"
+#include "tests/support/SimPeer.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -19,6 +22,7 @@
 using ::testing::HasSubstr;
 using ::testing::Not;
 using trvtest::RunTrvctl;
+using trvtest::RunTrvctlHere;
 using trvtest::SimProcess;
 using trvtest::TrvctlResult;
 using Bytes = std::vector<std::uint8_t>;
@@ -30,6 +34,15 @@ protected:
     // A device on a pseudo-terminal, as COM1 of the installation's port map.
     void Start(const std::vector<std::string>& simArgs = {}) {
         sim = std::make_unique<SimProcess>(simArgs);
+        MapPorts({{1, sim->ptyPath()}});
+    }
+    // The same device in the test's own process, on the test clock, for trvctl's commands run there too
+    // (RunTrvctlHere): the cases whose device makes trvctl wait out its timeouts cost moments.
+    void StartHere(const std::vector<std::string>& simArgs = {}, const std::filesystem::path& stateDir = {}) {
+        sim.reset();
+        if (!clock)
+            clock.emplace();
+        sim = std::make_unique<trvtest::SimPeer>(*clock, simArgs, stateDir);
         MapPorts({{1, sim->ptyPath()}});
     }
     void MapPorts(const std::map<int, std::string>& ports) {
@@ -57,7 +70,8 @@ protected:
     // Italian unless a test says otherwise: the language trvctl speaks with or without language modules.
     CLocaleEnvironment italian{"it_IT.UTF-8", nullptr, nullptr};
     CTempFolder temp{CTempFolder::Settings};
-    std::unique_ptr<SimProcess> sim;
+    std::optional<CTestClock> clock;
+    std::unique_ptr<trvtest::SimFiles> sim;
 };
 
 TEST_F(Trvctl, HelpAndUsageErrors) {
@@ -302,18 +316,16 @@ TEST_F(Trvctl, LateBlockRepliesAreNeverTakenForTheNextBlock) {
     const std::filesystem::path device = temp.Root() / "device";
     SimProcess::writeStateText(device, {"imagesize=8192", "slots=1"});
     CTempFolder::WriteFile(device / "slot1.bin", std::string(image.begin(), image.end()));
-    sim = std::make_unique<SimProcess>(device, std::vector<std::string>{"--fault", "ReadBlock#10:late=5300",
-                                                                        "--fault", "ReadBlock#11:late=200"});
-    MapPorts({{1, sim->ptyPath()}});
-    TrvctlResult r = RunTrvctl({"read", "ori", File("ori.bin").string()});
+    StartHere({"--fault", "ReadBlock#10:late=5300", "--fault", "ReadBlock#11:late=200"}, device);
+    TrvctlResult r = RunTrvctlHere({"read", "ori", File("ori.bin").string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadFile("ori.bin"), image);
 
     // The device refuses the close: no reply to a block may pass for its answer.
-    Start({"--set", "imagesize=8192", "--fault", "WriteBlock#63:late=5300", "--fault",
-           "WriteBlock#64:late=200", "--fault", "CloseSlotWrite:error=10"});
+    StartHere({"--set", "imagesize=8192", "--fault", "WriteBlock#63:late=5300", "--fault",
+               "WriteBlock#64:late=200", "--fault", "CloseSlotWrite:error=10"});
     WriteFile("mod.bin", image);
-    r = RunTrvctl({"write", "mod1", File("mod.bin").string(), "--description", "late", "--yes"});
+    r = RunTrvctlHere({"write", "mod1", File("mod.bin").string(), "--description", "late", "--yes"});
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("10: "));
     EXPECT_THAT(r.out, Not(HasSubstr("Operazione completata")));
@@ -473,8 +485,8 @@ TEST_F(Trvctl, DeviceErrorsShowTheirCodeAndText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        Start({"--fault", c.fault});
-        const TrvctlResult r = RunTrvctl({"delete", "mod1", "--yes", "--json"});
+        StartHere({"--fault", c.fault});
+        const TrvctlResult r = RunTrvctlHere({"delete", "mod1", "--yes", "--json"});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.err);
         EXPECT_THAT(r.out, HasSubstr(R"({"command":"delete","ok":false,)"));
@@ -648,12 +660,12 @@ TEST_F(Trvctl, FirmwareChecksTheFileAgainstTheDevice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Start({"--set", "family=" + c.simFamily, "--set", "firmware=" + c.simFirmware});
+        StartHere({"--set", "family=" + c.simFamily, "--set", "firmware=" + c.simFirmware});
         Bytes image(c.size);
         for (std::size_t i = 0; i < image.size(); ++i)
             image[i] = static_cast<std::uint8_t>(i * 7);
         WriteFile(c.file, image);
-        const TrvctlResult r = RunTrvctl({"firmware", File(c.file).string(), "--yes"});
+        const TrvctlResult r = RunTrvctlHere({"firmware", File(c.file).string(), "--yes"});
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_THAT(r.out + r.err, HasSubstr(c.message));
         EXPECT_EQ(sim->lastFirmware(), c.status == 0 ? image : Bytes());
@@ -779,6 +791,38 @@ TEST_F(Trvctl, JsonIsJsonForUsageErrorsToo) {
     }
     // Everything after -- is an operand, --json too.
     EXPECT_EQ(RunTrvctl({"status", "--", "--json"}).out, "");
+}
+
+// A hive that cannot be read is reported in the interface language, with no operation's English text in
+// front, and left as it was: not even the defaults missing from it are written.
+TEST_F(Trvctl, ASettingsHiveThatCannotBeReadIsReportedAndLeftAsItIs) {
+    const std::string program = (std::filesystem::path(TRVCTL_PROGRAM).parent_path() / "TRV2004").string();
+    const bool modules = std::filesystem::exists(program + ".DEU");
+    const std::string device = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Device]\n";
+    const struct {
+        const char* locale;
+        std::string hive;
+        const char* message;
+    } cases[] = {
+        {"it_IT.UTF-8", "REGEDIT4\n\n" + device + "\"AccessCode\"=\"2004\"\n",
+         "Tipo di dato non valido per 'AccessCode' ("},
+        {"it_IT.UTF-8", "REGEDIT4\n\n" + device + "AccessCode=2004\n", "Impostazioni illeggibili \""},
+        {"de_DE.UTF-8", "REGEDIT4\n\n" + device + "\"AccessCode\"=\"2004\"\n",
+         "Ungültiger Datentyp für 'AccessCode' ("},
+        {"de_DE.UTF-8", "REGEDIT4\n\n" + device + "AccessCode=2004\n", "Unlesbare Einstellungen \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.hive);
+        if (!modules && std::string(c.locale) != "it_IT.UTF-8")
+            continue;
+        const CLocaleEnvironment locale(c.locale, nullptr, nullptr);
+        CTempFolder::WriteFile(temp.Hive(), c.hive);
+        const TrvctlResult r = RunTrvctl({"ports"});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err.rfind("trvctl: " + std::string(c.message), 0), 0u) << r.err;
+        EXPECT_THAT(r.err, HasSubstr(temp.Hive().string()));
+        EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), c.hive);
+    }
 }
 
 TEST_F(Trvctl, AnOutputThatCannotBeWrittenIsAFailure) {

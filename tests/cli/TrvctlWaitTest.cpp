@@ -35,7 +35,7 @@ TEST_F(TrvctlWait, WrongUseIsRefused) {
         std::vector<std::string> args;
         const char* err;
     } cases[] = {
-        {{"wait", "--timeout", "soon"}, "--timeout soon: give a number of seconds"},
+        {{"wait", "--timeout", "soon"}, "--timeout soon: indicare un numero di secondi"},
         {{"wait", "--timeout", "-1"}, "--timeout -1"},
         {{"status", "--timeout", "1"}, "--timeout vale solo per il comando wait"},
         {{"wait", "COM1"}, "troppi operandi per wait"},
@@ -44,6 +44,13 @@ TEST_F(TrvctlWait, WrongUseIsRefused) {
         const auto result = trvtest::RunTrvctl(c.args);
         EXPECT_EQ(result.status, 2) << c.err;
         EXPECT_THAT(result.err, HasSubstr(c.err));
+    }
+    // In the interface language, as every text of trvctl.
+    const std::string program = (std::filesystem::path(TRVCTL_PROGRAM).parent_path() / "TRV2004").string();
+    if (std::filesystem::exists(program + ".DEU")) {
+        const CLocaleEnvironment german("de_DE.UTF-8", nullptr, nullptr);
+        EXPECT_THAT(trvtest::RunTrvctl({"wait", "--timeout", "bald"}).err,
+                    HasSubstr("--timeout bald: eine Anzahl Sekunden angeben"));
     }
 }
 

@@ -91,6 +91,10 @@ if [[ ${CI:-} == true ]]; then
     dpkg -L trv2004 | sort >"$work/listed"
     (
         export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/data
+        # A port map of one path that leads nowhere: without one, the window would probe the machine's ports.
+        mkdir -p "$XDG_CONFIG_HOME/BRUMANTIS"
+        printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004\\Ports]\n"COM1"="%s"\n' \
+            "$work/no-port" >"$XDG_CONFIG_HOME/BRUMANTIS/HKEY_LOCAL_MACHINE.reg"
         QT_QPA_PLATFORM=offscreen timeout -s TERM 5 TRV2004 >/dev/null 2>&1 || true
     )
     written=$(find /usr/lib/trv2004 /usr/share/trv2004 | sort | comm -13 "$work/listed" -)

@@ -1,4 +1,5 @@
 #include "settings/AppRegistry.h"
+#include "base/StringTable.h"
 #include "settings/SettingsError.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,20 +67,21 @@ TEST_F(AppRegistryTest, WrongTypeNamesValueAndFile) {
     CTempFolder::WriteFile(temp.Hive(), std::string("REGEDIT4\n") + kKey +
                                             "\"OpenFileTop\"=\"80\"\n\"Text\"=dword:00000001\n");
     EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("LastData", "OpenFileTop"); }),
-              "Invalid data type for 'OpenFileTop' (" + temp.Hive().string() + ")");
+              LoadStr(IdSettingsWrongType) + " 'OpenFileTop' (" + temp.Hive().string() + ")");
     EXPECT_EQ(ErrorOf([&] { registry.ReadString("LastData", "Text"); }),
-              "Invalid data type for 'Text' (" + temp.Hive().string() + ")");
+              LoadStr(IdSettingsWrongType) + " 'Text' (" + temp.Hive().string() + ")");
 }
 
 TEST_F(AppRegistryTest, MalformedHiveIsReportedAndKept) {
     const std::string broken = std::string("REGEDIT4\n") + kKey + "\"SelOriIdx\"=dword:00000003\nnonsense\n";
     CTempFolder::WriteFile(temp.Hive(), broken);
-    const std::string where = temp.Hive().string() + ", line 4";
-    EXPECT_THAT(ErrorOf([&] { registry.ReadString("LastData", "X"); }), HasSubstr(where));
-    EXPECT_THAT(ErrorOf([&] { registry.ReadInteger("LastData", "SelOriIdx"); }),
-                StartsWith("Failed to get data for 'SelOriIdx': " + where));
-    EXPECT_THAT(ErrorOf([&] { registry.EnsureInteger("LastData", "SelModIdx", 1); }), HasSubstr(where));
-    EXPECT_THAT(ErrorOf([&] { registry.WriteInteger("LastData", "SelOriIdx", 1); }), HasSubstr(where));
+    // The file's own message, whichever operation met it: no operation's text in front.
+    const std::string message = LoadStr(IdSettingsUnreadable) + " \"" + temp.Hive().string() + "\", " +
+                                LoadStr(IdSettingsLine) + " 4: " + LoadStr(IdHiveBadValueLine);
+    EXPECT_EQ(ErrorOf([&] { registry.ReadString("LastData", "X"); }), message);
+    EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("LastData", "SelOriIdx"); }), message);
+    EXPECT_EQ(ErrorOf([&] { registry.EnsureInteger("LastData", "SelModIdx", 1); }), message);
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("LastData", "SelOriIdx", 1); }), message);
     EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), broken);
 }
 

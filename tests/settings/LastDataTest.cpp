@@ -1,4 +1,5 @@
 #include "settings/LastData.h"
+#include "base/StringTable.h"
 #include "settings/SettingsError.h"
 #include "tests/support/TempFolder.h"
 
@@ -125,7 +126,8 @@ TEST_F(LastDataTest, WrongTypeFailsLoadNamingValue) {
         data.Load();
         ADD_FAILURE() << "loaded a text as a number";
     } catch (const CSettingsError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Invalid data type for 'OpenFileTop' (" + temp.Hive().string()));
+        EXPECT_THAT(e.what(),
+                    HasSubstr(LoadStr(IdSettingsWrongType) + " 'OpenFileTop' (" + temp.Hive().string()));
     }
     EXPECT_EQ(CTempFolder::ReadFile(temp.Hive()), stored);
 }

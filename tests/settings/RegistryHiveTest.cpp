@@ -1,4 +1,5 @@
 #include "settings/RegistryHive.h"
+#include "base/StringTable.h"
 #include "settings/AppRegistry.h"
 #include "settings/SettingsError.h"
 #include "settings/TextFile.h"
@@ -42,7 +43,8 @@ TEST(RegistryHiveTest, MalformedLinesNameFileAndLine) {
             CHiveContent::Parse(c.text, "HKEY_LOCAL_MACHINE", "/x/HKEY_LOCAL_MACHINE.reg");
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const CSettingsError& e) {
-            EXPECT_THAT(e.what(), HasSubstr("/x/HKEY_LOCAL_MACHINE.reg, line " + std::to_string(c.line)))
+            EXPECT_THAT(e.what(), HasSubstr("\"/x/HKEY_LOCAL_MACHINE.reg\", " + LoadStr(IdSettingsLine) +
+                                            " " + std::to_string(c.line) + ":"))
                 << c.text;
         }
     }
@@ -92,17 +94,17 @@ TEST(RegistryHiveTest, OnlyARegularFileOfBoundedSizeIsRead) {
     const struct {
         const char* name;
         std::function<void()> make;
-        const char* reason;
+        std::string reason;
     } cases[] = {
-        {"pipe", [&] { ASSERT_EQ(::mkfifo(temp.Hive().c_str(), 0600), 0); }, "not a regular file"},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(temp.Hive().c_str(), 0600), 0); }, LoadStr(IdReasonNotRegularFile)},
         {"link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", temp.Hive()); },
-         "not a regular file"},
+         LoadStr(IdReasonNotRegularFile)},
         {"too large",
          [&] {
              std::ofstream(temp.Hive()).close();
              std::filesystem::resize_file(temp.Hive(), LargestTextFile + 1);
          },
-         "larger than 64 MiB"},
+         LoadStr(IdReasonLargerThan) + " 64 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

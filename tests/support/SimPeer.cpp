@@ -65,8 +65,10 @@ public:
     CSimLink link;
 };
 
-SimPeer::SimPeer(CTestClock& clock, const std::vector<std::string>& args) : clock_(clock) {
-    stateDir_ = tempDir_.Path("state");
+SimPeer::SimPeer(CTestClock& clock, const std::vector<std::string>& args,
+                 const std::filesystem::path& stateDir)
+    : clock_(clock) {
+    stateDir_ = stateDir.empty() ? tempDir_.Path("state") : stateDir;
     tracePath_ = tempDir_.Path("trace.txt");
     std::vector<std::string> words = {"trvsim", "--state", stateDir_.string(), "--trace",
                                       tracePath_.string()};

@@ -6,6 +6,10 @@ namespace {
 
 // Long enough for a peer on a pseudo-terminal to answer, even on a loaded machine.
 constexpr CWaitClock::Milliseconds Slice{20};
+// With a peer in the test's process the line is taken for quiet only after longer: bytes written to a
+// pseudo-terminal reach the other side through a kernel worker, which a loaded machine may run late, and
+// meanwhile neither side sees them.
+constexpr CWaitClock::Milliseconds PeerSlice{100};
 
 } // namespace
 
@@ -23,7 +27,8 @@ CWaitClock::TimePoint CTestClock::Now() {
 }
 
 CWaitClock::Milliseconds CTestClock::RealWait(Milliseconds wanted) {
-    return std::min(wanted, Slice);
+    std::lock_guard lock(peerMutex);
+    return std::min(wanted, peer ? PeerSlice : Slice);
 }
 
 void CTestClock::SetPeer(PeerQuietUntil quietUntil) {

@@ -15,7 +15,9 @@
 #include "files/OpenFileDlg.h"
 #include "language/LanguageModuleLoader.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -61,7 +63,7 @@ void AnswerModalWindows() {
             Picture(box, QStringLiteral("message-box"));
             messagePictured = true;
         }
-        std::printf("message: %s\n", qPrintable(box->text()));
+        std::printf("message: %s\n", box->text().toUtf8().constData());
         QAbstractButton* yes = box->button(QMessageBox::Yes);
         QAbstractButton* answer = yes ? yes : box->defaultButton();
         if (answer)
@@ -74,8 +76,28 @@ void AnswerModalWindows() {
             dialogPictured = true;
         }
         auto* name = modal->findChild<QLineEdit*>(QStringLiteral("FileName"));
-        name->setText(fileName);
+        if (name->isReadOnly()) {
+            // Opening takes a file of the list, as a user clicks it; the name box only shows it.
+            auto* list = modal->findChild<QAbstractItemView*>(QStringLiteral("FileListView"));
+            const QModelIndexList found =
+                list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, fileName);
+            if (!found.isEmpty())
+                list->setCurrentIndex(found.front());
+        } else {
+            name->setText(fileName);
+        }
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+    }
+    // A window that stays up after its answer would hold the flow for ever: give up on it, failing.
+    static QWidget* last = nullptr;
+    static int answers = 0;
+    answers = modal && modal == last ? answers + 1 : 0;
+    last = modal;
+    if (answers == 10) {
+        Check(false,
+              qPrintable(QStringLiteral("the window \"%1\" took its answer").arg(modal->windowTitle())));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
     }
     QTimer::singleShot(200, AnswerModalWindows);
 }

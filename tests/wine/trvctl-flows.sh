@@ -41,9 +41,11 @@ map_ports() {
 }
 
 # On failure the output ends with the exit status, so that a run that printed nothing still says something.
+# trvctl.exe on Qt speaks the language of Windows; the texts expected are the built-in Italian ones, so Windows
+# is Italian (tests/wine/locales.sh).
 run() {
     local status
-    "$wine" "$trvctl" "$@" 2>&1 | tr -d '\r'
+    LOCPATH=${TRV_WINE_LOCALES:?run from tests/wine.sh} LC_ALL=it_IT.UTF-8 "$wine" "$trvctl" "$@" 2>&1 | tr -d '\r'
     status=${PIPESTATUS[0]}
     ((status == 0)) || echo "(exit status $status)"
     return "$status"
