@@ -8,6 +8,8 @@
 #include "files/FileKinds.h"
 #include "files/SelFile.h"
 #include "files/SysTab.h"
+#include "settings/Journal.h"
+#include "settings/JournalSettings.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
@@ -29,6 +31,7 @@ CAppGlobals::CAppGlobals() {
     PlatformData->EnsureDefaults();
     PlatformData->Load();
     defaults.Store();
+    ProgramJournal().KeepMonths = LoadJournalKeepMonths();
 
     Cmd = std::make_unique<CPalCmd>();
     Cmd->SetPortMap(PlatformData->PortMap);

@@ -1,9 +1,11 @@
 #include "app/JournalWindow.h"
 
 #include "base/MessageBoxes.h"
+#include "base/MessageDisplay.h"
 #include "base/StringTable.h"
 #include "settings/DurableFile.h"
 #include "settings/JournalCsv.h"
+#include "settings/JournalSettings.h"
 #include "ui_JournalWindow.h"
 
 #include <QAbstractTableModel>
@@ -87,8 +89,8 @@ private:
     std::vector<std::size_t> rows;
 };
 
-TJournalWindow::TJournalWindow(QWidget* parent, const CJournal& journal)
-    : QDialog(parent), ui(std::make_unique<Ui::TJournalWindow>()) {
+TJournalWindow::TJournalWindow(QWidget* parent, CJournal& programJournal)
+    : QDialog(parent), ui(std::make_unique<Ui::TJournalWindow>()), journal(programJournal) {
     ui->setupUi(this);
     std::vector<std::string> problems;
     view.Load(journal, &problems);
@@ -115,6 +117,11 @@ TJournalWindow::TJournalWindow(QWidget* parent, const CJournal& journal)
     connect(ui->ExportCsv, &QPushButton::clicked, this, &TJournalWindow::ExportCsvClick);
     connect(ui->OpenFolder, &QPushButton::clicked, this, &TJournalWindow::OpenFolderClick);
     connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    ui->KeepMonths->setValue(journal.KeepMonths);
+    connect(ui->KeepMonths, &QSpinBox::valueChanged, this, &TJournalWindow::KeepMonthsChanged);
+    ui->DeleteDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    ui->DeleteDate->setDate(QDate::currentDate().addYears(-1));
+    connect(ui->DeleteBefore, &QPushButton::clicked, this, &TJournalWindow::DeleteBeforeClick);
     AskExportFile = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, ui->ExportCsv->text(), suggested,
                                             QStringLiteral("CSV (*.csv)"));
@@ -190,6 +197,37 @@ void TJournalWindow::OpenFolderClick() {
     if (const JournalEntry* e = SelectedEntry(); e != nullptr && !e->file.empty())
         QDesktopServices::openUrl(
             QUrl::fromLocalFile(Text(std::filesystem::path(e->file).parent_path().string())));
+}
+
+void TJournalWindow::KeepMonthsChanged(int months) {
+    try {
+        StoreJournalKeepMonths(months);
+        journal.KeepMonths = months;
+    } catch (const std::exception& error) {
+        MessageByText(error.what(), 3, 0);
+    }
+}
+
+void TJournalWindow::DeleteBeforeClick() {
+    JournalFilter before;
+    if (!JournalTimeOfDate(ui->DeleteDate->date().toString(Qt::ISODate).toStdString(), false, before.until))
+        return;
+    const std::size_t count = view.Select(before).size();
+    if (count == 0) {
+        MessageByText(JournalDeletedText(0), 0, 0);
+        return;
+    }
+    if (AskBeforeDestroyingByText(JournalDeleteQuestion(before.until, count), 4) != MessageButton::Yes)
+        return;
+    std::size_t removed = 0;
+    const std::string error = journal.DeleteBefore(before.until, &removed);
+    Reload();
+    MessageByText(error.empty() ? JournalDeletedText(removed) : error, error.empty() ? 0 : 3, 0);
+}
+
+void TJournalWindow::Reload() {
+    view.Load(journal);
+    ApplyFilter();
 }
 
 void ShowJournalWindow(QWidget* parent) {

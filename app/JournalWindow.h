@@ -14,12 +14,12 @@ class CJournalTableModel;
 
 // The workshop journal: its entries newest first, a search over file, descriptions, family, device and
 // vehicle, filters by date, operation and result, the whole entry of the selected row, its file's folder,
-// and the rows shown as CSV.
+// the rows shown as CSV, and how long entries are kept.
 class TJournalWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TJournalWindow(QWidget* parent, const CJournal& journal);
+    explicit TJournalWindow(QWidget* parent, CJournal& journal);
     ~TJournalWindow() override;
 
     // Asks where the CSV goes; a file dialog unless replaced (tests). Empty: nothing is written.
@@ -27,14 +27,18 @@ public:
 
     void ExportCsvClick();
     void OpenFolderClick();
+    void DeleteBeforeClick();
     int RowCount() const;
 
 private:
+    void Reload();
+    void KeepMonthsChanged(int months);
     void ApplyFilter();
     void ShowDetail();
     const JournalEntry* SelectedEntry() const;
 
     std::unique_ptr<Ui::TJournalWindow> ui;
+    CJournal& journal;
     CJournalView view;
     std::unique_ptr<CJournalTableModel> model;
 };

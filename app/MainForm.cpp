@@ -34,6 +34,7 @@
 #include "device/PalFamTable.h"
 #include "files/SelFile.h"
 #include "files/SysTab.h"
+#include "files/UploadBaseCheck.h"
 #include "firmware/PalInitDlg.h"
 #include "language/LanguageStore.h"
 #include "language/SelectLanguage.h"
@@ -431,7 +432,8 @@ void TMainForm::UploadButtonClick() {
         }
         return;
     }
-    if (AskUploadConfirmation(slot, Slots->Present(slot)) != MessageButton::Yes) {
+    if (AskUploadConfirmation(slot, Slots->Present(slot)) != MessageButton::Yes ||
+        !AcceptUploadBase(JournalDevice(*AppGlobals->Cmd), slot, UploadImage)) {
         return;
     }
 

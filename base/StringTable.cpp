@@ -185,6 +185,13 @@ constexpr StringTableEntry Entries[] = {
     {1960, "Immagini identiche"},
     {1961, "Stessa base, regioni modificate:"},
     {1962, "Base diversa: le immagini non vengono dallo stesso originale"},
+    {1970, "Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di "
+           "un'altra auto."},
+    {1971, "L'originale di questo TREVALION, come è stato letto o scritto l'ultima volta:"},
+    {1972, "Scrivere comunque? Lo slot viene cancellato prima della scrittura."},
+    {1973, "Eliminare dal registro delle operazioni le voci precedenti a questo momento?"},
+    {1974, "Voci da eliminare:"},
+    {1975, "Voci eliminate dal registro delle operazioni:"},
     {2000, "Uso:"},
     {2001,
      "Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di\n"
@@ -210,10 +217,13 @@ constexpr StringTableEntry Entries[] = {
      "slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul\n"
      "dispositivo; l'originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo\n"
      "consente. Con FILE - l'immagine viene letta dallo standard input (la conferma richiede allora --yes).\n"
-     "Chiede conferma se manca --yes.\n"
+     "Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l'originale\n"
+     "del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un'altra auto)\n"
+     "chiede di nuovo conferma, e con --yes rinuncia senza --force.\n"
      "  --description TEXT  la descrizione di uno slot modificato\n"
      "  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso\n"
-     "                      (la somma a 16 bit del dispositivo non vede errori che si compensano)"},
+     "                      (la somma a 16 bit del dispositivo non vede errori che si compensano)\n"
+     "  --force             scrive anche un file che non viene dall'originale del dispositivo"},
     {2007,
      "Cancella l'immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes."},
     {2008,
@@ -375,12 +385,21 @@ constexpr StringTableEntry Entries[] = {
      "  --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO\n"
      "  --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)\n"
      "  --csv           valori separati da virgole; ';' e un byte-order mark dove il separatore decimale è\n"
-     "                  la virgola"},
+     "                  la virgola\n"
+     "  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)\n"
+     "  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più\n"
+     "                        vecchie sono eliminate subito e alla prima operazione di ogni sessione"},
     {2085,
      "Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa\n"
      "(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file "
      "più\n"
      "lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto."},
+    {2086, "scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque"},
+    {2087, "--keep-months: un numero di mesi da 0 (per sempre) a 1200"},
+    {2088, "Il registro delle operazioni conserva le voci per sempre."},
+    {2089, "Il registro delle operazioni conserva le voci degli ultimi %1 mesi."},
+    {2090, "le date si scrivono AAAA-MM-GG:"},
+    {2091, "--delete-before e --keep-months non si usano insieme"},
     {2096, "--timeout %1: indicare un numero di secondi"},
     {IdDeviceUnplugged, "Dispositivo scollegato:"},
     {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},

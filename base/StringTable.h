@@ -58,6 +58,14 @@ constexpr int IdJournalColumnFirst = 1920;
 constexpr int IdJournalYes = 1950;
 // The verdicts of a comparison of two images, in the order of ImageVerdict.
 constexpr int IdImageVerdictFirst = 1960;
+// The warning before an upload of an image that does not come from the device's original.
+constexpr int IdUploadOtherBase = 1970;
+constexpr int IdUploadOriginalFile = 1971;
+constexpr int IdUploadAnyway = 1972;
+// Removing old entries of the journal.
+constexpr int IdJournalDeleteQuestion = 1973;
+constexpr int IdJournalToDelete = 1974;
+constexpr int IdJournalDeleted = 1975;
 // Texts the code shows by name, by subject.
 constexpr int IdOperationCompleted = 411;
 constexpr int IdVersionWord = 501;

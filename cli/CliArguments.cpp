@@ -14,7 +14,7 @@ constexpr CliCommandInfo Commands[] = {
     {"identity", 0, 0, false, "identity", CliText::HelpIdentity, &CCliCommands::ShowIdentity},
     {"status", 0, 0, false, "status", CliText::HelpStatus, &CCliCommands::Status},
     {"read", 2, 2, false, "read SLOT FILE", CliText::HelpRead, &CCliCommands::Read},
-    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify]", CliText::HelpWrite,
+    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify] [--force]", CliText::HelpWrite,
      &CCliCommands::Write},
     {"delete", 1, 1, false, "delete SLOT", CliText::HelpDelete, &CCliCommands::Delete},
     {"erase", 0, 0, false, "erase", CliText::HelpErase, &CCliCommands::Erase},
@@ -24,7 +24,9 @@ constexpr CliCommandInfo Commands[] = {
     {"verify-backup", 1, 1, false, "verify-backup DIR", CliText::HelpVerifyBackup,
      &CCliCommands::VerifyBackup},
     {"verify", 2, 2, false, "verify SLOT FILE", CliText::HelpVerify, &CCliCommands::Verify},
-    {"journal", 0, 0, false, "journal [--since DATE] [--until DATE] [--search TEXT] [--sha256 HASH] [--csv]",
+    {"journal", 0, 0, false,
+     "journal [--since DATE] [--until DATE] [--search TEXT] [--sha256 HASH] [--csv] [--delete-before DATE] "
+     "[--keep-months N]",
      CliText::HelpJournal, &CCliCommands::Journal},
     {"diff", 2, 2, false, "diff FILE1 FILE2", CliText::HelpDiff, &CCliCommands::Diff},
     {"ports", 0, 0, false, "ports [--probe]", CliText::HelpPorts, &CCliCommands::Ports},
@@ -92,22 +94,25 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
             value = word.substr(equals + 1);
             hasValue = true;
         }
-        std::string* target = name == "--port"          ? &port
-                              : name == "--trace"       ? &trace
-                              : name == "--timeout"     ? &timeout
-                              : name == "--description" ? &description
-                              : name == "--since"       ? &since
-                              : name == "--until"       ? &until
-                              : name == "--search"      ? &search
-                              : name == "--sha256"      ? &sha256
-                                                        : nullptr;
+        std::string* target = name == "--port"            ? &port
+                              : name == "--trace"         ? &trace
+                              : name == "--timeout"       ? &timeout
+                              : name == "--description"   ? &description
+                              : name == "--since"         ? &since
+                              : name == "--until"         ? &until
+                              : name == "--search"        ? &search
+                              : name == "--sha256"        ? &sha256
+                              : name == "--delete-before" ? &deleteBefore
+                              : name == "--keep-months"   ? &keepMonths
+                                                          : nullptr;
         if (target) {
             if (!hasValue && i + 1 >= words.size())
                 return fail("missing-value", CliFormat(CliText::OptionNeedsValue, {name}));
             *target = hasValue ? value : words[++i];
             hasDescription = hasDescription || target == &description;
             hasTimeout = hasTimeout || target == &timeout;
-            if (target == &since || target == &until || target == &search || target == &sha256)
+            if (target == &since || target == &until || target == &search || target == &sha256 ||
+                target == &deleteBefore || target == &keepMonths)
                 journalOption = name;
             continue;
         }
@@ -116,6 +121,7 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
                      : name == "--help" || name == "-h" ? &help
                      : name == "--version"              ? &version
                      : name == "--verify"               ? &verify
+                     : name == "--force"                ? &force
                      : name == "--probe"                ? &probe
                      : name == "--csv"                  ? &csv
                                                         : nullptr;
@@ -139,9 +145,12 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
     if (!command)
         return fail("no-command", LoadStr(CliText::NoCommand));
     const std::string name = command->name;
-    if ((hasDescription || verify) && !command->writeOptions)
-        return fail("misplaced-option", CliFormat(CliText::OptionOfOtherCommand,
-                                                  {hasDescription ? "--description" : "--verify", "write"}));
+    if ((hasDescription || verify || force) && !command->writeOptions)
+        return fail("misplaced-option",
+                    CliFormat(CliText::OptionOfOtherCommand, {hasDescription ? "--description"
+                                                              : verify       ? "--verify"
+                                                                             : "--force",
+                                                              "write"}));
     if (probe && name != "ports")
         return fail("misplaced-option", CliFormat(CliText::OptionOfOtherCommand, {"--probe", "ports"}));
     if ((!journalOption.empty() || csv) && name != "journal")

@@ -41,11 +41,14 @@ public:
     bool help = false;
     bool version = false;
     bool verify = false;
+    bool force = false; // write: an image that does not come from the device's original
     bool probe = false;
     bool hasDescription = false;
     std::string description;
     // The journal command's: dates, a text, a hash, and CSV in place of lines.
     std::string since, until, search, sha256;
+    // ... or what it removes: the entries before a date, or those older than a number of months from now on.
+    std::string deleteBefore, keepMonths;
     bool csv = false;
     bool hasTimeout = false;
     std::string timeout; // seconds, as given after --timeout

@@ -6,6 +6,8 @@
 #include "cli/ConsoleSignals.h"
 #include "device/DeviceErrorText.h"
 #include "device/JournalOperation.h"
+#include "settings/Journal.h"
+#include "settings/JournalSettings.h"
 #include "slots/DeviceText.h"
 #include "slots/LinkIdentity.h"
 #include "slots/SlotDownload.h"
@@ -36,6 +38,7 @@ int CCliCommands::Run() {
         settings.EnsureDefaults();
         settings.Load();
         defaults.Store();
+        ProgramJournal().KeepMonths = LoadJournalKeepMonths();
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
     }

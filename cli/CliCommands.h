@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ private:
                              const std::vector<std::string>& names, const std::vector<int>& indexes);
     // Asks the question on the terminal unless --yes; false when it was not answered yes.
     bool Confirm(const std::string& question);
+    // Before an upload into a modified slot: 0, or the exit status when the image's base differs from the
+    // device's original and the user does not go on (with --yes, unless --force).
+    int ConfirmUploadBase(int slot, std::span<const std::uint8_t> image);
+    // journal --delete-before and --keep-months.
+    int JournalRemove();
     int DeviceFailure(int code);
     int Fail(int status, const std::string& message, int code = 0);
     int Usage(const std::string& message);

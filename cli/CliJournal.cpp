@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "base/StringTable.h"
+#include "cli/CliTexts.h"
 #include "files/ImageDiff.h"
 #include "settings/Journal.h"
 #include "settings/JournalCsv.h"
@@ -31,13 +32,15 @@ std::string Padded(const std::string& text, std::size_t width) {
 } // namespace
 
 int CCliCommands::Journal() {
+    if (!args.deleteBefore.empty() || !args.keepMonths.empty())
+        return JournalRemove();
     JournalFilter filter;
     filter.search = args.search;
     filter.sha256 = args.sha256;
     if ((!args.since.empty() && !JournalTimeOfDate(args.since, false, filter.since)) ||
         (!args.until.empty() && !JournalTimeOfDate(args.until, true, filter.until)))
         return Fail(CliExit::Usage,
-                    "dates are YYYY-MM-DD: " + (args.since.empty() ? args.until : args.since));
+                    LoadStr(CliText::DateForm) + " " + (args.since.empty() ? args.until : args.since));
     std::vector<std::string> problems;
     const std::vector<JournalEntry> entries = ProgramJournal().ReadAll(&problems);
     for (const std::string& problem : problems)

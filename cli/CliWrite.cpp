@@ -65,12 +65,14 @@ int CCliCommands::Write() {
     }
     if (!Confirm(LoadStr(UploadConfirmationId(slot, present[static_cast<std::size_t>(slot - 1)]))))
         return Declined();
+    if (const int status = ConfirmUploadBase(slot, image); status != 0)
+        return status;
 
     CSlotUpload upload(cmd);
     {
         std::optional<CCliProgress> bar;
         upload.Hooks = BarHooks(bar, CSlotUpload::SendingText, LoadStr(CSlotUpload::SendingText));
-        upload.SourceFile = Utf8Path(file);
+        upload.SourceFile = file == "-" ? std::filesystem::path() : Utf8Path(file);
         result = upload.Write(slot, field, settings.AccessCode, image);
     }
     if (result == CSlotUpload::RegionRefused)

@@ -41,13 +41,24 @@ CJournalOperation::CJournalOperation(const CPalCmd& palCmd, const char* operatio
     TakeIdentity();
 }
 
-void CJournalOperation::TakeIdentity() {
-    Entry.port = cmd.GetPortName();
+JournalEntry JournalDevice(const CPalCmd& cmd) {
+    JournalEntry device;
+    device.port = cmd.GetPortName();
     const CPalCmd::Identity identity = cmd.LastIdentity();
-    Entry.hardware = Trimmed(FromLatin1(identity.hardware));
-    Entry.firmware = Trimmed(FromLatin1(identity.firmware));
-    Entry.device = Trimmed(FromLatin1(identity.description));
-    Entry.family = identity.family != 0 ? std::to_string(identity.family) : std::string();
+    device.hardware = Trimmed(FromLatin1(identity.hardware));
+    device.firmware = Trimmed(FromLatin1(identity.firmware));
+    device.device = Trimmed(FromLatin1(identity.description));
+    device.family = identity.family != 0 ? std::to_string(identity.family) : std::string();
+    return device;
+}
+
+void CJournalOperation::TakeIdentity() {
+    JournalEntry device = JournalDevice(cmd);
+    Entry.port = std::move(device.port);
+    Entry.hardware = std::move(device.hardware);
+    Entry.firmware = std::move(device.firmware);
+    Entry.device = std::move(device.device);
+    Entry.family = std::move(device.family);
 }
 
 CJournalOperation::~CJournalOperation() {
@@ -56,7 +67,11 @@ CJournalOperation::~CJournalOperation() {
 }
 
 void CJournalOperation::SetFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    Entry.file = file.string();
+    // Named whole, so that the file is found again from any folder (trvctl is given names relative to its
+    // own).
+    std::error_code error;
+    const std::filesystem::path whole = file.empty() ? file : std::filesystem::absolute(file, error);
+    Entry.file = (error ? file : whole).string();
     Entry.fileSize = static_cast<std::int64_t>(bytes.size());
     Entry.fileSha256 = Sha256Hex(bytes);
 }

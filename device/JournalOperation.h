@@ -39,6 +39,9 @@ private:
     bool finished = false;
 };
 
+// The port of the link and the identity of the device it read last, as the journal keeps them.
+JournalEntry JournalDevice(const CPalCmd& cmd);
+
 // Runs one exchange as an operation of its own: `return JournaledExchange(cmd, JournalOperations::Delete, 2,
 // [&] { return cmd.DeleteSlot(2); });`
 int JournaledExchange(const CPalCmd& cmd, const char* operation, int slot,

@@ -4,6 +4,7 @@
 #include "base/DataFolder.h"
 #include "base/StringTable.h"
 #include "settings/DurableFile.h"
+#include "settings/JournalQuery.h"
 #include "settings/LockedFile.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view Extension = ".jsonl";
 // Writers that find the file moved or replaced while they waited for the lock open it again, a few times.
 constexpr int OpenAttempts = 8;
+// Enough of a file's beginning for its header and first entries.
+constexpr std::uint64_t HeadBytes = 64 * 1024;
 
 std::string YearOf(const std::string& start) {
     return start.size() >= 4 ? start.substr(0, 4) : std::string("0000");
@@ -67,6 +70,32 @@ std::vector<fs::path> YearFiles(const fs::path& folder) {
     return files;
 }
 
+std::string WholeFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return text;
+}
+
+// The lines of a journal file after its header, without their ends. A last line without its end is a
+// writer's that died: not an entry, and not damage.
+std::vector<std::string_view> EntryLines(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            break;
+        const std::string_view line(text.data() + at, end - at);
+        if (at != 0 || line != CJournal::Header)
+            lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 CJournal::CJournal(fs::path journalFolder) : folder(std::move(journalFolder)) {}
@@ -82,6 +111,12 @@ std::size_t CJournal::Waiting() const {
 
 bool CJournal::Append(const JournalEntry& entry) {
     std::lock_guard lock(mutex);
+    if (KeepMonths > 0 && !pruned) {
+        pruned = true;
+        if (const std::string message = DeleteBeforeLocked(JournalMonthsAgo(KeepMonths));
+            !message.empty() && Notify)
+            Notify(message);
+    }
     waiting.push_back(entry);
     const fs::path journalFolder = Folder();
     std::error_code error;
@@ -159,23 +194,9 @@ void CJournal::SetAside(const fs::path& file) {
 std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) const {
     std::vector<JournalEntry> entries;
     for (const fs::path& file : YearFiles(Folder())) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        const std::string text = WholeFile(file);
         std::size_t unreadable = 0;
-        std::size_t at = 0;
-        bool first = true;
-        while (at < text.size()) {
-            const std::size_t end = text.find('\n', at);
-            // A last line without its end is a writer's that died: not an entry, and not damage.
-            if (end == std::string::npos)
-                break;
-            const std::string_view line(text.data() + at, end - at);
-            at = end + 1;
-            if (std::exchange(first, false) && line == Header)
-                continue;
+        for (const std::string_view line : EntryLines(text)) {
             JournalEntry entry;
             if (ParseJournalLine(line, entry))
                 entries.push_back(std::move(entry));
@@ -192,8 +213,30 @@ std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) 
     return entries;
 }
 
-std::string CJournal::DeleteBefore(const std::string& start) {
+bool CJournal::FindNewest(const std::function<bool(const JournalEntry&)>& wanted, JournalEntry& found) const {
+    const std::vector<fs::path> files = YearFiles(Folder());
+    for (auto file = files.rbegin(); file != files.rend(); ++file) {
+        const std::string text = WholeFile(*file);
+        const std::vector<std::string_view> lines = EntryLines(text);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            JournalEntry entry;
+            if (ParseJournalLine(*line, entry) && wanted(entry)) {
+                found = std::move(entry);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string CJournal::DeleteBefore(const std::string& start, std::size_t* removed) {
     std::lock_guard lock(mutex);
+    return DeleteBeforeLocked(start, removed);
+}
+
+std::string CJournal::DeleteBeforeLocked(const std::string& start, std::size_t* removed) {
+    if (removed)
+        *removed = 0;
     for (const fs::path& file : YearFiles(Folder())) {
         if (file.filename().string().substr(0, 4) > YearOf(start))
             continue;
@@ -202,7 +245,17 @@ std::string CJournal::DeleteBefore(const std::string& start) {
         std::string text;
         if (std::error_code error = locked.Open(file);
             error || (error = locked.Size(size)) ||
-            (error = locked.ReadAt(0, static_cast<std::size_t>(size), text)))
+            (error =
+                 locked.ReadAt(0, static_cast<std::size_t>(std::min<std::uint64_t>(size, HeadBytes)), text)))
+            return CannotCreateText(file, error);
+        // Entries follow one another in time, so a file whose first entry is kept keeps them all: the check
+        // at every start costs one read of a few lines.
+        if (const std::vector<std::string_view> lines = EntryLines(text); !lines.empty()) {
+            JournalEntry first;
+            if (ParseJournalLine(lines.front(), first) && first.start >= start)
+                continue;
+        }
+        if (const std::error_code error = locked.ReadAt(0, static_cast<std::size_t>(size), text))
             return CannotCreateText(file, error);
         std::string kept;
         std::size_t at = 0;
@@ -216,6 +269,8 @@ std::string CJournal::DeleteBefore(const std::string& start) {
             // Lines that cannot be read are kept: removing them is not what was asked.
             if (!ParseJournalLine(line.substr(0, line.size() - 1), entry) || entry.start >= start)
                 kept += line;
+            else if (removed)
+                ++*removed;
         }
         if (kept.size() == text.size())
             continue;

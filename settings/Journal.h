@@ -38,10 +38,17 @@ public:
     // Every entry of every year, oldest first. A torn last line is passed over in silence; `problems` names
     // each file that has other lines that cannot be read.
     std::vector<JournalEntry> ReadAll(std::vector<std::string>* problems = nullptr) const;
+    // The newest entry for which `wanted` holds, or false when none does; lines that cannot be read are
+    // passed over. Reads back from the end, so a recent entry is found without reading every year.
+    bool FindNewest(const std::function<bool(const JournalEntry&)>& wanted, JournalEntry& found) const;
 
-    // Removes the entries that began before `start` (UTC, as JournalEntry::start). Returns the message for
-    // the user, naming the file, or the empty text.
-    std::string DeleteBefore(const std::string& start);
+    // Removes the entries that began before `start` (UTC, as JournalEntry::start), counted in `removed`.
+    // Returns the message for the user, naming the file, or the empty text.
+    std::string DeleteBefore(const std::string& start, std::size_t* removed = nullptr);
+
+    // Entries older than this many months are removed at the first write of the session; 0 keeps them for
+    // ever.
+    int KeepMonths = 0;
 
     // The first line of every journal file.
     static constexpr std::string_view Header = R"({"journal":"TRV2004","version":1})";
@@ -49,11 +56,13 @@ public:
 private:
     std::error_code AppendToFile(const std::filesystem::path& file, std::string lines);
     void SetAside(const std::filesystem::path& file);
+    std::string DeleteBeforeLocked(const std::string& start, std::size_t* removed = nullptr);
 
     std::filesystem::path folder;
     mutable std::mutex mutex;
     std::vector<JournalEntry> waiting;
     bool told = false;
+    bool pruned = false;
 };
 
 // The journal of this program: the user's data folder, shared by every part of the program.

@@ -89,6 +89,24 @@ bool JournalTimeOfDate(const std::string& date, bool dayEnd, std::string& utc) {
     return false;
 }
 
+std::string JournalMonthsAgo(int months) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local = LocalTime(now);
+    local.tm_mon -= months;
+    local.tm_isdst = -1;
+    const std::time_t then = std::mktime(&local);
+    return UtcText(then == static_cast<std::time_t>(-1) ? now : then);
+}
+
+std::string JournalDeleteQuestion(const std::string& start, std::size_t count) {
+    return LoadStr(IdJournalDeleteQuestion) + "\n" + JournalLocalTime(start) + "\n\n" +
+           LoadStr(IdJournalToDelete) + " " + std::to_string(count);
+}
+
+std::string JournalDeletedText(std::size_t count) {
+    return LoadStr(IdJournalDeleted) + " " + std::to_string(count);
+}
+
 std::string JournalLocalTime(const std::string& start) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (std::sscanf(start.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) !=

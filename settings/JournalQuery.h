@@ -23,6 +23,14 @@ bool MatchesJournalFilter(const JournalEntry& entry, const std::string& searchTe
 // or with `dayEnd` the next day's), or a whole UTC time as the journal writes it. False when it is neither.
 bool JournalTimeOfDate(const std::string& date, bool dayEnd, std::string& utc);
 
+// The UTC start of this local time `months` months ago, as JournalEntry::start writes it.
+std::string JournalMonthsAgo(int months);
+
+// The question before the entries that began before `start` (UTC) are removed, `count` of them; and what is
+// said after.
+std::string JournalDeleteQuestion(const std::string& start, std::size_t count);
+std::string JournalDeletedText(std::size_t count);
+
 // The entry's start in local time: "2026-12-18 06:28:10".
 std::string JournalLocalTime(const std::string& start);
 

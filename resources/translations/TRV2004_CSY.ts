@@ -98,7 +98,7 @@
         <translation>POZOR</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Bylo požádáno o kódování rodiny:</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
         <translation>Chyba čtení nebo zápisu na disk</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
         <translation>Obraz načtený z TREVALIONu nebyl uložen a bude ztracen. Pokračovat bez uložení?</translation>
     </message>
@@ -1005,28 +1005,6 @@ output, mai su un terminale.</source>
         <translation>Přečte slot SLOT (ori, mod1, mod2 nebo mod3) do souboru FILE. Obraz jde do dočasného souboru vedle
 FILE, který dostane jeho jméno až celý: chyba ani Ctrl+C nenechají žádný soubor a existující FILE
 nahradí jen celý obraz. S FILE - jde obraz na standardní výstup, nikdy do terminálu.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Zapíše FILE do slotu SLOT podle pravidel odesílání v okně: zařízení určí část souboru, kterou chce,
-bloky 0xFF se přeskočí, jednolité bloky jdou jako jeden plnicí příkaz a zařízení při zavření slotu
-zkontroluje součet části. Upravené sloty (mod1..mod3) vyžadují --description (1 až 16 znaků) a
-originál již v zařízení; originál (ori) lze zapsat, jen když zařízení žádný nemá a jeho ECU to
-dovolí. S FILE - se obraz čte ze standardního vstupu (potvrzení pak vyžaduje --yes). Bez --yes se
-ptá na potvrzení.
-  --description TEXT  popis uložený s upraveným slotem
-  --verify            slot poté přečte zpět a porovná s FILE, uvede první odlišný offset
-                      (16bitový součet zařízení nevidí chyby, které se vyruší)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1535,6 +1513,78 @@ sekund (výchozí: bez omezení) nebo při Ctrl+C. Pro skripty: trvctl wait --ti
   --timeout S  vzdá to po S sekundách (desetinné číslo)</translation>
     </message>
     <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Porovná dva soubory obrazu: shodné, stejný základ se změněnými oblastmi, nebo jiný základ (nevzniklé ze
+stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Delší soubor, jehož konec tvoří jen
+0xFF, se bere jako doplněný. Končí stavem 0, ať je výsledek jakýkoli.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>Zapisovaný soubor nepochází ze stejného originálu jako tento TREVALION: může být z jiného auta.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>Originál tohoto TREVALIONu, jak byl naposledy přečten nebo zapsán:</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>Přesto zapsat? Slot se před zápisem vymaže.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Zapíše FILE do slotu SLOT podle pravidel odesílání v okně: zařízení určí část souboru, kterou chce,
+bloky 0xFF se přeskočí, jednolité bloky jdou jako jeden plnicí příkaz a zařízení při zavření slotu
+zkontroluje součet části. Upravené sloty (mod1..mod3) vyžadují --description (1 až 16 znaků) a
+originál již v zařízení; originál (ori) lze zapsat, jen když zařízení žádný nemá a jeho ECU to
+dovolí. S FILE - se obraz čte ze standardního vstupu (potvrzení pak vyžaduje --yes). Bez --yes se
+ptá na potvrzení.
+Před zápisem upraveného slotu porovná FILE s originálem zařízení, jak ho zná deník operací: pokud
+z něj nepochází (soubor jiného auta), zeptá se znovu, a s --yes bez --force zápis vzdá.
+  --description TEXT  popis uložený s upraveným slotem
+  --verify            slot poté přečte zpět a porovná s FILE, uvede první odlišný offset
+                      (16bitový součet zařízení nevidí chyby, které se vyruší)
+  --force             zapíše i soubor, který nepochází z originálu zařízení</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>nezapsáno, nic nebylo změněno: s --force se soubor přesto zapíše</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Odstranit z deníku operací záznamy starší než tento okamžik?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Záznamů k odstranění:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Záznamů odstraněných z deníku operací:</translation>
+    </message>
+    <message>
         <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
 TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
 Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
@@ -1543,7 +1593,10 @@ Con --json le voci come il registro le conserva; con --csv una tabella per un fo
   --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
   --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
   --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
         <comment>2084</comment>
         <translation>Vypíše deník dílny od nejstarších záznamů: každou operaci se zařízením provedenou programy TRV2004 a trvctl
 na tomto počítači pro tohoto uživatele, s časem (místním), výsledkem, slotem a souborem. S --json záznamy
@@ -1552,17 +1605,36 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
   --until DATUM   záznamy do DATUM včetně
   --search TEXT   záznamy, jejichž soubor, popis, rodina, zařízení nebo vozidlo obsahuje TEXT
   --sha256 HASH   záznamy, jejichž soubor nebo data mají tento SHA-256 (nebo jeden, který tak začíná)
-  --csv           hodnoty oddělené čárkami; ';' a značka pořadí bajtů tam, kde je desetinným
-                  oddělovačem čárka</translation>
+  --csv           hodnoty oddělené čárkami; &apos;;&apos; a značka pořadí bajtů tam, kde je desetinným
+                  oddělovačem čárka
+  --delete-before DATUM  odstraní záznamy před DATEM (bez --yes se zeptá)
+  --keep-months N        od teď uchovává jen záznamy posledních N měsíců (0: navždy); starší se
+                         odstraní hned a při první operaci každé relace</translation>
     </message>
     <message>
-        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
-(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
-lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
-        <comment>2085</comment>
-        <translation>Porovná dva soubory obrazu: shodné, stejný základ se změněnými oblastmi, nebo jiný základ (nevzniklé ze
-stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Delší soubor, jehož konec tvoří jen
-0xFF, se bere jako doplněný. Končí stavem 0, ať je výsledek jakýkoli.</translation>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: počet měsíců od 0 (navždy) do 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>Deník operací uchovává záznamy navždy.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>Deník operací uchovává záznamy posledních %1 měsíců.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>data se píší RRRR-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before a --keep-months nelze použít společně</translation>
     </message>
     <message>
         <source>Più grande di</source>
@@ -1681,6 +1753,26 @@ stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Del�
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 z %2 záznamů</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Uchovávat záznamy</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Starší záznamy se odstraní při první operaci každé relace</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>navždy</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> měsíců</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Odstranit záznamy před</translation>
     </message>
 </context>
 <context>
@@ -1942,7 +2034,7 @@ stejného originálu, nebo zkrácené). Vypíše oblasti (offset a délku). Del�
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n soubor</numerusform>
             <numerusform>%n soubory</numerusform>

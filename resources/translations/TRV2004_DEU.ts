@@ -98,7 +98,7 @@
         <translation>ACHTUNG</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Die Kodierung folgender Familie wurde verlangt:</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
         <translation>Lese- oder Schreibfehler auf dem Datenträger</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
         <translation>Das vom TREVALION gelesene Abbild wurde nicht gespeichert und geht verloren. Ohne Speichern fortfahren?</translation>
     </message>
@@ -1008,30 +1008,6 @@ output, mai su un terminale.</source>
 FILE, die erst vollständig deren Namen erhält: ein Fehler oder Strg+C hinterlässt keine Datei, und eine
 vorhandene FILE wird nur durch ein ganzes Abbild ersetzt. Mit FILE - geht das Abbild auf die
 Standardausgabe, nie auf ein Terminal.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Schreibt FILE in Slot SLOT, nach den Regeln der Übertragung im Fenster: das Gerät nennt den Teil der
-Datei, den es will, Blöcke aus 0xFF werden übersprungen, gleichförmige Blöcke gehen als ein
-Füllbefehl, und das Gerät prüft die Summe des Teils beim Schließen des Slots. Geänderte Slots
-(mod1..mod3) brauchen --description (1 bis 16 Zeichen) und ein Original auf dem Gerät; das Original
-(ori) kann nur geschrieben werden, wenn das Gerät keines hat und seine ECU es erlaubt. Mit FILE -
-wird das Abbild von der Standardeingabe gelesen (die Bestätigung braucht dann --yes). Fragt nach
-Bestätigung, außer mit --yes.
-  --description TEXT  die Beschreibung eines geänderten Slots
-  --verify            liest den Slot danach zurück und vergleicht ihn mit FILE, nennt den ersten
-                      abweichenden Offset (die 16-Bit-Summe des Geräts sieht sich aufhebende
-                      Fehler nicht)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1547,6 +1523,81 @@ Für Skripte: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  gibt nach S Sekunden auf (eine Dezimalzahl)</translation>
     </message>
     <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Vergleicht zwei Abbilddateien: identisch, dieselbe Basis mit den geänderten Bereichen oder eine andere
+Basis (nicht aus demselben Original oder gekürzt). Listet die Bereiche (Offset und Länge). Eine längere
+Datei, deren Ende nur aus 0xFF besteht, gilt als aufgefüllt. Endet mit Status 0, wie das Urteil auch lautet.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>Die zu schreibende Datei stammt nicht vom selben Original wie dieser TREVALION: Sie könnte zu einem anderen Auto gehören.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>Das Original dieses TREVALION, wie es zuletzt gelesen oder geschrieben wurde:</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>Trotzdem schreiben? Der Slot wird vor dem Schreiben gelöscht.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Schreibt FILE in Slot SLOT, nach den Regeln der Übertragung im Fenster: das Gerät nennt den Teil der
+Datei, den es will, Blöcke aus 0xFF werden übersprungen, gleichförmige Blöcke gehen als ein
+Füllbefehl, und das Gerät prüft die Summe des Teils beim Schließen des Slots. Geänderte Slots
+(mod1..mod3) brauchen --description (1 bis 16 Zeichen) und ein Original auf dem Gerät; das Original
+(ori) kann nur geschrieben werden, wenn das Gerät keines hat und seine ECU es erlaubt. Mit FILE -
+wird das Abbild von der Standardeingabe gelesen (die Bestätigung braucht dann --yes). Fragt nach
+Bestätigung, außer mit --yes.
+Bevor ein geänderter Slot geschrieben wird, wird FILE mit dem Original des Geräts verglichen, wie es
+das Vorgangsprotokoll kennt: Stammt FILE nicht davon (eine Datei eines anderen Autos), wird erneut
+gefragt, und mit --yes ohne --force wird nichts geschrieben.
+  --description TEXT  die Beschreibung eines geänderten Slots
+  --verify            liest den Slot danach zurück und vergleicht ihn mit FILE, nennt den ersten
+                      abweichenden Offset (die 16-Bit-Summe des Geräts sieht sich aufhebende
+                      Fehler nicht)
+  --force             schreibt auch eine Datei, die nicht vom Original des Geräts stammt</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>nicht geschrieben, nichts wurde geändert: mit --force wird die Datei trotzdem geschrieben</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Die Einträge vor diesem Zeitpunkt aus dem Vorgangsprotokoll entfernen?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Zu entfernende Einträge:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Aus dem Vorgangsprotokoll entfernte Einträge:</translation>
+    </message>
+    <message>
         <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
 TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
 Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
@@ -1555,7 +1606,10 @@ Con --json le voci come il registro le conserva; con --csv una tabella per un fo
   --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
   --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
   --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
         <comment>2084</comment>
         <translation>Listet das Werkstattprotokoll, älteste zuerst: jeden Vorgang an einem Gerät durch TRV2004 und trvctl
 auf diesem Computer für diesen Benutzer, mit Zeit (lokal), Ergebnis, Slot und Datei. Mit --json die
@@ -1564,17 +1618,36 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
   --until DATUM   Einträge bis einschließlich DATUM
   --search TEXT   Einträge, deren Datei, Beschreibung, Familie, Gerät oder Fahrzeug TEXT enthält
   --sha256 HASH   Einträge, deren Datei oder Gerätedaten diesen SHA-256 haben (oder einen, der so beginnt)
-  --csv           durch Kommas getrennte Werte; ';' und eine Byte-Order-Mark, wo das Dezimaltrennzeichen
-                  ein Komma ist</translation>
+  --csv           durch Kommas getrennte Werte; &apos;;&apos; und eine Byte-Order-Mark, wo das Dezimaltrennzeichen
+                  ein Komma ist
+  --delete-before DATUM  entfernt die Einträge vor DATUM (fragt ohne --yes nach)
+  --keep-months N        behält ab jetzt nur die Einträge der letzten N Monate (0: für immer); ältere
+                         werden sofort und beim ersten Vorgang jeder Sitzung entfernt</translation>
     </message>
     <message>
-        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
-(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
-lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
-        <comment>2085</comment>
-        <translation>Vergleicht zwei Abbilddateien: identisch, dieselbe Basis mit den geänderten Bereichen oder eine andere
-Basis (nicht aus demselben Original oder gekürzt). Listet die Bereiche (Offset und Länge). Eine längere
-Datei, deren Ende nur aus 0xFF besteht, gilt als aufgefüllt. Endet mit Status 0, wie das Urteil auch lautet.</translation>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: eine Anzahl Monate von 0 (für immer) bis 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>Das Vorgangsprotokoll behält die Einträge für immer.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>Das Vorgangsprotokoll behält die Einträge der letzten %1 Monate.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>Daten werden JJJJ-MM-TT geschrieben:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before und --keep-months werden nicht zusammen verwendet</translation>
     </message>
     <message>
         <source>Più grande di</source>
@@ -1693,6 +1766,26 @@ Datei, deren Ende nur aus 0xFF besteht, gilt als aufgefüllt. Endet mit Status 0
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 von %2 Einträgen</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Einträge behalten für</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Ältere Einträge werden beim ersten Vorgang jeder Sitzung entfernt</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Einträge entfernen vor dem</translation>
     </message>
 </context>
 <context>
@@ -1954,7 +2047,7 @@ Datei, deren Ende nur aus 0xFF besteht, gilt als aufgefüllt. Endet mit Status 0
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>

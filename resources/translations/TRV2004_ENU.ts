@@ -98,7 +98,7 @@
         <translation>WARNING</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Coding has been requested for the family:</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
         <translation>Disk read or write error</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
         <translation>The image read from the TREVALION has not been saved and will be lost. Continue without saving it?</translation>
     </message>
@@ -1008,28 +1008,6 @@ output, mai su un terminale.</source>
 that takes its name only when complete: an error or Ctrl+C leaves no file behind, and an existing
 FILE is replaced only by a whole image. With FILE - the image goes to standard output, never to a
 terminal.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Writes FILE into slot SLOT, with the rules of the window&apos;s upload: the device names the part of the
-file it wants, blocks of 0xFF are skipped, uniform blocks travel as one fill command, and the device
-checks the sum of the part when the slot is closed. Modified slots (mod1..mod3) need --description
-(1 to 16 characters) and an original already on the device; the original (ori) can be written only
-when the device has none and its ECU allows it. With FILE - the image is read from standard input
-(the confirmation then needs --yes). Asks for confirmation unless --yes.
-  --description TEXT  the description kept with a modified slot
-  --verify            read the slot back afterwards and compare it with FILE, naming the first
-                      offset that differs (the device&apos;s 16-bit sum cannot see errors that cancel)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1541,6 +1519,79 @@ trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  give up after S seconds (a decimal number)</translation>
     </message>
     <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Compares two image files: identical, the same base with the regions that were changed, or a different
+base (not made from the same original, or cut short). Lists the regions (offset and length). A longer
+file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the verdict.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>The file to write does not come from the same original as this TREVALION&apos;s: it may be for another car.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>The original of this TREVALION, as last read or written:</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>Write it anyway? The slot is erased before writing.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Writes FILE into slot SLOT, with the rules of the window&apos;s upload: the device names the part of the
+file it wants, blocks of 0xFF are skipped, uniform blocks travel as one fill command, and the device
+checks the sum of the part when the slot is closed. Modified slots (mod1..mod3) need --description
+(1 to 16 characters) and an original already on the device; the original (ori) can be written only
+when the device has none and its ECU allows it. With FILE - the image is read from standard input
+(the confirmation then needs --yes). Asks for confirmation unless --yes.
+Before a modified slot is written, FILE is compared with the device&apos;s original as the operations
+journal knows it: when it does not come from it (a file of another car), trvctl asks again, and with
+--yes it gives up unless --force is given.
+  --description TEXT  the description kept with a modified slot
+  --verify            read the slot back afterwards and compare it with FILE, naming the first
+                      offset that differs (the device&apos;s 16-bit sum cannot see errors that cancel)
+  --force             writes even a file that does not come from the device&apos;s original</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>not written, nothing was changed: with --force the file is written anyway</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Remove from the operations journal the entries before this moment?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entries to remove:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entries removed from the operations journal:</translation>
+    </message>
+    <message>
         <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
 TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
 Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
@@ -1549,7 +1600,10 @@ Con --json le voci come il registro le conserva; con --csv una tabella per un fo
   --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
   --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
   --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
         <comment>2084</comment>
         <translation>Lists the workshop journal, oldest first: every operation on a device by TRV2004 and trvctl on this
 computer for this user, with its time (local), result, slot and file. With --json the entries as the
@@ -1558,17 +1612,36 @@ journal keeps them; with --csv a table for a spreadsheet.
   --until DATE    entries up to and including DATE
   --search TEXT   entries whose file, description, family, device or vehicle holds TEXT
   --sha256 HASH   entries whose file or device bytes have this SHA-256 (or one that begins so)
-  --csv           comma-separated values; ';' and a byte-order mark where the decimal separator is a
-                  comma</translation>
+  --csv           comma-separated values; &apos;;&apos; and a byte-order mark where the decimal separator is a
+                  comma
+  --delete-before DATE  removes the entries before DATE (asks for confirmation unless --yes)
+  --keep-months N       from now on keeps only the entries of the last N months (0: for ever); older
+                        ones are removed at once and at the first operation of each session</translation>
     </message>
     <message>
-        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
-(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
-lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
-        <comment>2085</comment>
-        <translation>Compares two image files: identical, the same base with the regions that were changed, or a different
-base (not made from the same original, or cut short). Lists the regions (offset and length). A longer
-file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the verdict.</translation>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: a number of months from 0 (for ever) to 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>The operations journal keeps its entries for ever.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>The operations journal keeps the entries of the last %1 months.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>dates are written YYYY-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before and --keep-months are not used together</translation>
     </message>
     <message>
         <source>Più grande di</source>
@@ -1687,6 +1760,26 @@ file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the 
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 of %2 entries</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Keep entries for</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Older entries are removed at the first operation of each session</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>ever</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> months</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Remove entries before</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +2041,7 @@ file whose tail is all 0xFF is taken as padded. Ends with status 0 whatever the 
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n file</numerusform>
             <numerusform>%n files</numerusform>

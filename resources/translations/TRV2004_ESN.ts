@@ -98,7 +98,7 @@
         <translation>ATENCIÓN</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Se ha pedido la codificación de la familia:</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
         <translation>Error de lectura o escritura en el disco</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
         <translation>La imagen leída del TREVALION no se ha guardado y se perderá. ¿Continuar sin guardarla?</translation>
     </message>
@@ -1008,29 +1008,6 @@ output, mai su un terminale.</source>
 que toma su nombre solo cuando está completa: un error o Ctrl+C no deja ningún archivo, y un FILE
 existente solo se reemplaza por una imagen entera. Con FILE - la imagen va a la salida estándar,
 nunca a un terminal.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Escribe FILE en el slot SLOT, con las reglas del envío de la ventana: el dispositivo indica la parte
-del archivo que quiere, los bloques de 0xFF se saltan, los bloques uniformes viajan como un solo
-comando de relleno y el dispositivo comprueba la suma de la parte al cerrar el slot. Los slots
-modificados (mod1..mod3) necesitan --description (de 1 a 16 caracteres) y un original ya en el
-dispositivo; el original (ori) solo se puede escribir cuando el dispositivo no tiene ninguno y su ECU
-lo permite. Con FILE - la imagen se lee de la entrada estándar (la confirmación necesita entonces
---yes). Pide confirmación salvo con --yes.
-  --description TEXT  la descripción que se guarda con un slot modificado
-  --verify            vuelve a leer el slot y lo compara con FILE, indicando el primer offset
-                      distinto (la suma de 16 bits del dispositivo no ve errores que se anulan)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1543,6 +1520,80 @@ scripts: trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  se rinde tras S segundos (un número decimal)</translation>
     </message>
     <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Compara dos archivos de imagen: idénticos, la misma base con las regiones modificadas, o una base distinta
+(no hechos del mismo original, o truncados). Lista las regiones (offset y longitud). Un archivo más largo
+cuyo final es todo 0xFF se toma como rellenado. Termina con estado 0 sea cual sea el veredicto.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>El archivo que se va a escribir no procede del mismo original que este TREVALION: podría ser de otro coche.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>El original de este TREVALION, tal como se leyó o escribió por última vez:</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>¿Escribir de todos modos? El slot se borra antes de la escritura.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Escribe FILE en el slot SLOT, con las reglas del envío de la ventana: el dispositivo indica la parte
+del archivo que quiere, los bloques de 0xFF se saltan, los bloques uniformes viajan como un solo
+comando de relleno y el dispositivo comprueba la suma de la parte al cerrar el slot. Los slots
+modificados (mod1..mod3) necesitan --description (de 1 a 16 caracteres) y un original ya en el
+dispositivo; el original (ori) solo se puede escribir cuando el dispositivo no tiene ninguno y su ECU
+lo permite. Con FILE - la imagen se lee de la entrada estándar (la confirmación necesita entonces
+--yes). Pide confirmación salvo con --yes.
+Antes de escribir un slot modificado compara FILE con el original del dispositivo que conoce el
+registro de operaciones: si no procede de él (un archivo de otro coche) vuelve a pedir confirmación, y
+con --yes desiste sin --force.
+  --description TEXT  la descripción que se guarda con un slot modificado
+  --verify            vuelve a leer el slot y lo compara con FILE, indicando el primer offset
+                      distinto (la suma de 16 bits del dispositivo no ve errores que se anulan)
+  --force             escribe también un archivo que no procede del original del dispositivo</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>no escrito, no se ha modificado nada: con --force el archivo se escribe de todos modos</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>¿Eliminar del registro de operaciones las entradas anteriores a este momento?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entradas que se eliminarán:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entradas eliminadas del registro de operaciones:</translation>
+    </message>
+    <message>
         <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
 TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
 Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
@@ -1551,7 +1602,10 @@ Con --json le voci come il registro le conserva; con --csv una tabella per un fo
   --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
   --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
   --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
         <comment>2084</comment>
         <translation>Lista el registro del taller, del más antiguo al más reciente: cada operación en un dispositivo hecha por
 TRV2004 y trvctl en este ordenador para este usuario, con la hora (local), el resultado, el slot y el
@@ -1560,17 +1614,36 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
   --until FECHA   las entradas hasta FECHA incluida
   --search TEXTO  las entradas cuyo archivo, descripción, familia, dispositivo o vehículo contiene TEXTO
   --sha256 HASH   las entradas cuyo archivo o datos tienen este SHA-256 (o uno que empieza así)
-  --csv           valores separados por comas; ';' y una marca de orden de bytes donde el separador
-                  decimal es la coma</translation>
+  --csv           valores separados por comas; &apos;;&apos; y una marca de orden de bytes donde el separador
+                  decimal es la coma
+  --delete-before FECHA  elimina las entradas anteriores a FECHA (pide confirmación sin --yes)
+  --keep-months N        desde ahora conserva solo las entradas de los últimos N meses (0: siempre);
+                         las más antiguas se eliminan ya y en la primera operación de cada sesión</translation>
     </message>
     <message>
-        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
-(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
-lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
-        <comment>2085</comment>
-        <translation>Compara dos archivos de imagen: idénticos, la misma base con las regiones modificadas, o una base distinta
-(no hechos del mismo original, o truncados). Lista las regiones (offset y longitud). Un archivo más largo
-cuyo final es todo 0xFF se toma como rellenado. Termina con estado 0 sea cual sea el veredicto.</translation>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: un número de meses de 0 (siempre) a 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>El registro de operaciones conserva las entradas para siempre.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>El registro de operaciones conserva las entradas de los últimos %1 meses.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>las fechas se escriben AAAA-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before y --keep-months no se usan juntos</translation>
     </message>
     <message>
         <source>Più grande di</source>
@@ -1689,6 +1762,26 @@ cuyo final es todo 0xFF se toma como rellenado. Termina con estado 0 sea cual se
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 de %2 entradas</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Conservar las entradas durante</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Las entradas más antiguas se eliminan en la primera operación de cada sesión</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Eliminar las entradas anteriores al</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +2043,7 @@ cuyo final es todo 0xFF se toma como rellenado. Termina con estado 0 sea cual se
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n archivo</numerusform>
             <numerusform>%n archivos</numerusform>

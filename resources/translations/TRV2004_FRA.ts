@@ -98,7 +98,7 @@
         <translation>ATTENTION</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Le codage de la famille suivante a été demandé :</translation>
     </message>
     <message>
@@ -268,12 +268,12 @@
     <message>
         <source>La descrizione contiene caratteri che il dispositivo non può mostrare.</source>
         <comment>840</comment>
-        <translation>La description contient des caractères que l'appareil ne peut pas afficher.</translation>
+        <translation>La description contient des caractères que l&apos;appareil ne peut pas afficher.</translation>
     </message>
     <message>
         <source>Il file è stato salvato, ma la sua descrizione non è stata memorizzata:</source>
         <comment>841</comment>
-        <translation>Le fichier a été enregistré, mais sa description n'a pas été mémorisée :</translation>
+        <translation>Le fichier a été enregistré, mais sa description n&apos;a pas été mémorisée :</translation>
     </message>
     <message>
         <source>TREVALION</source>
@@ -713,27 +713,27 @@
     <message>
         <source>File o dispositivo in uso</source>
         <comment>1825</comment>
-        <translation>Fichier ou périphérique en cours d'utilisation</translation>
+        <translation>Fichier ou périphérique en cours d&apos;utilisation</translation>
     </message>
     <message>
         <source>Non è un file normale</source>
         <comment>1826</comment>
-        <translation>Ce n'est pas un fichier ordinaire</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>È una cartella</source>
         <comment>1827</comment>
-        <translation>C'est un dossier</translation>
+        <translation>C&apos;est un dossier</translation>
     </message>
     <message>
         <source>Non è una cartella</source>
         <comment>1828</comment>
-        <translation>Ce n'est pas un dossier</translation>
+        <translation>Ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>La cartella non è vuota</source>
         <comment>1829</comment>
-        <translation>Le dossier n'est pas vide</translation>
+        <translation>Le dossier n&apos;est pas vide</translation>
     </message>
     <message>
         <source>Nome troppo lungo</source>
@@ -743,12 +743,12 @@
     <message>
         <source>Errore di lettura o scrittura sul disco</source>
         <comment>1831</comment>
-        <translation>Erreur de lecture ou d'écriture sur le disque</translation>
+        <translation>Erreur de lecture ou d&apos;écriture sur le disque</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
-        <translation>L'image lue depuis le TREVALION n'a pas été enregistrée et sera perdue. Continuer sans l'enregistrer ?</translation>
+        <translation>L&apos;image lue depuis le TREVALION n&apos;a pas été enregistrée et sera perdue. Continuer sans l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Le operazioni proseguono: le voci del registro restano in memoria e saranno scritte appena possibile.</source>
@@ -1008,29 +1008,6 @@ output, mai su un terminale.</source>
 FILE qui ne prend son nom qu&apos;une fois complet : une erreur ou Ctrl+C ne laisse aucun fichier, et un
 FILE existant n&apos;est remplacé que par une image entière. Avec FILE - l&apos;image va sur la sortie
 standard, jamais sur un terminal.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Écrit FILE dans le slot SLOT, avec les règles de l&apos;envoi de la fenêtre : l&apos;appareil indique la partie
-du fichier qu&apos;il veut, les blocs de 0xFF sont sautés, les blocs uniformes voyagent en une seule
-commande de remplissage, et l&apos;appareil contrôle la somme de la partie à la fermeture du slot. Les
-slots modifiés (mod1..mod3) demandent --description (1 à 16 caractères) et un original déjà sur
-l&apos;appareil ; l&apos;original (ori) ne peut être écrit que si l&apos;appareil n&apos;en a pas et que son ECU le
-permet. Avec FILE - l&apos;image est lue sur l&apos;entrée standard (la confirmation demande alors --yes).
-Demande confirmation, sauf avec --yes.
-  --description TEXT  la description gardée avec un slot modifié
-  --verify            relit ensuite le slot et le compare à FILE, en nommant le premier offset qui
-                      diffère (la somme 16 bits de l&apos;appareil ne voit pas les erreurs qui s&apos;annulent)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1546,6 +1523,80 @@ Ctrl+C. Pour les scripts : trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  abandonne après S secondes (un nombre décimal)</translation>
     </message>
     <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Compare deux fichiers image : identiques, la même base avec les régions modifiées, ou une base différente
+(pas issus du même original, ou tronqués). Liste les régions (offset et longueur). Un fichier plus long
+dont la fin n&apos;est que 0xFF est considéré comme complété. Se termine avec l&apos;état 0 quel que soit le verdict.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>Le fichier à écrire ne vient pas du même original que ce TREVALION : il pourrait être d&apos;une autre voiture.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>L&apos;original de ce TREVALION, tel qu&apos;il a été lu ou écrit la dernière fois :</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>Écrire quand même ? Le slot est effacé avant l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Écrit FILE dans le slot SLOT, avec les règles de l&apos;envoi de la fenêtre : l&apos;appareil indique la partie
+du fichier qu&apos;il veut, les blocs de 0xFF sont sautés, les blocs uniformes voyagent en une seule
+commande de remplissage, et l&apos;appareil contrôle la somme de la partie à la fermeture du slot. Les
+slots modifiés (mod1..mod3) demandent --description (1 à 16 caractères) et un original déjà sur
+l&apos;appareil ; l&apos;original (ori) ne peut être écrit que si l&apos;appareil n&apos;en a pas et que son ECU le
+permet. Avec FILE - l&apos;image est lue sur l&apos;entrée standard (la confirmation demande alors --yes).
+Demande confirmation, sauf avec --yes.
+Avant d&apos;écrire un slot modifié, compare FILE à l&apos;original de l&apos;appareil que connaît le journal des
+opérations : s&apos;il n&apos;en vient pas (un fichier d&apos;une autre voiture), redemande confirmation, et avec
+--yes renonce sans --force.
+  --description TEXT  la description gardée avec un slot modifié
+  --verify            relit ensuite le slot et le compare à FILE, en nommant le premier offset qui
+                      diffère (la somme 16 bits de l&apos;appareil ne voit pas les erreurs qui s&apos;annulent)
+  --force             écrit même un fichier qui ne vient pas de l&apos;original de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>non écrit, rien n&apos;a été modifié : avec --force le fichier est écrit quand même</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Supprimer du journal des opérations les entrées antérieures à ce moment ?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entrées à supprimer :</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entrées supprimées du journal des opérations :</translation>
+    </message>
+    <message>
         <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
 TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
 Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
@@ -1554,27 +1605,49 @@ Con --json le voci come il registro le conserva; con --csv una tabella per un fo
   --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
   --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
   --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
         <comment>2084</comment>
-        <translation>Liste le journal de l'atelier, du plus ancien au plus récent : chaque opération sur un appareil faite par
-TRV2004 et trvctl sur cet ordinateur pour cet utilisateur, avec l'heure (locale), le résultat, le slot et
+        <translation>Liste le journal de l&apos;atelier, du plus ancien au plus récent : chaque opération sur un appareil faite par
+TRV2004 et trvctl sur cet ordinateur pour cet utilisateur, avec l&apos;heure (locale), le résultat, le slot et
 le fichier. Avec --json les entrées telles que le journal les garde ; avec --csv un tableau pour un tableur.
   --since DATE    les entrées à partir de DATE (AAAA-MM-JJ, locale)
-  --until DATE    les entrées jusqu'à DATE incluse
-  --search TEXTE  les entrées dont le fichier, la description, la famille, l'appareil ou le véhicule
+  --until DATE    les entrées jusqu&apos;à DATE incluse
+  --search TEXTE  les entrées dont le fichier, la description, la famille, l&apos;appareil ou le véhicule
                   contient TEXTE
   --sha256 HASH   les entrées dont le fichier ou les données ont ce SHA-256 (ou un qui commence ainsi)
-  --csv           valeurs séparées par des virgules ; ';' et une marque d'ordre des octets là où le
-                  séparateur décimal est la virgule</translation>
+  --csv           valeurs séparées par des virgules ; &apos;;&apos; et une marque d&apos;ordre des octets là où le
+                  séparateur décimal est la virgule
+  --delete-before DATE  supprime les entrées antérieures à DATE (demande confirmation sans --yes)
+  --keep-months N       désormais ne garde que les entrées des N derniers mois (0 : toujours) ; les plus
+                        anciennes sont supprimées tout de suite et à la première opération de chaque session</translation>
     </message>
     <message>
-        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
-(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
-lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
-        <comment>2085</comment>
-        <translation>Compare deux fichiers image : identiques, la même base avec les régions modifiées, ou une base différente
-(pas issus du même original, ou tronqués). Liste les régions (offset et longueur). Un fichier plus long
-dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'état 0 quel que soit le verdict.</translation>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months : un nombre de mois de 0 (toujours) à 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>Le journal des opérations garde ses entrées pour toujours.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>Le journal des opérations garde les entrées des %1 derniers mois.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>les dates s&apos;écrivent AAAA-MM-JJ :</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before et --keep-months ne s&apos;utilisent pas ensemble</translation>
     </message>
     <message>
         <source>Più grande di</source>
@@ -1594,7 +1667,7 @@ dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'�
     <message>
         <source>non è un file di registro REGEDIT4</source>
         <comment>1862</comment>
-        <translation>n'est pas un fichier de registre REGEDIT4</translation>
+        <translation>n&apos;est pas un fichier de registre REGEDIT4</translation>
     </message>
     <message>
         <source>riga di chiave malformata</source>
@@ -1609,7 +1682,7 @@ dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'�
     <message>
         <source>valore fuori da una chiave</source>
         <comment>1865</comment>
-        <translation>valeur hors d'une clé</translation>
+        <translation>valeur hors d&apos;une clé</translation>
     </message>
     <message>
         <source>riga di valore malformata</source>
@@ -1641,7 +1714,7 @@ dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'�
     <name>TFBackDoor</name>
     <message>
         <source>TRV2004: progetto e programmazione di Lorenzo Ferraresi, con la squadra BRUMANTIS</source>
-        <translation>TRV2004 : conception et programmation de Lorenzo Ferraresi, avec l'équipe BRUMANTIS</translation>
+        <translation>TRV2004 : conception et programmation de Lorenzo Ferraresi, avec l&apos;équipe BRUMANTIS</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1766,26 @@ dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'�
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 sur %2 entrées</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Garder les entrées pendant</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>Les entrées plus anciennes sont supprimées à la première opération de chaque session</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Supprimer les entrées antérieures au</translation>
     </message>
 </context>
 <context>
@@ -1954,7 +2047,7 @@ dont la fin n'est que 0xFF est considéré comme complété. Se termine avec l'�
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n fichier</numerusform>
             <numerusform>%n fichiers</numerusform>

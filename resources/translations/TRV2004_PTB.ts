@@ -98,7 +98,7 @@
         <translation>ATENÇÃO</translation>
     </message>
     <message>
-        <source>E' stata richiesta la codifica della famiglia:</source>
+        <source>E&apos; stata richiesta la codifica della famiglia:</source>
         <translation>Foi pedida a codificação da família:</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
         <translation>Erro de leitura ou gravação no disco</translation>
     </message>
     <message>
-        <source>L'immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
+        <source>L&apos;immagine letta dal TREVALION non è stata salvata e andrà persa. Continuare senza salvarla?</source>
         <comment>1850</comment>
         <translation>A imagem lida do TREVALION não foi salva e será perdida. Continuar sem salvá-la?</translation>
     </message>
@@ -1008,28 +1008,6 @@ output, mai su un terminale.</source>
 de FILE que só recebe o nome quando completa: um erro ou Ctrl+C não deixa arquivo algum, e um FILE
 existente só é substituído por uma imagem inteira. Com FILE - a imagem vai para a saída padrão,
 nunca para um terminal.</translation>
-    </message>
-    <message>
-        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
-parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
-comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
-slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
-dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
-consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
-Chiede conferma se manca --yes.
-  --description TEXT  la descrizione di uno slot modificato
-  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
-                      (la somma a 16 bit del dispositivo non vede errori che si compensano)</source>
-        <comment>2006</comment>
-        <translation>Grava FILE no slot SLOT, com as regras do envio da janela: o dispositivo indica a parte do arquivo
-que quer, blocos de 0xFF são pulados, blocos uniformes viajam como um só comando de preenchimento e o
-dispositivo confere a soma da parte ao fechar o slot. Os slots modificados (mod1..mod3) exigem
---description (de 1 a 16 caracteres) e um original já no dispositivo; o original (ori) só pode ser
-gravado quando o dispositivo não tem nenhum e a sua ECU o permite. Com FILE - a imagem é lida da
-entrada padrão (a confirmação exige então --yes). Pede confirmação, a não ser com --yes.
-  --description TEXT  a descrição guardada com um slot modificado
-  --verify            relê o slot depois e o compara com FILE, indicando o primeiro offset diferente
-                      (a soma de 16 bits do dispositivo não vê erros que se compensam)</translation>
     </message>
     <message>
         <source>Cancella l&apos;immagine modificata dello slot SLOT (mod1, mod2 o mod3). Chiede conferma se manca --yes.</source>
@@ -1543,6 +1521,79 @@ trvctl wait --timeout 60 &amp;&amp; trvctl backup DIR
   --timeout S  desiste depois de S segundos (um número decimal)</translation>
     </message>
     <message>
+        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
+(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
+lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
+        <comment>2085</comment>
+        <translation>Compara dois arquivos de imagem: idênticos, a mesma base com as regiões alteradas, ou uma base diferente
+(não feitos do mesmo original, ou truncados). Lista as regiões (offset e comprimento). Um arquivo mais
+longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qualquer que seja o veredito.</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non viene dallo stesso originale di questo TREVALION: potrebbe essere di un&apos;altra auto.</source>
+        <comment>1970</comment>
+        <translation>O arquivo a gravar não vem do mesmo original deste TREVALION: pode ser de outro carro.</translation>
+    </message>
+    <message>
+        <source>L&apos;originale di questo TREVALION, come è stato letto o scritto l&apos;ultima volta:</source>
+        <comment>1971</comment>
+        <translation>O original deste TREVALION, como foi lido ou gravado pela última vez:</translation>
+    </message>
+    <message>
+        <source>Scrivere comunque? Lo slot viene cancellato prima della scrittura.</source>
+        <comment>1972</comment>
+        <translation>Gravar mesmo assim? O slot é apagado antes da gravação.</translation>
+    </message>
+    <message>
+        <source>Scrive FILE nello slot SLOT con le regole della trasmissione della finestra: il dispositivo indica la
+parte del file che vuole, i blocchi di 0xFF sono saltati, i blocchi uniformi viaggiano come un solo
+comando di riempimento e il dispositivo controlla la somma della parte alla chiusura dello slot. Gli
+slot modificati (mod1..mod3) richiedono --description (da 1 a 16 caratteri) e un originale già sul
+dispositivo; l&apos;originale (ori) si può scrivere solo se il dispositivo non ne ha e la sua ECU lo
+consente. Con FILE - l&apos;immagine viene letta dallo standard input (la conferma richiede allora --yes).
+Chiede conferma se manca --yes. Prima di scrivere uno slot modificato confronta FILE con l&apos;originale
+del dispositivo che il registro delle operazioni conosce: se non ne viene (un file di un&apos;altra auto)
+chiede di nuovo conferma, e con --yes rinuncia senza --force.
+  --description TEXT  la descrizione di uno slot modificato
+  --verify            rilegge lo slot e lo confronta con FILE, indicando il primo offset diverso
+                      (la somma a 16 bit del dispositivo non vede errori che si compensano)
+  --force             scrive anche un file che non viene dall&apos;originale del dispositivo</source>
+        <comment>2006</comment>
+        <translation>Grava FILE no slot SLOT, com as regras do envio da janela: o dispositivo indica a parte do arquivo
+que quer, blocos de 0xFF são pulados, blocos uniformes viajam como um só comando de preenchimento e o
+dispositivo confere a soma da parte ao fechar o slot. Os slots modificados (mod1..mod3) exigem
+--description (de 1 a 16 caracteres) e um original já no dispositivo; o original (ori) só pode ser
+gravado quando o dispositivo não tem nenhum e a sua ECU o permite. Com FILE - a imagem é lida da
+entrada padrão (a confirmação exige então --yes). Pede confirmação, a não ser com --yes.
+Antes de gravar um slot modificado, compara FILE com o original do dispositivo que o registro de
+operações conhece: se não vem dele (um arquivo de outro carro), pede confirmação de novo, e com --yes
+desiste sem --force.
+  --description TEXT  a descrição guardada com um slot modificado
+  --verify            relê o slot depois e o compara com FILE, indicando o primeiro offset diferente
+                      (a soma de 16 bits do dispositivo não vê erros que se compensam)
+  --force             grava mesmo um arquivo que não vem do original do dispositivo</translation>
+    </message>
+    <message>
+        <source>scrittura non eseguita, nulla è stato modificato: con --force il file viene scritto comunque</source>
+        <comment>2086</comment>
+        <translation>não gravado, nada foi alterado: com --force o arquivo é gravado mesmo assim</translation>
+    </message>
+    <message>
+        <source>Eliminare dal registro delle operazioni le voci precedenti a questo momento?</source>
+        <comment>1973</comment>
+        <translation>Eliminar do registro de operações as entradas anteriores a este momento?</translation>
+    </message>
+    <message>
+        <source>Voci da eliminare:</source>
+        <comment>1974</comment>
+        <translation>Entradas a eliminar:</translation>
+    </message>
+    <message>
+        <source>Voci eliminate dal registro delle operazioni:</source>
+        <comment>1975</comment>
+        <translation>Entradas eliminadas do registro de operações:</translation>
+    </message>
+    <message>
         <source>Elenca il registro delle operazioni, dalla più vecchia: ogni operazione su un dispositivo fatta da
 TRV2004 e da trvctl su questo computer per questo utente, con l&apos;ora (locale), l&apos;esito, lo slot e il file.
 Con --json le voci come il registro le conserva; con --csv una tabella per un foglio di calcolo.
@@ -1551,7 +1602,10 @@ Con --json le voci come il registro le conserva; con --csv una tabella per un fo
   --search TESTO  le voci il cui file, descrizione, famiglia, dispositivo o veicolo contiene TESTO
   --sha256 HASH   le voci il cui file o i cui dati hanno questo SHA-256 (o uno che inizia così)
   --csv           valori separati da virgole; &apos;;&apos; e un byte-order mark dove il separatore decimale è
-                  la virgola</source>
+                  la virgola
+  --delete-before DATA  elimina le voci precedenti a DATA (chiede conferma se manca --yes)
+  --keep-months N       da ora conserva solo le voci degli ultimi N mesi (0: per sempre); le più
+                        vecchie sono eliminate subito e alla prima operazione di ogni sessione</source>
         <comment>2084</comment>
         <translation>Lista o registro da oficina, do mais antigo ao mais recente: cada operação em um dispositivo feita pelo
 TRV2004 e pelo trvctl neste computador para este usuário, com a hora (local), o resultado, o slot e o
@@ -1560,17 +1614,36 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
   --until DATA    as entradas até DATA inclusive
   --search TEXTO  as entradas cujo arquivo, descrição, família, dispositivo ou veículo contém TEXTO
   --sha256 HASH   as entradas cujo arquivo ou dados têm este SHA-256 (ou um que começa assim)
-  --csv           valores separados por vírgulas; ';' e uma marca de ordem de bytes onde o separador
-                  decimal é a vírgula</translation>
+  --csv           valores separados por vírgulas; &apos;;&apos; e uma marca de ordem de bytes onde o separador
+                  decimal é a vírgula
+  --delete-before DATA  elimina as entradas anteriores a DATA (pede confirmação sem --yes)
+  --keep-months N       a partir de agora guarda só as entradas dos últimos N meses (0: para sempre);
+                        as mais antigas são eliminadas já e na primeira operação de cada sessão</translation>
     </message>
     <message>
-        <source>Confronta due file immagine: identici, la stessa base con le regioni modificate, o una base diversa
-(non ricavati dallo stesso originale, o troncati). Elenca le regioni (offset e lunghezza). Un file più
-lungo la cui coda è tutta 0xFF è considerato riempito. Termina con stato 0 qualunque sia il verdetto.</source>
-        <comment>2085</comment>
-        <translation>Compara dois arquivos de imagem: idênticos, a mesma base com as regiões alteradas, ou uma base diferente
-(não feitos do mesmo original, ou truncados). Lista as regiões (offset e comprimento). Um arquivo mais
-longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qualquer que seja o veredito.</translation>
+        <source>--keep-months: un numero di mesi da 0 (per sempre) a 1200</source>
+        <comment>2087</comment>
+        <translation>--keep-months: um número de meses de 0 (para sempre) a 1200</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci per sempre.</source>
+        <comment>2088</comment>
+        <translation>O registro de operações guarda as entradas para sempre.</translation>
+    </message>
+    <message>
+        <source>Il registro delle operazioni conserva le voci degli ultimi %1 mesi.</source>
+        <comment>2089</comment>
+        <translation>O registro de operações guarda as entradas dos últimos %1 meses.</translation>
+    </message>
+    <message>
+        <source>le date si scrivono AAAA-MM-GG:</source>
+        <comment>2090</comment>
+        <translation>as datas escrevem-se AAAA-MM-DD:</translation>
+    </message>
+    <message>
+        <source>--delete-before e --keep-months non si usano insieme</source>
+        <comment>2091</comment>
+        <translation>--delete-before e --keep-months não se usam juntos</translation>
     </message>
     <message>
         <source>Più grande di</source>
@@ -1689,6 +1762,26 @@ longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qu
     <message>
         <source>%1 di %2 voci</source>
         <translation>%1 de %2 entradas</translation>
+    </message>
+    <message>
+        <source>Conserva le voci per</source>
+        <translation>Guardar as entradas por</translation>
+    </message>
+    <message>
+        <source>Le voci più vecchie sono eliminate alla prima operazione di ogni sessione</source>
+        <translation>As entradas mais antigas são eliminadas na primeira operação de cada sessão</translation>
+    </message>
+    <message>
+        <source>sempre</source>
+        <translation>sempre</translation>
+    </message>
+    <message>
+        <source> mesi</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>Elimina le voci precedenti al</source>
+        <translation>Eliminar as entradas anteriores a</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +2043,7 @@ longo cujo final é todo 0xFF é tomado como preenchido. Termina com estado 0 qu
     </message>
     <message numerus="yes">
         <source>%n file</source>
-        <comment>the status bar's count of the folders and files listed</comment>
+        <comment>the status bar&apos;s count of the folders and files listed</comment>
         <translation>
             <numerusform>%n arquivo</numerusform>
             <numerusform>%n arquivos</numerusform>

@@ -1,12 +1,16 @@
 #include "app/JournalWindow.h"
 
+#include "settings/JournalSettings.h"
+#include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -81,4 +85,24 @@ TEST_F(JournalWindowTest, ExportWritesTheRowsShownForTheLocale) {
         EXPECT_EQ(csv.find("golf 1"), std::string::npos);
     }
     QLocale::setDefault(QLocale(QLocale::C));
+}
+
+TEST_F(JournalWindowTest, OldEntriesGoAfterAQuestionAndTheMonthsKeptAreStored) {
+    ScriptedMessageDisplay boxes;
+    TJournalWindow window(nullptr, journal);
+    window.findChild<QDateEdit*>("DeleteDate")->setDate(QDate(2026, 12, 12));
+    boxes.Answer({MessageButton::No});
+    window.DeleteBeforeClick();
+    EXPECT_EQ(boxes.Last().defaultButton, MessageButton::No);
+    EXPECT_NE(boxes.Last().text.find(": 2"), std::string::npos) << boxes.Last().text;
+    EXPECT_EQ(journal.ReadAll().size(), 3u);
+
+    boxes.Answer({MessageButton::Yes});
+    window.DeleteBeforeClick();
+    EXPECT_EQ(window.RowCount(), 1);
+    EXPECT_EQ(journal.ReadAll().size(), 1u);
+
+    window.findChild<QSpinBox*>("KeepMonths")->setValue(18);
+    EXPECT_EQ(journal.KeepMonths, 18);
+    EXPECT_EQ(LoadJournalKeepMonths(), 18);
 }

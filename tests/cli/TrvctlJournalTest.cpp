@@ -1,5 +1,6 @@
 #include "base/Sha256Hex.h"
 #include "settings/Journal.h"
+#include "settings/JournalQuery.h"
 #include "tests/cli/TrvctlRun.h"
 #include "tests/support/LocaleEnvironment.h"
 #include "tests/support/SimProcess.h"
@@ -150,4 +151,71 @@ TEST_F(TrvctlJournal, DiffGivesTheVerdictAndTheRegions) {
     r = RunTrvctl({"diff", File("a.ori"), File("a.ori"), "--json"});
     EXPECT_THAT(r.out, HasSubstr(R"("verdict":"identical")"));
     EXPECT_EQ(RunTrvctl({"diff", File("a.ori"), File("missing.bin")}).status, 3);
+}
+
+TEST_F(TrvctlJournal, AnImageOfAnotherCarIsNotWrittenUnlessAskedFor) {
+    const std::string original = File("golf.ori");
+    ASSERT_EQ(RunTrvctl({"read", "ori", original}).status, 0);
+    std::string other = CTempFolder::ReadFile(original);
+    for (std::size_t i = 0; i < other.size(); ++i)
+        other[i] = static_cast<char>(other[i] ^ static_cast<char>(i * 7 + 1));
+    const std::string panda = temp.Write("panda.mod", other).string();
+    const std::string slotsBefore = sim.stateValue("slots");
+    const auto uploads = [this] {
+        const std::vector<JournalEntry> entries = Entries();
+        return std::count_if(entries.begin(), entries.end(),
+                             [](const JournalEntry& entry) { return entry.operation == "upload"; });
+    };
+
+    TrvctlResult r = RunTrvctl({"write", "mod2", panda, "--description", "panda", "--yes"});
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(original));
+    EXPECT_THAT(r.err, HasSubstr("--force"));
+    r = RunTrvctl({"write", "mod2", panda, "--description", "panda"}, "s\nn\n");
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_EQ(sim.stateValue("slots"), slotsBefore);
+    EXPECT_EQ(uploads(), 0);
+
+    r = RunTrvctl({"write", "mod2", panda, "--description", "panda"}, "s\ns\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = RunTrvctl({"write", "mod3", panda, "--description", "panda", "--yes", "--force"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(original));
+    EXPECT_EQ(uploads(), 2);
+    EXPECT_EQ(RunTrvctl({"status", "--force"}).status, 2);
+}
+
+TEST_F(TrvctlJournal, OldEntriesGoByDateOrByMonthsKept) {
+    CJournal journal(temp.DataHome() / "BRUMANTIS" / "TRV2004" / "Journal");
+    for (const std::string& start :
+         {std::string("2019-05-01T10:00:00.000Z"), std::string("2021-05-01T10:00:00.000Z"),
+          JournalMonthsAgo(8), JournalMonthsAgo(2)}) {
+        JournalEntry entry;
+        entry.start = start;
+        entry.operation = "link";
+        ASSERT_TRUE(journal.Append(entry));
+    }
+
+    TrvctlResult r = RunTrvctl({"journal", "--delete-before", "2020-01-01"}, "n\n");
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("1"));
+    EXPECT_EQ(Entries().size(), 4u);
+    r = RunTrvctl({"journal", "--delete-before", "2020-01-01", "--yes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Entries().size(), 3u);
+
+    r = RunTrvctl({"journal", "--keep-months", "6", "--yes", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr(R"("removed":2)"));
+    EXPECT_EQ(Entries().size(), 1u);
+    EXPECT_THAT(CTempFolder::ReadFile(temp.Hive()), HasSubstr("\"KeepMonths\"=dword:00000006"));
+
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"journal", "--keep-months", "six"},
+             {"journal", "--keep-months", "1201"},
+             {"journal", "--keep-months", "6", "--delete-before", "2020-01-01"},
+             {"journal", "--delete-before", "May"},
+             {"status", "--keep-months", "6"},
+         })
+        EXPECT_EQ(RunTrvctl(wrong).status, 2) << wrong[1] << " " << wrong[2];
 }

@@ -1,4 +1,5 @@
 #include "settings/Journal.h"
+#include "settings/JournalQuery.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -251,8 +252,25 @@ TEST_F(JournalStoreTest, DeleteBeforeKeepsLaterEntriesOnly) {
     ASSERT_TRUE(journal.Append(Entry(1, "2025-06-01T00:00:00.000Z")));
     ASSERT_TRUE(journal.Append(Entry(2, "2026-03-01T00:00:00.000Z")));
     ASSERT_TRUE(journal.Append(Entry(3, "2026-09-01T00:00:00.000Z")));
-    EXPECT_EQ(journal.DeleteBefore("2026-06-01T00:00:00.000Z"), "");
+    std::size_t removed = 0;
+    EXPECT_EQ(journal.DeleteBefore("2026-06-01T00:00:00.000Z", &removed), "");
+    EXPECT_EQ(removed, 2u);
     EXPECT_EQ(Results(journal.ReadAll()), std::vector<int>{3});
     ASSERT_TRUE(journal.Append(Entry(4, "2026-10-01T00:00:00.000Z")));
     EXPECT_EQ(Results(journal.ReadAll()), (std::vector<int>{3, 4}));
+}
+
+// Kept for some months: what is older goes at the first write of the session, once.
+TEST_F(JournalStoreTest, KeepMonthsRemovesOlderEntriesAtTheFirstWrite) {
+    ASSERT_TRUE(journal.Append(Entry(1, "2001-06-01T00:00:00.000Z")));
+    ASSERT_TRUE(journal.Append(Entry(2, JournalMonthsAgo(7))));
+    ASSERT_TRUE(journal.Append(Entry(3, JournalMonthsAgo(5))));
+    CJournal kept{folder};
+    kept.KeepMonths = 6;
+    ASSERT_TRUE(kept.Append(Entry(4, JournalTimeNow())));
+    EXPECT_EQ(Results(kept.ReadAll()), (std::vector<int>{3, 4}));
+
+    ASSERT_TRUE(journal.Append(Entry(5, "2001-07-01T00:00:00.000Z")));
+    ASSERT_TRUE(kept.Append(Entry(6, JournalTimeNow())));
+    EXPECT_EQ(Results(kept.ReadAll()), (std::vector<int>{5, 3, 4, 6}));
 }
