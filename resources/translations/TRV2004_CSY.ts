@@ -1705,6 +1705,25 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Porovnat</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Soubor:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -2040,6 +2059,14 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
             <numerusform>%n soubory</numerusform>
             <numerusform>%n souborů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Porovnat</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Porovná soubor s jiným: odlišné oblasti a stejný základ</translation>
     </message>
 </context>
 <context>

@@ -1718,6 +1718,25 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Mit:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -2052,6 +2071,14 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Vergleicht die Datei mit einer anderen: abweichende Bereiche und gleiche Basis</translation>
     </message>
 </context>
 <context>

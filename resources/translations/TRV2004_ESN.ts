@@ -1714,6 +1714,25 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Con:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -2048,6 +2067,14 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
             <numerusform>%n archivo</numerusform>
             <numerusform>%n archivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Compara el archivo con otro: regiones distintas y misma base</translation>
     </message>
 </context>
 <context>

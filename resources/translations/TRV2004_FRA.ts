@@ -1718,6 +1718,25 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Avec :</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -2052,6 +2071,14 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
             <numerusform>%n fichier</numerusform>
             <numerusform>%n fichiers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Compare le fichier à un autre : régions différentes et même base</translation>
     </message>
 </context>
 <context>

@@ -1714,6 +1714,25 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Com:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -2048,6 +2067,14 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
             <numerusform>%n arquivo</numerusform>
             <numerusform>%n arquivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Compara o arquivo com outro: regiões diferentes e mesma base</translation>
     </message>
 </context>
 <context>
