@@ -98,10 +98,8 @@ SimPeer::~SimPeer() {
     clock_.SetPeer({});
     // An eventfd takes every write of eight bytes until its count would overflow.
     const std::uint64_t stop = 1;
-    if (write(stopFd_, &stop, sizeof stop) == sizeof stop)
-        server_.join();
-    else
-        server_.detach();
+    [[maybe_unused]] const ssize_t written = write(stopFd_, &stop, sizeof stop);
+    server_.join();
     device_.reset();
     close(stopFd_);
 }
