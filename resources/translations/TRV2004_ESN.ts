@@ -2005,6 +2005,10 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
         <source>Registro delle operazioni</source>
         <translation>Registro de operaciones</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Datos del vehículo...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2098,6 +2102,33 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
     <message>
         <source>Annulla</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Datos del vehículo</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Valen para las lecturas y escrituras hasta la próxima conexión, y se buscan en el registro de operaciones.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Bastidor (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Referencia del cliente</translation>
     </message>
 </context>
 </TS>

@@ -2009,6 +2009,10 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
         <source>Registro delle operazioni</source>
         <translation>Journal des opérations</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Données du véhicule...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2102,6 +2106,33 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
     <message>
         <source>Annulla</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Données du véhicule</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Elles valent pour les lectures et les écritures jusqu&apos;à la prochaine connexion, et se recherchent dans le journal des opérations.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Châssis (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Référence client</translation>
     </message>
 </context>
 </TS>

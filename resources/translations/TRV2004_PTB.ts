@@ -2005,6 +2005,10 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
         <source>Registro delle operazioni</source>
         <translation>Registro de operações</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Dados do veículo...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2098,6 +2102,33 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
     <message>
         <source>Annulla</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Dados do veículo</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Valem para as leituras e gravações até a próxima conexão, e podem ser procurados no registro de operações.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Chassi (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Referência do cliente</translation>
     </message>
 </context>
 </TS>

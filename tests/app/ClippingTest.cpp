@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "app/JournalWindow.h"
+#include "app/VehicleDialog.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramFolder.h"
 #include "base/QtMessageDisplay.h"
@@ -348,6 +349,16 @@ TEST_P(Clipping, CompareDialogWithRegions) {
     dialog.show();
     EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{});
     Photograph(&dialog, GetParam(), "compare");
+}
+
+TEST_P(Clipping, VehicleDialog) {
+    CJournal journal(settings.Path("journal"));
+    journal.SetVehicle({"AB 123 CD", "WVWZZZ1JZXW000001", "123456", "Rossi, Golf blu"});
+    TVehicleDialog dialog(nullptr, journal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{});
+    Photograph(&dialog, GetParam(), "vehicle");
 }
 
 TEST_P(Clipping, LanguageDialog) {
