@@ -9,29 +9,20 @@
 #include "files/SelFile.h"
 #include "files/SysTab.h"
 #include "settings/Journal.h"
-#include "settings/JournalSettings.h"
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
+#include "settings/WindowSettings.h"
 
 #include <cstdlib>
 
 CAppGlobals* AppGlobals = nullptr;
 
 CAppGlobals::CAppGlobals() {
-    // The defaults missing are written together, and only once every value has been read.
-    CAppRegistry::CDefaults defaults;
     LastData = std::make_unique<CLastData>();
-    LastData->EnsureDefaults();
-    LastData->Load();
     OptData = std::make_unique<COptData>();
-    OptData->EnsureDefaults();
-    OptData->Load();
     PlatformData = std::make_unique<CPlatformData>();
-    PlatformData->EnsureDefaults();
-    PlatformData->Load();
-    defaults.Store();
-    ProgramJournal().KeepMonths = LoadJournalKeepMonths();
+    LoadWindowSettings(*LastData, *OptData, *PlatformData, ProgramJournal().KeepMonths);
 
     Cmd = std::make_unique<CPalCmd>();
     Cmd->SetPortMap(PlatformData->PortMap);

@@ -1,10 +1,8 @@
 // Start-up reading of a machine hive that holds many values (a port map written by a script, say): the
 // settings passes of the application object on the first start (no default stored yet) and on later starts,
 // and the parse alone, of many values in one key and of many keys.
-#include "settings/LastData.h"
-#include "settings/OptData.h"
-#include "settings/PlatformData.h"
 #include "settings/RegistryHive.h"
+#include "settings/WindowSettings.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -32,17 +30,11 @@ std::string HiveOfKeys(int keys) {
 
 // What the window does with the machine hive before it appears.
 void StartUp() {
-    CAppRegistry::CDefaults defaults;
     CLastData last;
-    last.EnsureDefaults();
-    last.Load();
     COptData opt;
-    opt.EnsureDefaults();
-    opt.Load();
     CPlatformData platform;
-    platform.EnsureDefaults();
-    platform.Load();
-    defaults.Store();
+    int journalKeepMonths = 0;
+    LoadWindowSettings(last, opt, platform, journalKeepMonths);
 }
 
 // Every start of the program is a process of its own, which keeps nothing that an earlier one read.

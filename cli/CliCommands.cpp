@@ -37,8 +37,8 @@ int CCliCommands::Run() {
         CAppRegistry::CDefaults defaults;
         settings.EnsureDefaults();
         settings.Load();
-        defaults.Store();
         ProgramJournal().KeepMonths = LoadJournalKeepMonths();
+        defaults.Store();
     } catch (const std::exception& error) {
         return Fail(CliExit::FileError, error.what());
     }

@@ -19,8 +19,11 @@ export SOURCE_DATE_EPOCH
 # Only what the package holds is built, with Debian's flags and no build path in the binaries; the project's own
 # defaults for an optimised build are the same hardening. scripts/setup.sh installs what the build needs.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-prefix_maps="-ffile-prefix-map=$(realpath -m "$build")=. -ffile-prefix-map=$PWD=."
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The last map that fits a path is the one taken: the build folder's, though it lies in the source folder. Ninja
+# names sources relative to the build folder, and moc's files include headers by their include-path names.
+prefix_maps="-ffile-prefix-map=$PWD=. -ffile-prefix-map=$(realpath -m --relative-to="$build" .)=."
+prefix_maps+=" -ffile-prefix-map=$(realpath -m "$build")=."
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_AUTOMOC_PATH_PREFIX=ON \
     "-DCMAKE_C_FLAGS=$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS) $prefix_maps" \
     "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $prefix_maps" \
     "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null

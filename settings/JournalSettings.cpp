@@ -18,9 +18,7 @@ int LoadJournalKeepMonths() {
     registry.EnsureInteger(Subkey, Name, 0);
     const std::int32_t months = registry.ReadInteger(Subkey, Name);
     if (months < 0 || months > MaxJournalKeepMonths)
-        throw CSettingsError("Invalid value for '" + std::string(Name) + "': " + std::to_string(months) +
-                             " is not a number from 0 to " + std::to_string(MaxJournalKeepMonths) + " (" +
-                             registry.File().string() + ")");
+        throw OutOfRangeError(Name, months, MaxJournalKeepMonths, registry.File());
     return months;
 }
 

@@ -1,6 +1,5 @@
 #include "settings/PlatformData.h"
 
-#include "base/StringTable.h"
 #include "settings/DefaultPorts.h"
 #include "settings/SettingsError.h"
 
@@ -61,9 +60,7 @@ void CPlatformData::Exchange(TExchangePass pass) {
     values.String("Maker", "WebAddress", WebAddress);
     const auto check = [&](const char* name, int32_t number, int32_t highest) {
         if (number < 0 || number > highest)
-            throw CSettingsError(LoadStr(IdSettingsOutOfRange) + " '" + name + "' (0-" +
-                                 std::to_string(highest) + "): " + std::to_string(number) + " (" +
-                                 registry.File().string() + ")");
+            throw OutOfRangeError(name, number, highest, registry.File());
     };
     check("AccessCode", accessCode, 65535);
     check("LanguageClass", languageClass, 9);

@@ -1,10 +1,8 @@
 // How often the settings passes open and replace the hive file, seen through inotify, and what a start that
 // fails leaves of it.
 #include "base/StringTable.h"
-#include "settings/LastData.h"
-#include "settings/OptData.h"
-#include "settings/PlatformData.h"
 #include "settings/SettingsError.h"
+#include "settings/WindowSettings.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
@@ -63,17 +61,11 @@ std::string PortMap(int ports) {
 
 // What the window does with the machine hive before it appears.
 void StartUp() {
-    CAppRegistry::CDefaults defaults;
     CLastData last;
-    last.EnsureDefaults();
-    last.Load();
     COptData opt;
-    opt.EnsureDefaults();
-    opt.Load();
     CPlatformData platform;
-    platform.EnsureDefaults();
-    platform.Load();
-    defaults.Store();
+    int journalKeepMonths = 0;
+    LoadWindowSettings(last, opt, platform, journalKeepMonths);
 }
 
 // A hive changed within the clock tick of a read may keep its stamp, so the store reads it again until it
