@@ -601,7 +601,7 @@ bool TOpenFileDlg::FileListViewKeyDown(QKeyEvent* event) {
     const int row = SelectedRow();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (event->key() == Qt::Key_Delete && row >= 0) {
-        if (AskBeforeDestroyingByText(DeleteConfirmText, 4) != MessageButton::Yes)
+        if (AskBeforeDestroyingByText(DeleteConfirmText, ButtonSet::YesNo) != MessageButton::Yes)
             return true;
         if (const std::error_code error = DeleteEntry(Folder, Entries[row].Name)) {
             ShowSystemError(error);
@@ -620,7 +620,7 @@ bool TOpenFileDlg::FileListViewKeyDown(QKeyEvent* event) {
         if (ClipboardPath.empty())
             return true;
         if (const std::string message = PasteFile(ClipboardPath, Folder); !message.empty())
-            MessageByText(message, 3, 0);
+            MessageByText(message, MessageKind::Error, ButtonSet::Ok);
         RefreshList(true);
         return true;
     }
@@ -657,7 +657,7 @@ void TOpenFileDlg::OkBtnClick() {
         if (FixFileName && FixFileName(path, ModeLetter) != 0)
             return;
         if (fs::is_regular_file(path, error) &&
-            AskBeforeDestroyingByText(OverwriteConfirmText, 4) != MessageButton::Yes)
+            AskBeforeDestroyingByText(OverwriteConfirmText, ButtonSet::YesNo) != MessageButton::Yes)
             return;
     }
     *PathRef = path;
@@ -699,7 +699,7 @@ void TOpenFileDlg::SaveExtDescButtonClick() {
     const std::string message =
         SaveExtDescription(ExtDescFolder(), S(ui->FileName->text()), S(ui->ExtFileDesc->toPlainText()));
     if (!message.empty())
-        MessageByText(message, 3, 0);
+        MessageByText(message, MessageKind::Error, ButtonSet::Ok);
 }
 
 // Tool tips carry the short part of a hint and status tips its long part, which the status bar shows.
@@ -708,7 +708,7 @@ void TOpenFileDlg::DisplayHint(const QString& longHint) {
 }
 
 void TOpenFileDlg::ShowSystemError(const std::error_code& error) {
-    MessageByText(ErrorReason(error), 3, 0);
+    MessageByText(ErrorReason(error), MessageKind::Error, ButtonSet::Ok);
 }
 
 bool TOpenFileDlg::FormKeyDown(QKeyEvent* event) {
