@@ -23,6 +23,7 @@
 #include "app/RadioChoice.h"
 #include "app/SlotView.h"
 #include "app/TransferSession.h"
+#include "app/VehicleDialog.h"
 #include "app/WindowMessages.h"
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
@@ -134,6 +135,8 @@ void TMainForm::ConnectCommands() {
     QAction* journal = ui->MenuComunicazione->addAction(tr("Registro delle operazioni"));
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(journal, &QAction::triggered, this, [this] { ShowJournalWindow(this); });
+    connect(ui->MenuComunicazione->addAction(tr("Dati del veicolo...")), &QAction::triggered, this,
+            [this] { ShowVehicleDialog(this); });
     connect(ui->SelectLanguageBtn, &QToolButton::clicked, this, &TMainForm::SelectLanguageBtnClick);
     connect(ui->SelUploadFileBtn, &QPushButton::clicked, this, &TMainForm::SelUploadFileBtnClick);
     connect(ui->SetLangButton, &QPushButton::clicked, this, &TMainForm::SetLangButtonClick);

@@ -28,6 +28,8 @@
 #include "files/FileFilter.h"
 #include "files/FileKinds.h"
 #include "files/FileOperations.h"
+#include "files/ImageCompareDlg.h"
+#include "settings/Journal.h"
 #include "ui_OpenFileDlg.h"
 
 namespace fs = std::filesystem;
@@ -185,7 +187,9 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     // A description needs the name of its file.
     connect(ui->FileName, &QLineEdit::textChanged, this, [this](const QString& name) {
         ui->SaveExtDescButton->setEnabled(!ExtDescFile({}, S(name)).empty());
+        ui->CompareBtn->setEnabled(!name.isEmpty());
     });
+    connect(ui->CompareBtn, &QPushButton::clicked, this, &TOpenFileDlg::CompareBtnClick);
 
     // The form sees keys before its controls, as long as KeyPreview is on.
     qApp->installEventFilter(this);
@@ -555,6 +559,15 @@ void TOpenFileDlg::FileListViewSelectItem() {
         ui->FileDesc->clear();
         ui->ExtFileDesc->clear();
     }
+}
+
+void TOpenFileDlg::CompareBtnClick() {
+    const fs::path picked = Folder / S(ui->FileName->text());
+    std::error_code error;
+    if (!fs::is_regular_file(picked, error))
+        return;
+    TImageCompareDlg compare(this, ProgramJournal(), picked);
+    compare.exec();
 }
 
 void TOpenFileDlg::FileListViewClicked(QAbstractItemView* view, const QModelIndex& index) {
