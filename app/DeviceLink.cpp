@@ -49,11 +49,11 @@ bool TDeviceLink::Search(bool automatic) {
     linkedPort = -1;
     linkLostPending = false;
     // The status bar shows which ports are still being tried; closing the window ends the search.
-    const int result = session.Run(1109, [this, &cmd](const WorkHooks&) {
+    const int result = session.Run(IdSearchingDevice, [this, &cmd](const WorkHooks&) {
         CDeviceSearch search(cmd);
         while (!search.Step(SearchStepMilliseconds)) {
-            session.PostStatus(
-                QString::fromStdString(LoadStr(1109) + " " + PortListText(search.PortsWaitedOn())));
+            session.PostStatus(QString::fromStdString(LoadStr(IdSearchingDevice) + " " +
+                                                      PortListText(search.PortsWaitedOn())));
         }
         return search.Result();
     });
@@ -68,7 +68,7 @@ bool TDeviceLink::Search(bool automatic) {
             autoLink->ShowState(QString(text).replace(QLatin1Char('\n'), QStringLiteral(" - ")));
         } else {
             autoLink->ShowState(UnlinkedState());
-            MessageByText(text.toStdString(), 3, 0);
+            MessageByText(text.toStdString(), MessageKind::Error, ButtonSet::Ok);
         }
         ShowLinked(false);
         return false;
@@ -88,17 +88,19 @@ bool TDeviceLink::Idle() const {
 
 void TDeviceLink::ShowDeviceError(int result) {
     if (linkedPort >= 0 && (linkLostPending || AppGlobals->Cmd->LineLost())) {
-        MessageByText(LinkLostText(linkedPort, AppGlobals->PlatformData->PortMap), 3, 0);
+        MessageByText(LinkLostText(linkedPort, AppGlobals->PlatformData->PortMap), MessageKind::Error,
+                      ButtonSet::Ok);
         ShowLinkLost();
         return;
     }
     // A cancel says nothing of an erase that the device had begun: it may have completed all the same.
     const int stage = session.LastStage();
-    if (result == CPalCmd::UserAbort && (stage == CSlotUpload::OpeningText || stage == 1513)) {
-        ShowDeviceErrorBox(result, LoadStr(1007) + "\n" + LoadStr(EraseMayHaveCompleted), 0);
+    if (result == CPalCmd::UserAbort && (stage == CSlotUpload::OpeningText || stage == IdErasingDevice)) {
+        ShowDeviceErrorBox(result, LoadStr(IdUserAbort) + "\n" + LoadStr(EraseMayHaveCompleted),
+                           ButtonSet::Ok);
         return;
     }
-    AppGlobals->Cmd->ShowDeviceError(result, 0);
+    AppGlobals->Cmd->ShowDeviceError(result, ButtonSet::Ok);
 }
 
 void TDeviceLink::AutoLinkOptionToggled(bool on) {

@@ -32,7 +32,8 @@ CAppGlobals::CAppGlobals() {
         if (Trace->Good())
             Cmd->SetTrace(Trace.get());
         else
-            MessageByText(std::string("TRV2004_TRACE: unable to write to ") + trace, 3, 0);
+            MessageByText(std::string("TRV2004_TRACE: unable to write to ") + trace, MessageKind::Error,
+                          ButtonSet::Ok);
     }
     FamTable = std::make_unique<CPalFamTable>();
     FamTable->LoadFamilies();

@@ -190,7 +190,7 @@ void TJournalWindow::ExportCsvClick() {
     const std::string csv = JournalCsv(shown, QLocale().decimalPoint() == QLatin1Char(','));
     if (const std::string error = WriteThroughTemp(std::filesystem::path(file.toStdString()), csv, true);
         !error.empty())
-        MessageByText(error, 3, 0);
+        MessageByText(error, MessageKind::Error, ButtonSet::Ok);
 }
 
 void TJournalWindow::OpenFolderClick() {
@@ -204,7 +204,7 @@ void TJournalWindow::KeepMonthsChanged(int months) {
         StoreJournalKeepMonths(months);
         journal.KeepMonths = months;
     } catch (const std::exception& error) {
-        MessageByText(error.what(), 3, 0);
+        MessageByText(error.what(), MessageKind::Error, ButtonSet::Ok);
     }
 }
 
@@ -214,15 +214,17 @@ void TJournalWindow::DeleteBeforeClick() {
         return;
     const std::size_t count = view.Select(before).size();
     if (count == 0) {
-        MessageByText(JournalDeletedText(0), 0, 0);
+        MessageByText(JournalDeletedText(0), MessageKind::Information, ButtonSet::Ok);
         return;
     }
-    if (AskBeforeDestroyingByText(JournalDeleteQuestion(before.until, count), 4) != MessageButton::Yes)
+    if (AskBeforeDestroyingByText(JournalDeleteQuestion(before.until, count), ButtonSet::YesNo) !=
+        MessageButton::Yes)
         return;
     std::size_t removed = 0;
     const std::string error = journal.DeleteBefore(before.until, &removed);
     Reload();
-    MessageByText(error.empty() ? JournalDeletedText(removed) : error, error.empty() ? 0 : 3, 0);
+    MessageByText(error.empty() ? JournalDeletedText(removed) : error,
+                  error.empty() ? MessageKind::Information : MessageKind::Error, ButtonSet::Ok);
 }
 
 void TJournalWindow::Reload() {

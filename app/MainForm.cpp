@@ -23,6 +23,7 @@
 #include "app/RadioChoice.h"
 #include "app/SlotView.h"
 #include "app/TransferSession.h"
+#include "app/VehicleDialog.h"
 #include "app/WindowMessages.h"
 #include "base/MessageBoxes.h"
 #include "base/MessageDisplay.h"
@@ -134,6 +135,8 @@ void TMainForm::ConnectCommands() {
     QAction* journal = ui->MenuComunicazione->addAction(tr("Registro delle operazioni"));
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(journal, &QAction::triggered, this, [this] { ShowJournalWindow(this); });
+    connect(ui->MenuComunicazione->addAction(tr("Dati del veicolo...")), &QAction::triggered, this,
+            [this] { ShowVehicleDialog(this); });
     connect(ui->SelectLanguageBtn, &QToolButton::clicked, this, &TMainForm::SelectLanguageBtnClick);
     connect(ui->SelUploadFileBtn, &QPushButton::clicked, this, &TMainForm::SelUploadFileBtnClick);
     connect(ui->SetLangButton, &QPushButton::clicked, this, &TMainForm::SetLangButtonClick);
@@ -150,8 +153,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
     std::string version, description, product;
     GetVersionInfo(version, description, product);
-    std::string caption =
-        LoadStr(ProgramTitleId()) + " - " + LoadStr(528) + " - " + LoadStr(501) + " " + version;
+    std::string caption = LoadStr(ProgramTitleId()) + " - " + LoadStr(IdLanguageName) + " - " +
+                          LoadStr(IdVersionWord) + " " + version;
     if (!product.empty()) {
         caption += " - " + product;
     }
@@ -330,7 +333,7 @@ void TMainForm::ReadStatusButtonClick() {
 void TMainForm::DownloadButtonClick() {
     const int slot = CheckedSlot({ui->RbDwlOri, ui->RbDwlMod1, ui->RbDwlMod2, ui->RbDwlMod3});
     if (slot == 0) {
-        MessageById(709, 2, 0);
+        MessageById(IdSelectFileFirst, MessageKind::Warning, ButtonSet::Ok);
         return;
     }
     CSlotDownload download(*AppGlobals->Cmd);
@@ -344,7 +347,7 @@ void TMainForm::DownloadButtonClick() {
         return;
     }
     if (result == CSlotDownload::OutOfMemory) {
-        MessageById(813, 0, 0);
+        MessageById(IdOutOfMemory, MessageKind::Information, ButtonSet::Ok);
     } else if (result != 0) {
         DeviceLink->ShowDeviceError(result);
     } else {
@@ -361,21 +364,23 @@ void TMainForm::SaveDownload(int slot, CSlotDownload& download) {
     while (selFile.SelectFile(LoadStr(original ? 223 : 214), original ? opt.OriginalsPath : opt.ModifiedPath,
                               LoadStr(original ? 101 : 102), original ? last.SelOriIdx : last.SavModIdx, 'W',
                               std::string()) != FileDialogConfirmed) {
-        if (AskBeforeDestroyingById(IdDiscardReadImage, 4) == MessageButton::Yes) {
+        if (AskBeforeDestroyingById(IdDiscardReadImage, ButtonSet::YesNo) == MessageButton::Yes) {
             return;
         }
     }
     last.Save();
     const std::string error = download.Save(selFile.SelectedPath);
     if (!error.empty()) {
-        MessageByText(error, 3, 0);
+        MessageByText(error, MessageKind::Error, ButtonSet::Ok);
         return;
     }
     // The image is saved by now: a description that cannot be kept must not read as a lost download.
     try {
         AppGlobals->StoreFileDescription();
     } catch (const std::exception& failure) {
-        MessageByText(LoadStr(841) + "\n" + selFile.SelectedPath + "\n" + failure.what(), 2, 0);
+        MessageByText(LoadStr(IdSavedWithoutDescription) + "\n" + selFile.SelectedPath + "\n" +
+                          failure.what(),
+                      MessageKind::Warning, ButtonSet::Ok);
     }
 }
 
@@ -400,7 +405,7 @@ void TMainForm::SelUploadFileBtnClick() {
     UploadImage.clear();
     const std::string error = LoadImageFile(selFile.SelectedPath, UploadImage);
     if (!error.empty()) {
-        MessageByText(error, 3, 0);
+        MessageByText(error, MessageKind::Error, ButtonSet::Ok);
         return;
     }
     const QString path = QString::fromStdString(selFile.SelectedPath);
@@ -416,7 +421,7 @@ void TMainForm::SelUploadFileBtnClick() {
 void TMainForm::UploadButtonClick() {
     const int slot = CheckedSlot({ui->RbUplOri, ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3});
     if (slot == 0) {
-        MessageById(709, 2, 0);
+        MessageById(IdSelectFileFirst, MessageKind::Warning, ButtonSet::Ok);
         return;
     }
     QLineEdit* const desc[] = {nullptr, ui->DescMod1, ui->DescMod2, ui->DescMod3};
@@ -424,8 +429,8 @@ void TMainForm::UploadButtonClick() {
     const int missing =
         MakeDescriptionField(slot, slot == 1 ? std::string() : desc[slot - 1]->text().toStdString(), field);
     if (missing != 0) {
-        MessageById(missing, 2, 0);
-        if (missing == 839) {
+        MessageById(missing, MessageKind::Warning, ButtonSet::Ok);
+        if (missing == IdNoDescription) {
             desc[slot - 1]->setText(QString());
         }
         return;
@@ -446,7 +451,7 @@ void TMainForm::UploadButtonClick() {
         return;
     }
     if (result == CSlotUpload::RegionRefused) {
-        MessageById(upload.RefusalId(), 3, 0);
+        MessageById(upload.RefusalId(), MessageKind::Error, ButtonSet::Ok);
     } else if (result != 0) {
         DeviceLink->ShowDeviceError(result);
     }
@@ -457,7 +462,7 @@ void TMainForm::UploadButtonClick() {
             ShowSlotAfterFailedUpload(slot);
         }
     } else {
-        MessageById(411, 0, 0);
+        MessageById(IdOperationCompleted, MessageKind::Information, ButtonSet::Ok);
         Session->HideProgress();
         for (QRadioButton* radio : {ui->RbUplOri, ui->RbUplMod1, ui->RbUplMod2, ui->RbUplMod3}) {
             Uncheck(radio);
@@ -492,10 +497,10 @@ void TMainForm::ShowSlotAfterFailedUpload(int slot) {
 void TMainForm::DeleteButtonClick() {
     const int slot = CheckedSlot({nullptr, ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3});
     if (slot == 0) {
-        MessageById(709, 2, 0);
+        MessageById(IdSelectFileFirst, MessageKind::Warning, ButtonSet::Ok);
         return;
     }
-    if (AskBeforeDestroyingById(1214, 4) != MessageButton::Yes) {
+    if (AskBeforeDestroyingById(IdConfirmDeleteData, ButtonSet::YesNo) != MessageButton::Yes) {
         return;
     }
     const int result = Session->Run(StatusDelete, [slot](const WorkHooks&) {
@@ -509,7 +514,7 @@ void TMainForm::DeleteButtonClick() {
         DeviceLink->ShowDeviceError(result);
         return;
     }
-    MessageById(411, 0, 0);
+    MessageById(IdOperationCompleted, MessageKind::Information, ButtonSet::Ok);
     Groups->SetEnabled(GroupDelete, false);
     for (QRadioButton* radio : {ui->RbDelMod1, ui->RbDelMod2, ui->RbDelMod3}) {
         Uncheck(radio);
@@ -518,7 +523,7 @@ void TMainForm::DeleteButtonClick() {
 }
 
 void TMainForm::EraseTrvButtonClick() {
-    if (AskBeforeDestroyingById(724, 1) != MessageButton::Ok) {
+    if (AskBeforeDestroyingById(IdConfirmEraseAll, ButtonSet::OkCancel) != MessageButton::Ok) {
         return;
     }
     for (ControlGroup group : {GroupUpdateFirmware, GroupEraseTrv, GroupReadStatus}) {
@@ -526,8 +531,8 @@ void TMainForm::EraseTrvButtonClick() {
     }
     CPalCmd& cmd = *AppGlobals->Cmd;
     const int accessCode = AppGlobals->AccessCode;
-    const int result =
-        Session->Run(1513, [&cmd, accessCode](const WorkHooks&) { return EraseDevice(cmd, accessCode); });
+    const int result = Session->Run(
+        IdErasingDevice, [&cmd, accessCode](const WorkHooks&) { return EraseDevice(cmd, accessCode); });
     if (Session->CloseIfRequested()) {
         return;
     }
@@ -538,11 +543,11 @@ void TMainForm::EraseTrvButtonClick() {
     for (QLineEdit* edit : {ui->HWVer, ui->SWVer, ui->BrumanString, ui->Family}) {
         edit->clear();
     }
-    MessageById(1507, 0, 0);
+    MessageById(IdEraseCompleted, MessageKind::Information, ButtonSet::Ok);
 }
 
 void TMainForm::SetLangButtonClick() {
-    if (MessageById(1210, 1, 4) != MessageButton::Yes) {
+    if (MessageById(IdConfirmChanges, MessageKind::Question, ButtonSet::YesNo) != MessageButton::Yes) {
         return;
     }
     const int position = ui->CbLanguage->currentIndex();
@@ -561,7 +566,7 @@ void TMainForm::SetLangButtonClick() {
         DeviceLink->ShowDeviceError(result);
         return;
     }
-    MessageById(411, 0, 0);
+    MessageById(IdOperationCompleted, MessageKind::Information, ButtonSet::Ok);
 }
 
 // ---- Windows of their own

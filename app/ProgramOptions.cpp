@@ -31,7 +31,7 @@ std::optional<int> AnswerProgramOptions(int argc, char* argv[]) {
     const std::unique_ptr<QTranslator> module(LoadFirstLanguageModule(code));
     TranslateStringTable(module.get());
     const std::string text =
-        version ? "TRV2004 " + LoadStr(501) + " " + TRV_VERSION + "\n"
+        version ? "TRV2004 " + LoadStr(IdVersionWord) + " " + TRV_VERSION + "\n"
                 : LoadStr(IdUsageWord) + " TRV2004 [--help] [--version]\n" + LoadStr(IdProgramUsage);
     TranslateStringTable(nullptr);
     return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;

@@ -44,7 +44,7 @@ void TSlotView::Show(const std::array<bool, 4>& slotsPresent,
     Uncheck(ui.RbUplOri);
     groups.SetEnabled(GroupSelUploadFile, false);
     if (c.notice != 0) {
-        MessageById(c.notice, 2, 0);
+        MessageById(c.notice, MessageKind::Warning, ButtonSet::Ok);
     }
     if (c.uploadOriginal) {
         ui.RbUplOri->show();

@@ -24,7 +24,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            MessageByText(error.what(), 3, 0);
+            MessageByText(error.what(), MessageKind::Error, ButtonSet::Ok);
         }
         return false;
     }
@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
     // Told after the operation, on the window's thread, whichever thread wrote the entry.
     ProgramJournal().Notify = [&app](const std::string& message) {
         QMetaObject::invokeMethod(
-            &app, [message] { MessageByText(message, 2, 0); }, Qt::QueuedConnection);
+            &app, [message] { MessageByText(message, MessageKind::Warning, ButtonSet::Ok); },
+            Qt::QueuedConnection);
     };
     try {
         LoadLanguageModule();
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
         form.show();
         TApplication::exec();
     } catch (const std::exception& error) {
-        MessageByText(error.what(), 3, 0);
+        MessageByText(error.what(), MessageKind::Error, ButtonSet::Ok);
         SetMessageDisplay(nullptr);
         return 1;
     }

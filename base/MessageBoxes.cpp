@@ -55,13 +55,14 @@ int ShowBox(const std::string& caption, const std::string& text, int kind, int b
     box.buttons = buttons;
 
     const std::vector<int> shown = ButtonsOf(buttons);
-    const unsigned buttonSet = buttons >= 0 && buttons <= 5 ? unsigned(buttons) : 0;
-    box.style = TaskModal | buttonSet;
+    const int buttonSet =
+        buttons >= ButtonSet::Ok && buttons <= ButtonSet::RetryCancel ? buttons : ButtonSet::Ok;
+    box.style = TaskModal | unsigned(buttonSet);
     box.defaultButton = shown.front();
-    if (buttonSet == 2) {
+    if (buttonSet == ButtonSet::AbortRetryIgnore) {
         box.style |= DefaultButton3;
         box.defaultButton = shown[2];
-    } else if (buttonSet == 5 || (keepData && shown.size() > 1)) {
+    } else if (buttonSet == ButtonSet::RetryCancel || (keepData && shown.size() > 1)) {
         box.style |= DefaultButton2;
         box.defaultButton = shown[1];
     }
@@ -76,8 +77,6 @@ int ShowBox(const std::string& caption, const std::string& text, int kind, int b
     return CurrentMessageDisplay().Show(box);
 }
 
-constexpr int QuestionKind = 1;
-
 } // namespace
 
 int ShowMessageBox(const std::string& caption, const std::string& text, int kind, int buttons) {
@@ -85,7 +84,7 @@ int ShowMessageBox(const std::string& caption, const std::string& text, int kind
 }
 
 int AskBeforeDestroyingByText(const std::string& text, int buttons) {
-    return ShowBox(ProgramCaption(), text, QuestionKind, buttons, true);
+    return ShowBox(ProgramCaption(), text, MessageKind::Question, buttons, true);
 }
 
 int AskBeforeDestroyingById(int ident, int buttons) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/MessageDisplay.h"
+
 #include <string>
 
-// The program's message boxes. Kind: 0 information, 1 question, 2 warning, 3 error. Buttons: 0 OK,
-// 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel. Each returns the Windows
-// identifier of the button pressed (see MessageButton).
+// The program's message boxes, of a MessageKind with a ButtonSet. Each returns the Windows identifier of the
+// button pressed (see MessageButton).
 
 // String Ident of the string table, shown with the program's caption.
 int MessageById(int ident, int kind, int buttons);

@@ -14,14 +14,32 @@ constexpr int Yes = 6;
 constexpr int No = 7;
 } // namespace MessageButton
 
+// The kinds of box, each with its icon and sound; any other kind has neither.
+namespace MessageKind {
+constexpr int Information = 0;
+constexpr int Question = 1;
+constexpr int Warning = 2;
+constexpr int Error = 3;
+} // namespace MessageKind
+
+// The sets of buttons a box offers.
+namespace ButtonSet {
+constexpr int Ok = 0;
+constexpr int OkCancel = 1;
+constexpr int AbortRetryIgnore = 2;
+constexpr int YesNoCancel = 3;
+constexpr int YesNo = 4;
+constexpr int RetryCancel = 5;
+} // namespace ButtonSet
+
 enum class MessageIcon { None, Information, Question, Warning, Error };
 
 // One box as the message routines decided it.
 struct MessageBoxRequest {
     std::string caption;
     std::string text;
-    int kind = 0;       // 0 information, 1 question, 2 warning, 3 error
-    int buttons = 0;    // 0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel
+    int kind = MessageKind::Information;
+    int buttons = ButtonSet::Ok;
     unsigned style = 0; // the Windows box style: task-modal, button set, default button and icon flags
     MessageIcon icon = MessageIcon::None;
     unsigned sound = 0; // the Windows system sound to play (0 is the simple beep)

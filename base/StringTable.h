@@ -66,6 +66,44 @@ constexpr int IdUploadAnyway = 1972;
 constexpr int IdJournalDeleteQuestion = 1973;
 constexpr int IdJournalToDelete = 1974;
 constexpr int IdJournalDeleted = 1975;
+// Texts the code shows by name, by subject.
+constexpr int IdOperationCompleted = 411;
+constexpr int IdVersionWord = 501;
+// The name of the interface language, in that language.
+constexpr int IdLanguageName = 528;
+constexpr int IdRestartToApply = 605;
+// Files and descriptions.
+constexpr int IdSelectFileFirst = 709;
+constexpr int IdBadFileLength = 712;
+constexpr int IdBadFirmwareFile = 722;
+constexpr int IdNoDescription = 839;
+constexpr int IdUnprintableDescription = 840;
+constexpr int IdSavedWithoutDescription = 841;
+constexpr int IdOutOfMemory = 813;
+// The link.
+constexpr int IdPortOpenError = 1005;
+constexpr int IdUserAbort = 1007;
+constexpr int IdSlotPresent = 1100;
+constexpr int IdSlotAbsent = 1101;
+constexpr int IdDeviceNotConnected = 1104;
+constexpr int IdReading = 1106;
+constexpr int IdProgramming = 1107;
+constexpr int IdVerifying = 1108;
+constexpr int IdSearchingDevice = 1109;
+constexpr int IdPortsBusy = 1110;
+// Questions before the device's data change.
+constexpr int IdConfirmChanges = 1210;
+constexpr int IdConfirmDeleteData = 1214;
+constexpr int IdConfirmEraseAll = 724;
+constexpr int IdConfirmModifiedUpload = 1243;
+constexpr int IdConfirmReplaceSlot = 1244;
+constexpr int IdConfirmOriginalUpload = 1245;
+// Erasing and programming the device.
+constexpr int IdErasingFlash = 1505;
+constexpr int IdEraseCompleted = 1507;
+constexpr int IdProgrammingFlash = 1509;
+constexpr int IdProgrammingCompleted = 1511;
+constexpr int IdErasingDevice = 1513;
 // Linking by itself: the port of the link went away; waiting for a port to appear; linked once one did.
 constexpr int IdDeviceUnplugged = 2900;
 constexpr int IdWaitingForDevice = 2901;

@@ -55,7 +55,7 @@ int CCliCommands::BackupInto(CBackupFolder& folder) {
             continue;
         CSlotDownload download(cmd);
         if (int status =
-                ReadSlot(download, static_cast<int>(i) + 1, LoadStr(1106) + " " + SlotOperandNames[i]);
+                ReadSlot(download, static_cast<int>(i) + 1, LoadStr(IdReading) + " " + SlotOperandNames[i]);
             status != 0)
             return status;
         const std::vector<std::uint8_t>& image = download.Image();

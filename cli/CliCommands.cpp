@@ -72,7 +72,7 @@ int CCliCommands::Connect() {
         cmd.SetPortMap({});
         const int result = cmd.FindDevice();
         if (result != 0)
-            return Fail(CliExit::DeviceError, LoadStr(1104) + " (USB)", result);
+            return Fail(CliExit::DeviceError, LoadStr(IdDeviceNotConnected) + " (USB)", result);
         portName = "USB";
         return 0;
     }
@@ -106,7 +106,7 @@ int CCliCommands::Connect() {
         const std::string reason = result > 0 ? SystemErrorText(result) : LoadStr(CliText::LineNotSetUp);
         const std::string where =
             portName == portMap[number] ? portName : portName + " (" + portMap[number] + ")";
-        return Fail(CliExit::DeviceError, LoadStr(1005) + " " + where + ": " + reason,
+        return Fail(CliExit::DeviceError, LoadStr(IdPortOpenError) + " " + where + ": " + reason,
                     CPalCmd::PortOpenError);
     }
     return 0;
@@ -162,7 +162,7 @@ int CCliCommands::ReadSlot(CSlotDownload& download, int slot, const std::string&
         result = download.Read(slot, settings.AccessCode);
     }
     if (result == CSlotDownload::OutOfMemory)
-        return Fail(CliExit::DeviceError, LoadStr(813));
+        return Fail(CliExit::DeviceError, LoadStr(IdOutOfMemory));
     return result != 0 ? DeviceFailure(result) : 0;
 }
 

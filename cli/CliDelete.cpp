@@ -12,7 +12,7 @@ int CCliCommands::Delete() {
         return Usage(LoadStr(CliText::OnlyModifiedDeleted));
     if (int status = Connect(); status != 0)
         return status;
-    if (!Confirm(LoadStr(1214)))
+    if (!Confirm(LoadStr(IdConfirmDeleteData)))
         return Declined();
     const int result =
         JournaledExchange(cmd, JournalOperations::Delete, slot, [&] { return cmd.DeleteSlot(slot); });
@@ -20,6 +20,6 @@ int CCliCommands::Delete() {
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("slot", args.operands[0]);
-    output.Success(object, LoadStr(411) + "\n");
+    output.Success(object, LoadStr(IdOperationCompleted) + "\n");
     return CliExit::Success;
 }

@@ -37,7 +37,7 @@ int CCliCommands::Language() {
     }
     if (position == names.size())
         return Usage(CliFormat(CliText::NoSuchLanguage, {wanted}));
-    if (!Confirm(LoadStr(1210)))
+    if (!Confirm(LoadStr(IdConfirmChanges)))
         return Declined();
     const int result = JournaledExchange(cmd, JournalOperations::Language, 0,
                                          [&] { return cmd.SetLanguage(indexes[position]); });
@@ -45,6 +45,6 @@ int CCliCommands::Language() {
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("index", indexes[position]).Set("name", names[position]);
-    output.Success(object, LoadStr(411) + "\n");
+    output.Success(object, LoadStr(IdOperationCompleted) + "\n");
     return CliExit::Success;
 }

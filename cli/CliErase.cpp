@@ -15,10 +15,10 @@ int CCliCommands::Erase() {
         return status;
     if (!EraseAllowed(FirmwareVariantOf(id.firmware)))
         return Fail(CliExit::DeviceError, CliFormat(CliText::EraseStandardOnly, {id.firmware}));
-    if (!Confirm(LoadStr(724)))
+    if (!Confirm(LoadStr(IdConfirmEraseAll)))
         return Declined();
     if (const int result = EraseDevice(cmd, settings.AccessCode); result != 0)
         return DeviceFailure(result);
-    output.Success(CCliOutput::SuccessObject(commandName), LoadStr(1507) + "\n");
+    output.Success(CCliOutput::SuccessObject(commandName), LoadStr(IdEraseCompleted) + "\n");
     return CliExit::Success;
 }

@@ -21,7 +21,7 @@ int CCliCommands::Firmware() {
     if (const std::string error = LoadImageFile(Utf8Text(file), image); !error.empty())
         return Fail(CliExit::FileError, error);
     if (FirmwareBlockCount(image.size()) == 0)
-        return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
+        return Fail(CliExit::FileError, file.string() + ": " + LoadStr(IdBadFirmwareFile));
     if (int status = Connect(); status != 0)
         return status;
     Identity id;
@@ -30,14 +30,14 @@ int CCliCommands::Firmware() {
     const CFirmwareDevice device{id.family, FirmwareVariantOf(id.firmware), FirmwareVersionOf(id.firmware)};
     const CFirmwareFileChoice choice = JudgeFirmwareFile(file.filename().string(), device, families);
     if (choice.verdict == FirmwareVerdict::WrongFile)
-        return Fail(CliExit::FileError, file.string() + ": " + LoadStr(722));
+        return Fail(CliExit::FileError, file.string() + ": " + LoadStr(IdBadFirmwareFile));
     if (choice.verdict == FirmwareVerdict::NotNeeded)
         return Fail(CliExit::DeviceError,
                     WindowText("PalInitDlg", "Programmazione non necessaria") + " (" + id.firmware + ")");
 
     const std::string request = WindowText("PalInitDlg", "E' stata richiesta la codifica della famiglia:") +
-                                " " + FamilyText(choice.familyName, choice.family) + ", " + LoadStr(501) +
-                                " " + choice.name.release;
+                                " " + FamilyText(choice.familyName, choice.family) + ", " +
+                                LoadStr(IdVersionWord) + " " + choice.name.release;
     if (!Confirm(request))
         return Declined();
     CFirmwareProgrammer programmer(cmd);
@@ -45,7 +45,7 @@ int CCliCommands::Firmware() {
     {
         // A device cut off halfway has no working firmware, so Ctrl+C does not stop this transfer.
         const CInterruptCatch ignore(nullptr);
-        CCliProgress progress(LoadStr(1509));
+        CCliProgress progress(LoadStr(IdProgrammingFlash));
         programmer.Hooks.Progress = [&](int done, int total) { progress.BlockDone(done, total); };
         result = programmer.Program(image, settings.AccessCode);
     }
@@ -53,6 +53,6 @@ int CCliCommands::Firmware() {
         return DeviceFailure(result);
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     object.Set("file", file.string()).Set("family", choice.family).Set("release", choice.name.release);
-    output.Success(object, LoadStr(1511) + "\n");
+    output.Success(object, LoadStr(IdProgrammingCompleted) + "\n");
     return CliExit::Success;
 }

@@ -8,7 +8,6 @@
 #include "settings/JournalQuery.h"
 #include "slots/ImageFile.h"
 
-#include <cstdio>
 #include <locale>
 #include <sstream>
 
@@ -80,17 +79,10 @@ int CCliCommands::Diff() {
             !error.empty())
             return Fail(CliExit::FileError, error);
     const ImageComparison comparison = CompareImages(images[0], images[1]);
-    std::string verdict = LoadStr(IdImageVerdictFirst + static_cast<int>(comparison.verdict));
-    if (comparison.verdict == ImageVerdict::SameBase)
-        verdict += " " + std::to_string(comparison.regions.size());
     const char* names[] = {"identical", "same base", "different base"};
     CJsonValue object = CCliOutput::SuccessObject(commandName);
     CJsonValue regions = CJsonValue::Array();
-    std::string text = verdict + "\n";
     for (const ImageRegion& region : comparison.regions) {
-        char line[80];
-        std::snprintf(line, sizeof line, "0x%06zX  %zu\n", region.offset, region.length);
-        text += line;
         regions.Push(CJsonValue::Object()
                          .Set("offset", static_cast<long long>(region.offset))
                          .Set("length", static_cast<long long>(region.length)));
@@ -98,6 +90,6 @@ int CCliCommands::Diff() {
     object.Set("verdict", names[static_cast<int>(comparison.verdict)])
         .Set("changedBytes", static_cast<long long>(comparison.changedBytes))
         .Set("regions", std::move(regions));
-    output.Success(object, text);
+    output.Success(object, ComparisonText(comparison));
     return CliExit::Success;
 }

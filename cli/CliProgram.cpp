@@ -23,7 +23,7 @@ int RunCliProgram(const std::vector<std::string>& words, std::istream& in, std::
         return CliExit::Usage;
     }
     if (arguments.version) {
-        out << "trvctl " << LoadStr(501) << " " << TRV_VERSION << '\n';
+        out << "trvctl " << LoadStr(IdVersionWord) << " " << TRV_VERSION << '\n';
         return CliExit::Success;
     }
     if (arguments.help) {

@@ -30,7 +30,7 @@ int CCliCommands::Read() {
     if (int status = ReadDeviceIdentity(id); status != 0)
         return status;
     CSlotDownload download(cmd);
-    if (int status = ReadSlot(download, slot, LoadStr(1106)); status != 0)
+    if (int status = ReadSlot(download, slot, LoadStr(IdReading)); status != 0)
         return status;
     const std::size_t size = download.Image().size();
     const std::string done =

@@ -20,7 +20,7 @@ int CCliCommands::Verify() {
     if (int status = Connect(); status != 0)
         return status;
     CSlotDownload download(cmd);
-    if (int status = ReadSlot(download, slot, LoadStr(1108)); status != 0)
+    if (int status = ReadSlot(download, slot, LoadStr(IdVerifying)); status != 0)
         return status;
     const std::vector<std::uint8_t>& slotImage = download.Image();
     const std::size_t common = std::min(image.size(), slotImage.size());

@@ -34,7 +34,7 @@ int CCliCommands::Write() {
         if (const int refused = MakeDescriptionField(slot, args.description, field); refused != 0)
             return Usage(LoadStr(refused));
         if (Latin1FromUtf8(TrimBlanks(args.description)).size() > MaxDescription)
-            return Usage(LoadStr(839));
+            return Usage(LoadStr(IdNoDescription));
     } else {
         MakeDescriptionField(slot, {}, field);
     }
@@ -87,10 +87,10 @@ int CCliCommands::Write() {
         .Set("file", file)
         .Set("regionOffset", regionOffset)
         .Set("regionLength", static_cast<int>(region.size()));
-    std::string text = LoadStr(411) + "\n";
+    std::string text = LoadStr(IdOperationCompleted) + "\n";
     if (args.verify) {
         CSlotDownload readBack(cmd);
-        if (int status = ReadSlot(readBack, slot, LoadStr(1108)); status != 0)
+        if (int status = ReadSlot(readBack, slot, LoadStr(IdVerifying)); status != 0)
             return status;
         const std::vector<std::uint8_t>& slotImage = readBack.Image();
         const std::size_t end = static_cast<std::size_t>(regionOffset) + region.size();

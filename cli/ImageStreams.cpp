@@ -32,7 +32,7 @@ std::string ReadImageFromStandardInput(std::vector<std::uint8_t>& image) {
     if (std::ferror(stdin))
         return CliFormat(CliText::CannotReadInput, {std::strerror(errno)});
     if (got == 0 || got > LargestImageFile)
-        return CliFormat(CliText::CannotReadInput, {LoadStr(712)});
+        return CliFormat(CliText::CannotReadInput, {LoadStr(IdBadFileLength)});
     buffer.resize(got);
     image = std::move(buffer);
     return {};

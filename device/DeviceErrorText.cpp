@@ -8,7 +8,6 @@ namespace {
 constexpr int DeviceTitleId = 950;     // also the base of the device error codes 1 to 14
 constexpr int GenericErrorId = 1000;   // "Errore generico #", followed by the code
 constexpr int LinkErrorIdOffset = 744; // link codes 257 to 265 have ids 1001 to 1009
-constexpr int ErrorKind = 3;
 
 } // namespace
 
@@ -23,5 +22,6 @@ std::string DeviceErrorText(int code, const std::string& deviceErrorText) {
 }
 
 int ShowDeviceErrorBox(int code, const std::string& deviceErrorText, int buttons) {
-    return ShowMessageBox(LoadStr(DeviceTitleId), DeviceErrorText(code, deviceErrorText), ErrorKind, buttons);
+    return ShowMessageBox(LoadStr(DeviceTitleId), DeviceErrorText(code, deviceErrorText), MessageKind::Error,
+                          buttons);
 }

@@ -39,6 +39,16 @@ CJournalOperation::CJournalOperation(const CPalCmd& palCmd, const char* operatio
     Entry.program = ProgramJournal().Program;
     Entry.slot = slot;
     TakeIdentity();
+    if (Entry.operation == JournalOperations::Link) {
+        ProgramJournal().SetVehicle({});
+    } else if (Entry.operation == JournalOperations::Download ||
+               Entry.operation == JournalOperations::Upload) {
+        const JournalVehicle vehicle = ProgramJournal().Vehicle();
+        Entry.plate = vehicle.plate;
+        Entry.vin = vehicle.vin;
+        Entry.km = vehicle.km;
+        Entry.customer = vehicle.customer;
+    }
 }
 
 JournalEntry JournalDevice(const CPalCmd& cmd) {

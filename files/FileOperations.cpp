@@ -17,14 +17,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-std::error_code ReadWholeFile(const fs::path& path, std::string& data) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {errno, std::generic_category()};
-    data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return file.bad() ? std::error_code(EIO, std::generic_category()) : std::error_code();
-}
-
 } // namespace
 
 std::error_code DeleteEntry(const fs::path& folder, const std::string& name) {
@@ -55,9 +47,22 @@ std::string PasteTargetName(const fs::path& folder, const std::string& name) {
     return target;
 }
 
+std::string ReadWholeFile(const fs::path& path, std::string& data) {
+    std::ifstream file(path, std::ios::binary);
+    std::error_code error;
+    if (!file)
+        error = {errno, std::generic_category()};
+    else
+        data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!error && file.bad())
+        error = std::error_code(EIO, std::generic_category());
+    return error ? LoadStr(IdCannotReadFile) + " \"" + path.string() + "\". " + ErrorReason(error)
+                 : std::string();
+}
+
 std::string PasteFile(const fs::path& source, const fs::path& folder) {
     std::string data;
-    if (const std::error_code error = ReadWholeFile(source, data))
-        return LoadStr(IdCannotReadFile) + " \"" + source.string() + "\". " + ErrorReason(error);
+    if (std::string message = ReadWholeFile(source, data); !message.empty())
+        return message;
     return WriteThroughTemp(folder / PasteTargetName(folder, source.filename().string()), data, false);
 }

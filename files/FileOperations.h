@@ -25,3 +25,6 @@ std::string PasteTargetName(const std::filesystem::path& folder, const std::stri
 // Copies the file Source into Folder under PasteTargetName. Returns the message for the user, empty on
 // success; no target file is left behind on failure.
 std::string PasteFile(const std::filesystem::path& source, const std::filesystem::path& folder);
+
+// Reads the whole file. Returns the message for the user naming it, empty on success.
+std::string ReadWholeFile(const std::filesystem::path& path, std::string& data);

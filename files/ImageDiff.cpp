@@ -1,6 +1,9 @@
 #include "files/ImageDiff.h"
 
+#include "base/StringTable.h"
+
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -57,4 +60,17 @@ bool DiffersOutside(const ImageComparison& comparison, std::size_t offset, std::
     return std::any_of(comparison.regions.begin(), comparison.regions.end(), [&](const ImageRegion& region) {
         return region.offset < offset || region.offset + region.length > offset + length;
     });
+}
+
+std::string ComparisonText(const ImageComparison& comparison) {
+    std::string text = LoadStr(IdImageVerdictFirst + static_cast<int>(comparison.verdict));
+    if (comparison.verdict == ImageVerdict::SameBase)
+        text += " " + std::to_string(comparison.regions.size());
+    text += "\n";
+    for (const ImageRegion& region : comparison.regions) {
+        char line[80];
+        std::snprintf(line, sizeof line, "0x%06zX  %zu\n", region.offset, region.length);
+        text += line;
+    }
+    return text;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 // Where two ECU images differ, and whether one was made from the other. A tuner changes maps here and there
@@ -30,3 +31,7 @@ ImageComparison CompareImages(std::span<const std::uint8_t> a, std::span<const s
 
 // Whether any region lies, in whole or in part, outside [offset, offset + length).
 bool DiffersOutside(const ImageComparison& comparison, std::size_t offset, std::size_t length);
+
+// The verdict in the interface language (with the number of regions for the same base), then one line per
+// region: "0x001F40  64".
+std::string ComparisonText(const ImageComparison& comparison);

@@ -28,6 +28,8 @@
 #include "files/FileFilter.h"
 #include "files/FileKinds.h"
 #include "files/FileOperations.h"
+#include "files/ImageCompareDlg.h"
+#include "settings/Journal.h"
 #include "ui_OpenFileDlg.h"
 
 namespace fs = std::filesystem;
@@ -185,7 +187,9 @@ TOpenFileDlg::TOpenFileDlg(QWidget* parent)
     // A description needs the name of its file.
     connect(ui->FileName, &QLineEdit::textChanged, this, [this](const QString& name) {
         ui->SaveExtDescButton->setEnabled(!ExtDescFile({}, S(name)).empty());
+        ui->CompareBtn->setEnabled(!name.isEmpty());
     });
+    connect(ui->CompareBtn, &QPushButton::clicked, this, &TOpenFileDlg::CompareBtnClick);
 
     // The form sees keys before its controls, as long as KeyPreview is on.
     qApp->installEventFilter(this);
@@ -557,6 +561,15 @@ void TOpenFileDlg::FileListViewSelectItem() {
     }
 }
 
+void TOpenFileDlg::CompareBtnClick() {
+    const fs::path picked = Folder / S(ui->FileName->text());
+    std::error_code error;
+    if (!fs::is_regular_file(picked, error))
+        return;
+    TImageCompareDlg compare(this, ProgramJournal(), picked);
+    compare.exec();
+}
+
 void TOpenFileDlg::FileListViewClicked(QAbstractItemView* view, const QModelIndex& index) {
     // Only a second click on the name the user clicked before renames it, and only once a double click is
     // ruled out: a name chosen by the dialog or by the keys is never renamed by the click that meets it.
@@ -588,7 +601,7 @@ bool TOpenFileDlg::FileListViewKeyDown(QKeyEvent* event) {
     const int row = SelectedRow();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (event->key() == Qt::Key_Delete && row >= 0) {
-        if (AskBeforeDestroyingByText(DeleteConfirmText, 4) != MessageButton::Yes)
+        if (AskBeforeDestroyingByText(DeleteConfirmText, ButtonSet::YesNo) != MessageButton::Yes)
             return true;
         if (const std::error_code error = DeleteEntry(Folder, Entries[row].Name)) {
             ShowSystemError(error);
@@ -607,7 +620,7 @@ bool TOpenFileDlg::FileListViewKeyDown(QKeyEvent* event) {
         if (ClipboardPath.empty())
             return true;
         if (const std::string message = PasteFile(ClipboardPath, Folder); !message.empty())
-            MessageByText(message, 3, 0);
+            MessageByText(message, MessageKind::Error, ButtonSet::Ok);
         RefreshList(true);
         return true;
     }
@@ -644,7 +657,7 @@ void TOpenFileDlg::OkBtnClick() {
         if (FixFileName && FixFileName(path, ModeLetter) != 0)
             return;
         if (fs::is_regular_file(path, error) &&
-            AskBeforeDestroyingByText(OverwriteConfirmText, 4) != MessageButton::Yes)
+            AskBeforeDestroyingByText(OverwriteConfirmText, ButtonSet::YesNo) != MessageButton::Yes)
             return;
     }
     *PathRef = path;
@@ -686,7 +699,7 @@ void TOpenFileDlg::SaveExtDescButtonClick() {
     const std::string message =
         SaveExtDescription(ExtDescFolder(), S(ui->FileName->text()), S(ui->ExtFileDesc->toPlainText()));
     if (!message.empty())
-        MessageByText(message, 3, 0);
+        MessageByText(message, MessageKind::Error, ButtonSet::Ok);
 }
 
 // Tool tips carry the short part of a hint and status tips its long part, which the status bar shows.
@@ -695,7 +708,7 @@ void TOpenFileDlg::DisplayHint(const QString& longHint) {
 }
 
 void TOpenFileDlg::ShowSystemError(const std::error_code& error) {
-    MessageByText(ErrorReason(error), 3, 0);
+    MessageByText(ErrorReason(error), MessageKind::Error, ButtonSet::Ok);
 }
 
 bool TOpenFileDlg::FormKeyDown(QKeyEvent* event) {

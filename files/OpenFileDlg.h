@@ -88,6 +88,7 @@ private:
     bool FileListViewEdited(int row, const std::string& newName);
     bool FileListViewKeyDown(QKeyEvent* event);
     void OkBtnClick();
+    void CompareBtnClick();
     void CancelBtnClick();
     bool NewFolderKeyPress(QKeyEvent* event);
     // Closes the new-folder box; with create, makes the folder typed in it.

@@ -138,5 +138,5 @@ void ReportTableError(const std::string& operation, const std::string& section, 
         text += "/" + key;
     if (!reason.empty())
         text += ": " + reason;
-    MessageByText(text, 3, 0);
+    MessageByText(text, MessageKind::Error, ButtonSet::Ok);
 }

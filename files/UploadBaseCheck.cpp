@@ -66,6 +66,6 @@ std::string UploadBaseWarning(const UploadBaseCheck& check) {
 bool AcceptUploadBase(const JournalEntry& device, int slot, std::span<const std::uint8_t> image) {
     const UploadBaseCheck check = CheckUploadBase(ProgramJournal(), device, slot, image);
     return !check.DifferentBase() ||
-           AskBeforeDestroyingByText(UploadBaseWarning(check) + "\n\n" + LoadStr(IdUploadAnyway), 4) ==
-               MessageButton::Yes;
+           AskBeforeDestroyingByText(UploadBaseWarning(check) + "\n\n" + LoadStr(IdUploadAnyway),
+                                     ButtonSet::YesNo) == MessageButton::Yes;
 }

@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int MsgFirmwareFile = 722; // "File firmware errato o mancante"
-constexpr int StrVersion = 501;
-constexpr int StrProgramming = 1509;
-constexpr int StrProgrammed = 1511;
-
 void WaitLettingEventsThrough(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
@@ -104,7 +99,7 @@ void TPalInitDlg::BuildFirmwareList() {
         ui->CbFileFWName->addItem(QString::fromStdString(name));
 
     if (list.names.empty()) {
-        MessageById(MsgFirmwareFile, 3, 0);
+        MessageById(IdBadFirmwareFile, MessageKind::Error, ButtonSet::Ok);
         return;
     }
     // With a uniform fifth character the greatest name is the newest version: it is the only choice.
@@ -128,7 +123,7 @@ void TPalInitDlg::CbFileFWNameChange() {
     const auto path = FirmwareFolder() / ui->CbFileFWName->currentText().toStdString();
     std::vector<std::uint8_t> content;
     if (!LoadFirmwareImage(path, content)) {
-        MessageById(MsgFirmwareFile, 3, 0);
+        MessageById(IdBadFirmwareFile, MessageKind::Error, ButtonSet::Ok);
         ui->FileFWSize->setText(QStringLiteral("???"));
         return;
     }
@@ -136,7 +131,7 @@ void TPalInitDlg::CbFileFWNameChange() {
     // A device given a cut image would be left with a firmware that nobody chose.
     if (FirmwareBlockCount(content.size()) == 0) {
         FirmwareImage.clear();
-        MessageById(MsgFirmwareFile, 3, 0);
+        MessageById(IdBadFirmwareFile, MessageKind::Error, ButtonSet::Ok);
         return;
     }
     FirmwareImage = std::move(content);
@@ -151,7 +146,7 @@ void TPalInitDlg::PalCodeBtnClick() {
     ui->ConfirmBtn->setEnabled(true);
     const auto name = ParseFirmwareName(ui->CbFileFWName->currentText().toStdString(), SelectedFamily());
     ui->PanelRelease->setText(
-        QString::fromStdString(LoadStr(StrVersion) + " " + (name ? name->release : "")));
+        QString::fromStdString(LoadStr(IdVersionWord) + " " + (name ? name->release : "")));
 }
 
 void TPalInitDlg::AnnullaBtnClick() {
@@ -167,17 +162,17 @@ void TPalInitDlg::ConfirmBtnClick() {
     ui->AnnullaBtn->setEnabled(false);
     ui->ConfirmBtn->setEnabled(false);
     ui->OkBtn->setEnabled(false);
-    ui->ProgressDesc->setText(QString::fromStdString(LoadStr(StrProgramming)));
+    ui->ProgressDesc->setText(QString::fromStdString(LoadStr(IdProgrammingFlash)));
     QCoreApplication::processEvents();
 
     const int result = Program(ProgrammingCode != 0 ? ProgrammingCode : accessCode);
 
     ui->AbortComm->hide();
     if (result != 0) {
-        cmd.ShowDeviceError(result, 0);
+        cmd.ShowDeviceError(result, ButtonSet::Ok);
         ui->ProgressDesc->hide();
     } else {
-        ui->ProgressDesc->setText(QString::fromStdString(LoadStr(StrProgrammed)));
+        ui->ProgressDesc->setText(QString::fromStdString(LoadStr(IdProgrammingCompleted)));
     }
     ui->AnnullaBtn->setEnabled(false);
     ui->ConfirmBtn->setEnabled(false);

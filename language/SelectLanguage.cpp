@@ -1,6 +1,7 @@
 #include "language/SelectLanguage.h"
 
 #include "base/MessageBoxes.h"
+#include "base/StringTable.h"
 #include "language/LanguageChoice.h"
 #include "language/ProgramRestart.h"
 #include "language/SelLangDlg.h"
@@ -14,7 +15,7 @@ bool SelectInterfaceLanguage(QWidget* owner) {
     if (result != mrOk)
         return false;
     // The language module is chosen only when the program starts.
-    MessageById(605, 0, 0);
+    MessageById(IdRestartToApply, MessageKind::Information, ButtonSet::Ok);
     RequestProgramRestart();
     return true;
 }

@@ -109,6 +109,16 @@ std::size_t CJournal::Waiting() const {
     return waiting.size();
 }
 
+void CJournal::SetVehicle(const JournalVehicle& onTheBench) {
+    std::lock_guard lock(mutex);
+    vehicle = onTheBench;
+}
+
+JournalVehicle CJournal::Vehicle() const {
+    std::lock_guard lock(mutex);
+    return vehicle;
+}
+
 bool CJournal::Append(const JournalEntry& entry) {
     std::lock_guard lock(mutex);
     if (KeepMonths > 0 && !pruned) {

@@ -31,6 +31,11 @@ public:
     // moved aside. Unset: nothing is said.
     std::function<void(const std::string& message)> Notify;
 
+    // The vehicle on the bench as the user gave it: written into the entries of reads and writes until the
+    // next link, which usually means another car.
+    void SetVehicle(const JournalVehicle& vehicle);
+    JournalVehicle Vehicle() const;
+
     // Writes the entry after those still waiting; false when they all wait for the next call.
     bool Append(const JournalEntry& entry);
     std::size_t Waiting() const;
@@ -61,6 +66,7 @@ private:
     std::filesystem::path folder;
     mutable std::mutex mutex;
     std::vector<JournalEntry> waiting;
+    JournalVehicle vehicle;
     bool told = false;
     bool pruned = false;
 };

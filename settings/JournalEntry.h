@@ -34,6 +34,14 @@ struct JournalEntry {
     std::string customer;
 };
 
+// The vehicle fields of an entry, as the user gives them for the car on the bench.
+struct JournalVehicle {
+    std::string plate;
+    std::string vin;
+    std::string km;
+    std::string customer;
+};
+
 // The names of the operations as the journal stores them.
 namespace JournalOperations {
 constexpr const char* Link = "link";

@@ -39,10 +39,10 @@ int CurrentLanguagePosition(std::span<const int> languageIndexes, int deviceLang
 }
 
 std::string NoDeviceText(const std::vector<int>& busyPorts, const std::map<int, std::string>& portMap) {
-    std::string text = LoadStr(1104);
+    std::string text = LoadStr(IdDeviceNotConnected);
     for (std::size_t i = 0; i < busyPorts.size(); ++i) {
-        text +=
-            (i == 0 ? "\n" + LoadStr(1110) + " " : std::string(", ")) + "COM" + std::to_string(busyPorts[i]);
+        text += (i == 0 ? "\n" + LoadStr(IdPortsBusy) + " " : std::string(", ")) + "COM" +
+                std::to_string(busyPorts[i]);
         if (const auto path = portMap.find(busyPorts[i]); path != portMap.end()) {
             text += " (" + path->second + ")";
         }

@@ -1,5 +1,7 @@
 #include "slots/SlotControls.h"
 
+#include "base/StringTable.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,5 +33,5 @@ SlotControls InspectSlots(const std::array<bool, 4>& present, int mCode, int fam
 }
 
 int OriginalStatusId(bool present) {
-    return present ? 1100 : 1101;
+    return present ? IdSlotPresent : IdSlotAbsent;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StringTable.h"
 #include "device/JournalOperation.h"
 #include "slots/SlotTransfer.h"
 
@@ -23,7 +24,7 @@ public:
     explicit CSlotDownload(CPalCmd& cmd);
 
     // The stage ReadingText begins once the slot is open and the buffer made, before the first block.
-    static constexpr int ReadingText = 1106;
+    static constexpr int ReadingText = IdReading;
     WorkHooks Hooks;
 
     // 0, OutOfMemory, or the result code of the first command that failed (263 after a cancel). On success

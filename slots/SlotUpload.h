@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StringTable.h"
 #include "slots/SlotTransfer.h"
 #include "slots/UploadPlan.h"
 
@@ -25,9 +26,9 @@ public:
 
     // The stages, in the order they begin: the device erases the slot and names the region it wants, the
     // blocks of the region, the device checks the region's checksum.
-    static constexpr int OpeningText = 1505;
-    static constexpr int SendingText = 1107;
-    static constexpr int ClosingText = 1108;
+    static constexpr int OpeningText = IdErasingFlash;
+    static constexpr int SendingText = IdProgramming;
+    static constexpr int ClosingText = IdVerifying;
     WorkHooks Hooks;
     // The file the image came from, for the journal.
     std::filesystem::path SourceFile;

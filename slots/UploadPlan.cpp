@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "base/MessageBoxes.h"
+#include "base/StringTable.h"
 #include "slots/DeviceText.h"
 
 namespace {
-constexpr int kMsgNoDescription = 839;
-constexpr int kMsgUnprintableDescription = 840;
-constexpr int kMsgBadLength = 712;
 constexpr std::uint8_t kErasedByte = 0xFF;
 constexpr int kOriginalSlot = 1;
 } // namespace
@@ -33,15 +31,15 @@ std::uint16_t RegionChecksum(std::span<const std::uint8_t> region) {
 }
 
 int CheckImageLength(std::size_t fileSize, int imageSize) {
-    return imageSize < 0 || fileSize < static_cast<std::size_t>(imageSize) ? kMsgBadLength : 0;
+    return imageSize < 0 || fileSize < static_cast<std::size_t>(imageSize) ? IdBadFileLength : 0;
 }
 
 int CheckUploadRegion(std::size_t fileSize, int regionOffset, int regionLength, int blockSize) {
     if (regionOffset < 0 || regionLength < 0 || blockSize <= 0 || regionLength % blockSize != 0) {
-        return kMsgBadLength;
+        return IdBadFileLength;
     }
     const auto end = static_cast<std::size_t>(regionOffset) + static_cast<std::size_t>(regionLength);
-    return fileSize < end ? kMsgBadLength : 0;
+    return fileSize < end ? IdBadFileLength : 0;
 }
 
 int MakeDescriptionField(int slot, const std::string& typed, DescriptionField& field) {
@@ -52,11 +50,11 @@ int MakeDescriptionField(int slot, const std::string& typed, DescriptionField& f
     }
     const std::string trimmed = TrimBlanks(typed);
     if (trimmed.empty()) {
-        return kMsgNoDescription;
+        return IdNoDescription;
     }
     // A character the device cannot show would silently become '?': the user chooses another text.
     if (!IsPrintableLatin1(trimmed)) {
-        return kMsgUnprintableDescription;
+        return IdUnprintableDescription;
     }
     const std::string text = Latin1FromUtf8(trimmed);
     std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
@@ -65,13 +63,14 @@ int MakeDescriptionField(int slot, const std::string& typed, DescriptionField& f
 
 int UploadConfirmationId(int slot, bool slotPresent) {
     if (slot == kOriginalSlot) {
-        return 1245;
+        return IdConfirmOriginalUpload;
     }
-    return slotPresent ? 1244 : 1243;
+    return slotPresent ? IdConfirmReplaceSlot : IdConfirmModifiedUpload;
 }
 
 int AskUploadConfirmation(int slot, bool slotPresent) {
     const int question = UploadConfirmationId(slot, slotPresent);
-    return slot == kOriginalSlot || slotPresent ? AskBeforeDestroyingById(question, 4)
-                                                : MessageById(question, 1, 4);
+    return slot == kOriginalSlot || slotPresent
+               ? AskBeforeDestroyingById(question, ButtonSet::YesNo)
+               : MessageById(question, MessageKind::Question, ButtonSet::YesNo);
 }

@@ -1705,6 +1705,25 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Porovnat</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Soubor:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -1977,6 +1996,10 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
         <source>Registro delle operazioni</source>
         <translation>Deník operací</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Údaje o vozidle...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2041,6 +2064,14 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
             <numerusform>%n souborů</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Porovnat</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Porovná soubor s jiným: odlišné oblasti a stejný základ</translation>
+    </message>
 </context>
 <context>
     <name>TSelLangDlg</name>
@@ -2063,6 +2094,33 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
     <message>
         <source>Annulla</source>
         <translation>Storno</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Údaje o vozidle</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Platí pro čtení a zápisy až do příštího připojení a lze je hledat v deníku operací.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>SPZ</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Podvozek (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Označení zákazníka</translation>
     </message>
 </context>
 </TS>

@@ -1718,6 +1718,25 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Mit:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -1990,6 +2009,10 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
         <source>Registro delle operazioni</source>
         <translation>Vorgangsprotokoll</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Fahrzeugdaten...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2053,6 +2076,14 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
             <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Vergleicht die Datei mit einer anderen: abweichende Bereiche und gleiche Basis</translation>
+    </message>
 </context>
 <context>
     <name>TSelLangDlg</name>
@@ -2075,6 +2106,33 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
     <message>
         <source>Annulla</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Fahrzeugdaten</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Sie gelten für Lese- und Schreibvorgänge bis zur nächsten Verbindung und sind im Vorgangsprotokoll suchbar.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Fahrgestell (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Kundenreferenz</translation>
     </message>
 </context>
 </TS>

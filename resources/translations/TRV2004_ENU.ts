@@ -1712,6 +1712,25 @@ journal keeps them; with --csv a table for a spreadsheet.
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>With:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -1984,6 +2003,10 @@ journal keeps them; with --csv a table for a spreadsheet.
         <source>Registro delle operazioni</source>
         <translation>Operations journal</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Vehicle data...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2047,6 +2070,14 @@ journal keeps them; with --csv a table for a spreadsheet.
             <numerusform>%n files</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Compare the file with another: differing regions and same base</translation>
+    </message>
 </context>
 <context>
     <name>TSelLangDlg</name>
@@ -2069,6 +2100,33 @@ journal keeps them; with --csv a table for a spreadsheet.
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Vehicle data</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>They hold for reads and writes until the next link, and can be searched in the operations journal.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Chassis (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Customer reference</translation>
     </message>
 </context>
 </TS>

@@ -1714,6 +1714,25 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Con:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -1986,6 +2005,10 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
         <source>Registro delle operazioni</source>
         <translation>Registro de operaciones</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Datos del vehículo...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2049,6 +2072,14 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
             <numerusform>%n archivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Compara el archivo con otro: regiones distintas y misma base</translation>
+    </message>
 </context>
 <context>
     <name>TSelLangDlg</name>
@@ -2071,6 +2102,33 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
     <message>
         <source>Annulla</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Datos del vehículo</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Valen para las lecturas y escrituras hasta la próxima conexión, y se buscan en el registro de operaciones.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Bastidor (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Referencia del cliente</translation>
     </message>
 </context>
 </TS>

@@ -1718,6 +1718,25 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Avec :</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -1990,6 +2009,10 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
         <source>Registro delle operazioni</source>
         <translation>Journal des opérations</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Données du véhicule...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2053,6 +2076,14 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
             <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Compare le fichier à un autre : régions différentes et même base</translation>
+    </message>
 </context>
 <context>
     <name>TSelLangDlg</name>
@@ -2075,6 +2106,33 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
     <message>
         <source>Annulla</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Données du véhicule</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Elles valent pour les lectures et les écritures jusqu&apos;à la prochaine connexion, et se recherchent dans le journal des opérations.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Châssis (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Référence client</translation>
     </message>
 </context>
 </TS>

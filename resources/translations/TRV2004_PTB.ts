@@ -1714,6 +1714,25 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
     </message>
 </context>
 <context>
+    <name>TImageCompareDlg</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Con:</source>
+        <translation>Com:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>TJournalWindow</name>
     <message>
         <source>Registro delle operazioni</source>
@@ -1986,6 +2005,10 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
         <source>Registro delle operazioni</source>
         <translation>Registro de operações</translation>
     </message>
+    <message>
+        <source>Dati del veicolo...</source>
+        <translation>Dados do veículo...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFileDlg</name>
@@ -2049,6 +2072,14 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
             <numerusform>%n arquivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Confronta il file con un altro: regioni diverse e stessa base</source>
+        <translation>Compara o arquivo com outro: regiões diferentes e mesma base</translation>
+    </message>
 </context>
 <context>
     <name>TSelLangDlg</name>
@@ -2071,6 +2102,33 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
     <message>
         <source>Annulla</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleDialog</name>
+    <message>
+        <source>Dati del veicolo</source>
+        <translation>Dados do veículo</translation>
+    </message>
+    <message>
+        <source>Valgono per le letture e le scritture fino al prossimo collegamento, e si cercano nel registro delle operazioni.</source>
+        <translation>Valem para as leituras e gravações até a próxima conexão, e podem ser procurados no registro de operações.</translation>
+    </message>
+    <message>
+        <source>Targa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Telaio (VIN)</source>
+        <translation>Chassi (VIN)</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Riferimento cliente</source>
+        <translation>Referência do cliente</translation>
     </message>
 </context>
 </TS>

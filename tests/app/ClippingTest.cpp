@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "app/JournalWindow.h"
+#include "app/VehicleDialog.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramFolder.h"
 #include "base/QtMessageDisplay.h"
@@ -37,13 +38,16 @@
 #include "device/PalCommand.h"
 #include "device/PalFamTable.h"
 #include "files/FileKinds.h"
+#include "files/ImageCompareDlg.h"
 #include "files/OpenFileDlg.h"
 #include "files/SelFile.h"
+#include "files/UploadBaseCheck.h"
 #include "firmware/PalInitDlg.h"
 #include "language/LanguageModuleLoader.h"
 #include "language/LanguageStore.h"
 #include "language/SelLangDlg.h"
 #include "settings/AppRegistry.h"
+#include "settings/JournalQuery.h"
 #include "slots/AutoLinkSchedule.h"
 #include "tests/support/FakePortMonitor.h"
 #include "tests/support/GuiTestApp.h"
@@ -325,10 +329,36 @@ TEST_P(Clipping, FileDialogInBothViewsWithThePanel) {
     dialog.Setup(LoadStr(223), (settings.Root() / "files").string(), LoadStr(101), filterIndex, 'W', path,
                  description, place, &panel, &view);
     dialog.show();
+    // Under a window manager the dialog takes its place and size only once it is on the screen.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{}) << "details";
     Photograph(&dialog, GetParam(), "file-dialog");
     dialog.findChild<QToolButton*>("ListBtn")->click();
     EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{}) << "list";
+}
+
+TEST_P(Clipping, CompareDialogWithRegions) {
+    std::string original(65536, '\x11');
+    std::string tuned = original;
+    for (std::size_t at = 0x1000; at < 0x9000; at += 0x800)
+        tuned[at] = '\x22';
+    const auto picked = settings.Write("files/Golf 1.9 TDI originale.ori", original);
+    settings.Write("files/Golf 1.9 TDI stage1.mod", tuned);
+    CJournal journal(settings.Path("journal"));
+    TImageCompareDlg dialog(nullptr, journal, picked);
+    dialog.show();
+    EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{});
+    Photograph(&dialog, GetParam(), "compare");
+}
+
+TEST_P(Clipping, VehicleDialog) {
+    CJournal journal(settings.Path("journal"));
+    journal.SetVehicle({"AB 123 CD", "WVWZZZ1JZXW000001", "123456", "Rossi, Golf blu"});
+    TVehicleDialog dialog(nullptr, journal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(ClippedTexts(&dialog), std::vector<std::string>{});
+    Photograph(&dialog, GetParam(), "vehicle");
 }
 
 TEST_P(Clipping, LanguageDialog) {
@@ -462,6 +492,10 @@ TEST_P(Clipping, MessageBoxOfEachKind) {
             AskBeforeDestroyingById(724, 1);
             AskBeforeDestroyingById(IdDiscardReadImage, 4);
             CPalCmd().ShowDeviceError(1, 0);
+            UploadBaseCheck otherCar;
+            otherCar.originalFile = "/home/officina/clienti/Golf 1.9 TDI/originale.ori";
+            AskBeforeDestroyingByText(UploadBaseWarning(otherCar) + "\n\n" + LoadStr(IdUploadAnyway), 4);
+            AskBeforeDestroyingByText(JournalDeleteQuestion("2025-12-18T05:28:10.000Z", 1234), 4);
         },
         look);
     SetMessageDisplay(nullptr);

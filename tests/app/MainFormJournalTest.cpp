@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/VehicleDialog.h"
 
 #include "base/Sha256Hex.h"
 #include "base/StringTable.h"
@@ -74,6 +75,12 @@ protected:
 
 TEST_F(MainFormJournal, EveryOperationWritesItsEntry) {
     Click("LinkButton");
+    {
+        TVehicleDialog vehicle(form.get(), ProgramJournal());
+        vehicle.findChild<QLineEdit*>("Plate")->setText(" AB 123 CD ");
+        vehicle.findChild<QLineEdit*>("Customer")->setText("Rossi");
+        vehicle.accept();
+    }
     Click("ReadStatusButton");
     DownloadOriginal();
     Upload(golf, {MessageButton::Yes});
@@ -83,6 +90,7 @@ TEST_F(MainFormJournal, EveryOperationWritesItsEntry) {
     Get<QComboBox>("CbLanguage")->setCurrentIndex(1);
     boxes.Answer({MessageButton::Yes});
     Click("SetLangButton");
+    Click("LinkButton");
     boxes.Answer({MessageButton::Ok});
     Click("EraseTrvButton");
 
@@ -94,7 +102,7 @@ TEST_F(MainFormJournal, EveryOperationWritesItsEntry) {
         EXPECT_EQ(entry.port, "COM1") << entry.operation;
     }
     ASSERT_EQ(operations, (std::vector<std::string>{"link", "inspection", "download", "upload", "inspection",
-                                                    "delete", "inspection", "language", "erase"}));
+                                                    "delete", "inspection", "language", "link", "erase"}));
     const JournalEntry& download = entries[2];
     EXPECT_EQ(download.slot, 1);
     EXPECT_EQ(download.file, golf.string());
@@ -106,6 +114,13 @@ TEST_F(MainFormJournal, EveryOperationWritesItsEntry) {
     EXPECT_EQ(upload.text, "stage 1");
     EXPECT_EQ(upload.fileSha256, download.fileSha256);
     EXPECT_EQ(entries[5].slot, 3);
+    // The vehicle goes with the read and the write, and a new link forgets it.
+    for (const JournalEntry* entry : {&download, &upload}) {
+        EXPECT_EQ(entry->plate, "AB 123 CD");
+        EXPECT_EQ(entry->customer, "Rossi");
+    }
+    EXPECT_EQ(entries[1].plate, "");
+    EXPECT_EQ(ProgramJournal().Vehicle().plate, "");
 }
 
 // A file made for another car is caught before the device erases the slot, and written only when the user

@@ -253,8 +253,12 @@ TEST_F(OpenFileDlgTest, LookInNamesTheFolderShown) {
 TEST_F(OpenFileDlgTest, TheNameColumnTakesTheRoomTheDialogGains) {
     Touch("a.ori");
     Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     EXPECT_GE(List()->columnWidth(ColName), 150);
+    const int before = List()->viewport()->width();
     dlg->resize(dlg->width() + 600, dlg->height());
+    // On a desktop the window manager grants the new size later; offscreen it is there at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return List()->viewport()->width() > before; }, 5000));
     QApplication::processEvents();
     EXPECT_GT(List()->columnWidth(ColName), 150);
     int columns = 0;
