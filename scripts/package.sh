@@ -19,6 +19,9 @@ export SOURCE_DATE_EPOCH
 # Only what the package holds is built, with Debian's flags and no build path in the binaries; the project's own
 # defaults for an optimised build are the same hardening. scripts/setup.sh installs what the build needs.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The compiler's own objects, as Debian builds packages: an object from ccache names the generated sources
+# otherwise than the compiler does, so a package partly from the cache has other bytes.
+export CCACHE_DISABLE=1
 # The last map that fits a path is the one taken: the build folder's, though it lies in the source folder. Ninja
 # names sources relative to the build folder, and moc's files include headers by their include-path names.
 prefix_maps="-ffile-prefix-map=$PWD=. -ffile-prefix-map=$(realpath -m --relative-to="$build" .)=."
