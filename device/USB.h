@@ -43,10 +43,14 @@ public:
     int ReadAvailable(std::uint8_t* buffer, int capacity, int& count) override;
 
 private:
+    // Opens the first adapter listed: 0, the listing's status, NotFound or OpenFailed.
+    int OpenAdapter();
     bool SetUp();
     // Moves what the adapter has received behind `input`; 0 or the library's status.
     int Fetch();
     void WaitUntilSent(int count, CWaitClock::TimePoint deadline);
+    // Whether the adapter's transmitter still holds bytes; false when its status cannot be read.
+    bool StillSending();
 
     static constexpr int waitSeconds = 1;
     const CFtdiFunctions& ftdi;

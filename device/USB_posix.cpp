@@ -26,8 +26,7 @@ CUSB::~CUSB() {
     }
 }
 
-int CUSB::Open(const LineSettings& settings) {
-    Close();
+int CUSB::OpenAdapter() {
     // The library starts a thread and a device monitor: only a run that reaches for USB pays for them.
     if (handle == nullptr) {
         handle = ftdi.newContext();
@@ -43,22 +42,10 @@ int CUSB::Open(const LineSettings& settings) {
     }
     const int opened = ftdi.openDevice(Context(handle), list->dev);
     ftdi.freeList(&list);
-    if (opened != 0) {
-        return OpenFailed;
-    }
-    open = true;
-    line = settings;
-    if (!SetUp()) {
-        Close();
-        return SetupFailed;
-    }
-    return 0;
+    return opened != 0 ? OpenFailed : 0;
 }
 
 bool CUSB::SetUp() {
-    if (line.baudRate <= 0 || (line.dataBits != 7 && line.dataBits != 8)) {
-        return false;
-    }
     // A latency timer of 1 ms, so that short replies are not held back for the adapter's default 16 ms.
     if (ftdi.setBaudRate(Context(handle), line.baudRate) < 0 ||
         ftdi.setLineProperty(Context(handle), static_cast<ftdi_bits_type>(line.dataBits),
@@ -160,17 +147,9 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
     return written < count ? WaitTimeout : 0;
 }
 
-// RTS may drop only once the last stop bit has left the adapter.
-void CUSB::WaitUntilSent(int count, CWaitClock::TimePoint deadline) {
-    const auto lineTime =
-        static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(line.LineTime(count)).count());
-    if (Pause(std::min(lineTime, MillisecondsUntil(deadline)))) {
-        return;
-    }
+bool CUSB::StillSending() {
     unsigned short status = 0;
-    while (ftdi.pollModemStatus(Context(handle), &status) == 0 && (status & TransmitterEmpty) == 0 &&
-           WaitClock().Now() < deadline && !Pause(1)) {
-    }
+    return ftdi.pollModemStatus(Context(handle), &status) == 0 && (status & TransmitterEmpty) == 0;
 }
 
 int CUSB::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {

@@ -28,8 +28,7 @@ CUSB::~CUSB() {
     Close();
 }
 
-int CUSB::Open(const LineSettings& settings) {
-    Close();
+int CUSB::OpenAdapter() {
     unsigned long count = 0;
     if (!ftdi.available) {
         return NotFound;
@@ -45,21 +44,13 @@ int CUSB::Open(const LineSettings& settings) {
         handle = nullptr;
         return OpenFailed;
     }
-    open = true;
-    // The 1 ms polls below would each last a whole tick of the system timer (15.6 ms) at its default rate.
+    // The 1 ms polls below would each last a whole tick of the system timer (15.6 ms) at its default rate;
+    // Close ends the finer period again.
     timeBeginPeriod(1);
-    line = settings;
-    if (!SetUp()) {
-        Close();
-        return SetupFailed;
-    }
     return 0;
 }
 
 bool CUSB::SetUp() {
-    if (line.baudRate <= 0 || (line.dataBits != 7 && line.dataBits != 8)) {
-        return false;
-    }
     // A latency timer of 1 ms, so that short replies are not held back for the adapter's default 16 ms.
     if (ftdi.setBaudRate(handle, static_cast<unsigned long>(line.baudRate)) != FT_OK ||
         ftdi.setDataCharacteristics(handle, static_cast<unsigned char>(line.dataBits),
@@ -144,17 +135,9 @@ int CUSB::Write(const std::uint8_t* buffer, int count) {
     return static_cast<int>(written) < count ? WaitTimeout : 0;
 }
 
-// RTS may drop only once the last stop bit has left the adapter.
-void CUSB::WaitUntilSent(int count, CWaitClock::TimePoint deadline) {
-    const auto lineTime =
-        static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(line.LineTime(count)).count());
-    if (Pause(std::min(lineTime, MillisecondsUntil(deadline)))) {
-        return;
-    }
+bool CUSB::StillSending() {
     unsigned long status = 0;
-    while (ftdi.getModemStatus(handle, &status) == FT_OK && (status & TransmitterEmpty) == 0 &&
-           WaitClock().Now() < deadline && !Pause(PollStep)) {
-    }
+    return ftdi.getModemStatus(handle, &status) == FT_OK && (status & TransmitterEmpty) == 0;
 }
 
 int CUSB::ReadAvailable(std::uint8_t* buffer, int capacity, int& count) {
