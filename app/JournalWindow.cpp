@@ -24,6 +24,7 @@ namespace {
 constexpr const char* SlotNames[] = {"", "Originale", "Modificato #1", "Modificato #2", "Modificato #3"};
 // The columns shown, by their ids among the journal's column names.
 constexpr int Columns[] = {0, 2, 14, 3, 15, 19, 12, 13, 6};
+constexpr int FittedRows = 100;
 // The date boxes' lowest date stands for "no limit".
 const QDate NoDate(2000, 1, 1);
 
@@ -40,9 +41,18 @@ public:
     void Show(std::vector<std::size_t> selected) {
         beginResetModel();
         rows = std::move(selected);
+        cachedPosition = NoPosition;
         endResetModel();
     }
-    const JournalEntry& Entry(int row) const { return view.Entries()[rows[static_cast<std::size_t>(row)]]; }
+    // Read from its line when asked for; the table asks for one row's cells in turn.
+    const JournalEntry& Entry(int row) const {
+        const std::size_t position = rows[static_cast<std::size_t>(row)];
+        if (position != cachedPosition) {
+            cached = view.Entry(position);
+            cachedPosition = position;
+        }
+        return cached;
+    }
     const std::vector<std::size_t>& Rows() const { return rows; }
 
     int rowCount(const QModelIndex& parent) const override {
@@ -85,8 +95,12 @@ public:
     }
 
 private:
+    static constexpr std::size_t NoPosition = SIZE_MAX;
+
     const CJournalView& view;
     std::vector<std::size_t> rows;
+    mutable std::size_t cachedPosition = NoPosition;
+    mutable JournalEntry cached;
 };
 
 TJournalWindow::TJournalWindow(QWidget* parent, CJournal& programJournal)
@@ -127,6 +141,9 @@ TJournalWindow::TJournalWindow(QWidget* parent, CJournal& programJournal)
                                             QStringLiteral("CSV (*.csv)"));
     };
     ApplyFilter();
+    // Columns fit the newest rows, those of the first screen: measuring a thousand rows of every column
+    // would cost more than reading the whole journal.
+    ui->Table->horizontalHeader()->setResizeContentsPrecision(FittedRows);
     ui->Table->resizeColumnsToContents();
     ui->Splitter->setSizes({430, 120});
     if (!problems.empty())
@@ -150,7 +167,7 @@ void TJournalWindow::ApplyFilter() {
         filter.operations = {ui->Operation->currentData().toString().toStdString()};
     filter.outcome = static_cast<JournalFilter::Outcome>(std::max(ui->Outcome->currentIndex(), 0));
     model->Show(view.Select(filter));
-    ui->Count->setText(tr("%1 di %2 voci").arg(model->rowCount({})).arg(view.Entries().size()));
+    ui->Count->setText(tr("%1 di %2 voci").arg(model->rowCount({})).arg(view.Size()));
     connect(ui->Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TJournalWindow::ShowDetail, Qt::UniqueConnection);
     if (model->rowCount({}) > 0)
@@ -158,15 +175,15 @@ void TJournalWindow::ApplyFilter() {
     ShowDetail();
 }
 
-const JournalEntry* TJournalWindow::SelectedEntry() const {
+std::optional<JournalEntry> TJournalWindow::SelectedEntry() const {
     const QModelIndex current = ui->Table->currentIndex();
-    return current.isValid() ? &model->Entry(current.row()) : nullptr;
+    return current.isValid() ? std::optional(model->Entry(current.row())) : std::nullopt;
 }
 
 void TJournalWindow::ShowDetail() {
-    const JournalEntry* e = SelectedEntry();
-    ui->OpenFolder->setEnabled(e != nullptr && !e->file.empty());
-    if (e == nullptr) {
+    const std::optional<JournalEntry> e = SelectedEntry();
+    ui->OpenFolder->setEnabled(e && !e->file.empty());
+    if (!e) {
         ui->Detail->clear();
         return;
     }
@@ -184,9 +201,9 @@ void TJournalWindow::ExportCsvClick() {
     const QString file = AskExportFile(QDir::home().filePath(QStringLiteral("journal.csv")));
     if (file.isEmpty())
         return;
-    std::vector<const JournalEntry*> shown;
+    std::vector<JournalEntry> shown;
     for (const std::size_t position : model->Rows())
-        shown.push_back(&view.Entries()[position]);
+        shown.push_back(view.Entry(position));
     const std::string csv = JournalCsv(shown, QLocale().decimalPoint() == QLatin1Char(','));
     if (const std::string error = WriteThroughTemp(std::filesystem::path(file.toStdString()), csv, true);
         !error.empty())
@@ -194,7 +211,7 @@ void TJournalWindow::ExportCsvClick() {
 }
 
 void TJournalWindow::OpenFolderClick() {
-    if (const JournalEntry* e = SelectedEntry(); e != nullptr && !e->file.empty())
+    if (const std::optional<JournalEntry> e = SelectedEntry(); e && !e->file.empty())
         QDesktopServices::openUrl(
             QUrl::fromLocalFile(Text(std::filesystem::path(e->file).parent_path().string())));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TJournalWindow;
@@ -35,7 +36,7 @@ private:
     void KeepMonthsChanged(int months);
     void ApplyFilter();
     void ShowDetail();
-    const JournalEntry* SelectedEntry() const;
+    std::optional<JournalEntry> SelectedEntry() const;
 
     std::unique_ptr<Ui::TJournalWindow> ui;
     CJournal& journal;

@@ -1,5 +1,6 @@
 // The workshop journal as its window meets it: a generated journal of a busy workshop's years (100,000
 // entries), read and indexed as the window opens, then searched and filtered as the user types.
+#include "base/CalendarTime.h"
 #include "settings/Journal.h"
 #include "settings/JournalView.h"
 #include "tests/support/TempFolder.h"
@@ -7,20 +8,25 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
+#include <map>
 
 namespace {
 
-// Entries of several years, each with the fields a download or an upload fills.
+// Entries of three years in the order they were written, each with the fields a download or an upload fills.
 void Generate(const std::filesystem::path& folder, int count) {
     const char* operations[] = {"link", "inspection", "download", "upload", "delete", "language"};
     const char* families[] = {"EDC15", "EDC16", "ME7", "SIMOS", "MED17"};
-    std::string lines[3];
+    // 2024-01-01T00:00:00Z, and three years of seconds shared out among the entries.
+    constexpr std::time_t First = 1704067200;
+    const std::time_t step = 3 * 365 * 86400 / count;
+    std::map<int, std::string> lines;
     for (int i = 0; i < count; ++i) {
         JournalEntry e;
-        char start[32];
-        const int year = 2024 + i * 3 / count;
-        std::snprintf(start, sizeof start, "%04d-%02d-%02dT%02d:%02d:%02d.000Z", year, 1 + i % 12, 1 + i % 28,
-                      i % 24, i % 60, (i / 60) % 60);
+        const std::tm utc = UtcTime(First + i * step);
+        char start[64];
+        std::snprintf(start, sizeof start, "%04d-%02d-%02dT%02d:%02d:%02d.000Z", utc.tm_year + 1900,
+                      utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
         e.start = start;
         e.durationMs = 1000 + i % 50000;
         e.operation = operations[i % 6];
@@ -40,11 +46,11 @@ void Generate(const std::filesystem::path& folder, int count) {
         e.dataSha256 = e.fileSha256;
         e.text = "stage " + std::to_string(i % 3);
         e.plate = "AB" + std::to_string(100 + i % 900) + "CD";
-        lines[year - 2024] += JournalLine(e) + '\n';
+        lines[utc.tm_year + 1900] += JournalLine(e) + '\n';
     }
-    for (int y = 0; y < 3; ++y)
-        CTempFolder::WriteFile(folder / (std::to_string(2024 + y) + ".jsonl"),
-                               std::string(CJournal::Header) + '\n' + lines[y]);
+    for (const auto& [year, text] : lines)
+        CTempFolder::WriteFile(folder / (std::to_string(year) + ".jsonl"),
+                               std::string(CJournal::Header) + '\n' + text);
 }
 
 struct GeneratedJournal {
@@ -61,7 +67,8 @@ void JournalOpen(benchmark::State& state) {
         benchmark::DoNotOptimize(view.Select({}));
     }
 }
-BENCHMARK(JournalOpen)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The index is made on several threads: the figures are wall time and the whole process's CPU time.
+BENCHMARK(JournalOpen)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void JournalSearch(benchmark::State& state) {
     const GeneratedJournal journal(static_cast<int>(state.range(0)));

@@ -3,9 +3,8 @@
 #include "base/StringTable.h"
 #include "cli/CliTexts.h"
 #include "files/ImageDiff.h"
-#include "settings/Journal.h"
 #include "settings/JournalCsv.h"
-#include "settings/JournalQuery.h"
+#include "settings/JournalView.h"
 #include "slots/ImageFile.h"
 
 #include <locale>
@@ -41,31 +40,33 @@ int CCliCommands::Journal() {
         return Fail(CliExit::Usage,
                     LoadStr(CliText::DateForm) + " " + (args.since.empty() ? args.until : args.since));
     std::vector<std::string> problems;
-    const std::vector<JournalEntry> entries = ProgramJournal().ReadAll(&problems);
+    CJournalView view;
+    view.Load(ProgramJournal(), &problems);
     for (const std::string& problem : problems)
         output.Err() << "trvctl: " << problem << '\n';
 
-    std::vector<const JournalEntry*> shown;
-    for (const JournalEntry& entry : entries)
-        if (MatchesJournalFilter(entry, JournalSearchText(entry), filter))
-            shown.push_back(&entry);
+    // Oldest first, as a log reads.
+    const std::vector<std::size_t> selected = view.Select(filter);
+    std::vector<JournalEntry> entries;
+    for (auto position = selected.rbegin(); position != selected.rend(); ++position)
+        entries.push_back(view.Entry(*position));
 
     std::ostream& out = output.Out();
     if (args.csv) {
-        out << JournalCsv(shown, CommaDecimal());
+        out << JournalCsv(entries, CommaDecimal());
     } else if (output.Json()) {
         out << R"({"command":"journal","ok":true,"entries":[)";
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            out << (i ? "," : "") << JournalLine(*shown[i]);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            out << (i ? "," : "") << JournalLine(entries[i]);
         out << "]}\n";
     } else {
-        for (const JournalEntry* e : shown) {
-            const std::string result = e->result == 0 ? "0" : std::to_string(e->result) + " " + e->message;
-            const std::string& hash = e->fileSha256.empty() ? e->dataSha256 : e->fileSha256;
-            out << JournalLocalTime(e->start) << "  " << Padded(JournalOperationText(e->operation), 22) << ' '
-                << Padded(e->slot >= 1 && e->slot <= 4 ? SlotNames[e->slot] : "", 5) << ' '
-                << Padded(e->port, 6) << ' ' << CCliOutput::Printable(result)
-                << (e->file.empty() ? "" : "  " + CCliOutput::Printable(e->file))
+        for (const JournalEntry& e : entries) {
+            const std::string result = e.result == 0 ? "0" : std::to_string(e.result) + " " + e.message;
+            const std::string& hash = e.fileSha256.empty() ? e.dataSha256 : e.fileSha256;
+            out << JournalLocalTime(e.start) << "  " << Padded(JournalOperationText(e.operation), 22) << ' '
+                << Padded(e.slot >= 1 && e.slot <= 4 ? SlotNames[e.slot] : "", 5) << ' ' << Padded(e.port, 6)
+                << ' ' << CCliOutput::Printable(result)
+                << (e.file.empty() ? "" : "  " + CCliOutput::Printable(e.file))
                 << (hash.empty() ? "" : "  " + hash.substr(0, 16)) << '\n';
         }
     }

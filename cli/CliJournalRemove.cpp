@@ -3,10 +3,9 @@
 #include "base/StringTable.h"
 #include "cli/CliTexts.h"
 #include "settings/Journal.h"
-#include "settings/JournalQuery.h"
 #include "settings/JournalSettings.h"
+#include "settings/JournalView.h"
 
-#include <algorithm>
 #include <charconv>
 
 int CCliCommands::JournalRemove() {
@@ -40,9 +39,11 @@ int CCliCommands::JournalRemove() {
     }
 
     CJournal& journal = ProgramJournal();
-    const std::vector<JournalEntry> entries = journal.ReadAll();
-    const auto count = static_cast<std::size_t>(std::count_if(
-        entries.begin(), entries.end(), [&start](const JournalEntry& entry) { return entry.start < start; }));
+    CJournalView view;
+    view.Load(journal);
+    JournalFilter before;
+    before.until = start;
+    const std::size_t count = view.Select(before).size();
     std::size_t removed = 0;
     if (count != 0) {
         if (!Confirm(JournalDeleteQuestion(start, count)))

@@ -79,16 +79,16 @@ std::string WholeFile(const fs::path& file) {
     return text;
 }
 
-// The lines of a journal file after its header, without their ends. A last line without its end is a
-// writer's that died: not an entry, and not damage.
-std::vector<std::string_view> EntryLines(const std::string& text) {
+} // namespace
+
+std::vector<std::string_view> JournalEntryLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = text.find('\n', at);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             break;
-        const std::string_view line(text.data() + at, end - at);
+        const std::string_view line = text.substr(at, end - at);
         if (at != 0 || line != CJournal::Header)
             lines.push_back(line);
         at = end + 1;
@@ -96,7 +96,9 @@ std::vector<std::string_view> EntryLines(const std::string& text) {
     return lines;
 }
 
-} // namespace
+std::string JournalUnreadableText(const fs::path& file, std::size_t count) {
+    return LoadStr(IdJournalUnreadableLines) + " \"" + file.string() + "\": " + std::to_string(count);
+}
 
 CJournal::CJournal(fs::path journalFolder) : folder(std::move(journalFolder)) {}
 
@@ -201,12 +203,18 @@ void CJournal::SetAside(const fs::path& file) {
     }
 }
 
+std::vector<JournalFileText> CJournal::ReadFiles() const {
+    std::vector<JournalFileText> files;
+    for (const fs::path& file : YearFiles(Folder()))
+        files.push_back({file, WholeFile(file)});
+    return files;
+}
+
 std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) const {
     std::vector<JournalEntry> entries;
-    for (const fs::path& file : YearFiles(Folder())) {
-        const std::string text = WholeFile(file);
+    for (const JournalFileText& file : ReadFiles()) {
         std::size_t unreadable = 0;
-        for (const std::string_view line : EntryLines(text)) {
+        for (const std::string_view line : JournalEntryLines(file.text)) {
             JournalEntry entry;
             if (ParseJournalLine(line, entry))
                 entries.push_back(std::move(entry));
@@ -214,8 +222,7 @@ std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) 
                 ++unreadable;
         }
         if (unreadable != 0 && problems)
-            problems->push_back(LoadStr(IdJournalUnreadableLines) + " \"" + file.string() +
-                                "\": " + std::to_string(unreadable));
+            problems->push_back(JournalUnreadableText(file.file, unreadable));
     }
     // Files are years, and writers append in turn, but clocks of two processes may disagree by a little.
     std::stable_sort(entries.begin(), entries.end(),
@@ -227,7 +234,7 @@ bool CJournal::FindNewest(const std::function<bool(const JournalEntry&)>& wanted
     const std::vector<fs::path> files = YearFiles(Folder());
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
         const std::string text = WholeFile(*file);
-        const std::vector<std::string_view> lines = EntryLines(text);
+        const std::vector<std::string_view> lines = JournalEntryLines(text);
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             JournalEntry entry;
             if (ParseJournalLine(*line, entry) && wanted(entry)) {
@@ -260,7 +267,7 @@ std::string CJournal::DeleteBeforeLocked(const std::string& start, std::size_t* 
             return CannotCreateText(file, error);
         // Entries follow one another in time, so a file whose first entry is kept keeps them all: the check
         // at every start costs one read of a few lines.
-        if (const std::vector<std::string_view> lines = EntryLines(text); !lines.empty()) {
+        if (const std::vector<std::string_view> lines = JournalEntryLines(text); !lines.empty()) {
             JournalEntry first;
             if (ParseJournalLine(lines.front(), first) && first.start >= start)
                 continue;

@@ -6,8 +6,22 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
+
+// One year file of the journal as it was read.
+struct JournalFileText {
+    std::filesystem::path file;
+    std::string text;
+};
+
+// The lines of a journal file after its header, without their ends. A last line without its end is a
+// writer's that died: not an entry, and not damage.
+std::vector<std::string_view> JournalEntryLines(std::string_view text);
+
+// What the user is told of a file of which `count` lines cannot be read.
+std::string JournalUnreadableText(const std::filesystem::path& file, std::size_t count);
 
 // The workshop journal: one entry per operation on a device, from the window and from trvctl. One file per
 // year ("2026.jsonl") of one JSON object per line after a header line, only ever appended to under a lock, so
@@ -40,6 +54,8 @@ public:
     bool Append(const JournalEntry& entry);
     std::size_t Waiting() const;
 
+    // Every year file as it is now, oldest year first: the text that JournalEntryLines splits.
+    std::vector<JournalFileText> ReadFiles() const;
     // Every entry of every year, oldest first. A torn last line is passed over in silence; `problems` names
     // each file that has other lines that cannot be read.
     std::vector<JournalEntry> ReadAll(std::vector<std::string>* problems = nullptr) const;

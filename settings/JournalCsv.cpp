@@ -51,7 +51,7 @@ std::vector<std::string> JournalFields(const JournalEntry& e) {
             e.customer};
 }
 
-std::string JournalCsv(const std::vector<const JournalEntry*>& entries, bool commaDecimal) {
+std::string JournalCsv(const std::vector<JournalEntry>& entries, bool commaDecimal) {
     const char separator = commaDecimal ? ';' : ',';
     std::string csv = commaDecimal ? "\xEF\xBB\xBF" : "";
     const auto line = [&](const std::vector<std::string>& fields) {
@@ -63,7 +63,7 @@ std::string JournalCsv(const std::vector<const JournalEntry*>& entries, bool com
     for (std::size_t i = 0; i < JournalFields({}).size(); ++i)
         header.push_back(LoadStr(IdJournalColumnFirst + static_cast<int>(i)));
     line(header);
-    for (const JournalEntry* e : entries)
-        line(JournalFields(*e));
+    for (const JournalEntry& e : entries)
+        line(JournalFields(e));
     return csv;
 }

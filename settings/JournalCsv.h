@@ -11,4 +11,4 @@
 // The fields of an entry as the columns of the CSV show them (local time, names of operations).
 std::vector<std::string> JournalFields(const JournalEntry& entry);
 
-std::string JournalCsv(const std::vector<const JournalEntry*>& entries, bool commaDecimal);
+std::string JournalCsv(const std::vector<JournalEntry>& entries, bool commaDecimal);

@@ -2,15 +2,21 @@
 
 #include "base/CalendarTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 using Json = nlohmann::json;
 
 namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 void PutText(Json& object, const char* key, const std::string& value) {
     if (!value.empty())
@@ -61,6 +67,28 @@ bool ParseGeneral(std::string_view line, JournalEntry& entry) {
     GetText(object, "customer", entry.customer);
     return true;
 }
+
+constexpr std::pair<std::string_view, std::string JournalEntry::*> TextMembers[] = {
+    {"start", &JournalEntry::start},
+    {"op", &JournalEntry::operation},
+    {"user", &JournalEntry::operatorName},
+    {"computer", &JournalEntry::computer},
+    {"program", &JournalEntry::program},
+    {"port", &JournalEntry::port},
+    {"hardware", &JournalEntry::hardware},
+    {"firmware", &JournalEntry::firmware},
+    {"family", &JournalEntry::family},
+    {"device", &JournalEntry::device},
+    {"file", &JournalEntry::file},
+    {"fileSha256", &JournalEntry::fileSha256},
+    {"dataSha256", &JournalEntry::dataSha256},
+    {"text", &JournalEntry::text},
+    {"message", &JournalEntry::message},
+    {"plate", &JournalEntry::plate},
+    {"vin", &JournalEntry::vin},
+    {"km", &JournalEntry::km},
+    {"customer", &JournalEntry::customer},
+};
 
 // The journal's own lines are flat objects of texts, whole numbers and booleans. Reading those without the
 // general parser opens a journal of 100,000 entries at once; any other line goes to the general parser.
@@ -135,11 +163,10 @@ private:
         if (!Take('"'))
             return false;
         while (at < text.size()) {
-            std::size_t plain = at;
-            while (plain < text.size() && text[plain] != '"' && text[plain] != '\\')
-                ++plain;
-            if (plain == text.size())
+            const std::size_t quote = text.find('"', at);
+            if (quote == std::string_view::npos)
                 return false;
+            const std::size_t plain = std::min(quote, text.substr(0, quote).find('\\', at));
             out.append(text.substr(at, plain - at));
             at = plain + 1;
             if (text[plain] == '"')
@@ -236,17 +263,9 @@ private:
         }
         if (key == "cancelled")
             return Boolean(e.cancelled);
-        std::string* const texts[] = {&e.start, &e.operation,  &e.operatorName, &e.computer, &e.program,
-                                      &e.port,  &e.hardware,   &e.firmware,     &e.family,   &e.device,
-                                      &e.file,  &e.fileSha256, &e.dataSha256,   &e.text,     &e.message,
-                                      &e.plate, &e.vin,        &e.km,           &e.customer};
-        constexpr std::string_view names[] = {"start", "op",         "user",       "computer", "program",
-                                              "port",  "hardware",   "firmware",   "family",   "device",
-                                              "file",  "fileSha256", "dataSha256", "text",     "message",
-                                              "plate", "vin",        "km",         "customer"};
-        for (std::size_t i = 0; i < std::size(names); ++i)
-            if (key == names[i])
-                return String(*texts[i]);
+        for (const auto& [name, member] : TextMembers)
+            if (key.size() == name.size() && key[0] == name[0] && key == name)
+                return String(e.*member);
         // A member this version does not know comes from a later one: the general parser skips it.
         return false;
     }
@@ -311,19 +330,18 @@ std::string JournalTimeNow() {
 
 std::string AsciiLower(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
     return lower;
 }
 
-std::string JournalSearchText(const JournalEntry& entry) {
-    std::string text;
+void AppendJournalSearchText(const JournalEntry& entry, std::string& text) {
     for (const std::string* field :
          {&entry.file, &entry.text, &entry.family, &entry.device, &entry.hardware, &entry.firmware,
           &entry.port, &entry.plate, &entry.vin, &entry.customer}) {
-        text += AsciiLower(*field);
+        const std::size_t from = text.size();
+        text += *field;
+        std::transform(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                       text.begin() + static_cast<std::ptrdiff_t>(from), LowerAscii);
         text += '\n';
     }
-    return text;
 }

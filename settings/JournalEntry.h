@@ -64,8 +64,9 @@ bool ParseJournalLine(std::string_view line, JournalEntry& entry);
 // The time now in UTC as JournalEntry::start writes it.
 std::string JournalTimeNow();
 
-// The lower-case text that a search looks through: file, descriptions, family, device and vehicle fields.
-std::string JournalSearchText(const JournalEntry& entry);
+// Appends the lower-case text that a search looks through: file, descriptions, family, device and vehicle
+// fields.
+void AppendJournalSearchText(const JournalEntry& entry, std::string& text);
 
 // `text` with its ASCII letters in lower case.
 std::string AsciiLower(std::string_view text);

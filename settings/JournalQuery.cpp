@@ -43,26 +43,6 @@ std::string JournalOperationText(const std::string& operation) {
                              : LoadStr(IdJournalOperationFirst + static_cast<int>(it - names.begin()));
 }
 
-bool MatchesJournalFilter(const JournalEntry& entry, const std::string& searchText,
-                          const JournalFilter& filter) {
-    if (!filter.since.empty() && entry.start < filter.since)
-        return false;
-    if (!filter.until.empty() && entry.start >= filter.until)
-        return false;
-    if (!filter.operations.empty() && std::find(filter.operations.begin(), filter.operations.end(),
-                                                entry.operation) == filter.operations.end())
-        return false;
-    if (filter.outcome != JournalFilter::Outcome::Any &&
-        (entry.result == 0 && !entry.cancelled) != (filter.outcome == JournalFilter::Outcome::Succeeded))
-        return false;
-    if (!filter.sha256.empty()) {
-        const std::string hash = AsciiLower(filter.sha256);
-        if (!entry.fileSha256.starts_with(hash) && !entry.dataSha256.starts_with(hash))
-            return false;
-    }
-    return filter.search.empty() || searchText.find(AsciiLower(filter.search)) != std::string::npos;
-}
-
 bool JournalTimeOfDate(const std::string& date, bool dayEnd, std::string& utc) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char tail = 0;

@@ -15,10 +15,6 @@ struct JournalFilter {
     enum class Outcome { Any, Succeeded, Failed } outcome = Outcome::Any;
 };
 
-// Whether `entry` is asked for; `searchText` is JournalSearchText(entry), made once per entry.
-bool MatchesJournalFilter(const JournalEntry& entry, const std::string& searchText,
-                          const JournalFilter& filter);
-
 // A date of the command line or of the window as a UTC start time: "2026-12-01" (the local day's beginning,
 // or with `dayEnd` the next day's), or a whole UTC time as the journal writes it. False when it is neither.
 bool JournalTimeOfDate(const std::string& date, bool dayEnd, std::string& utc);
