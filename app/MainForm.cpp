@@ -361,8 +361,10 @@ void TMainForm::SaveDownload(int slot, CSlotDownload& download) {
     CLastData& last = *AppGlobals->LastData;
     COptData& opt = *AppGlobals->OptData;
     // The image read lives only in memory: a cancel asks before it is thrown away.
-    while (selFile.SelectFile(LoadStr(original ? 223 : 214), original ? opt.OriginalsPath : opt.ModifiedPath,
-                              LoadStr(original ? 101 : 102), original ? last.SelOriIdx : last.SavModIdx, 'W',
+    while (selFile.SelectFile(LoadStr(original ? IdSaveOriginal : IdSaveModified),
+                              original ? opt.OriginalsPath : opt.ModifiedPath,
+                              LoadStr(original ? IdOriginalFilters : IdModifiedFilters),
+                              original ? last.SelOriIdx : last.SavModIdx, 'W',
                               std::string()) != FileDialogConfirmed) {
         if (AskBeforeDestroyingById(IdDiscardReadImage, ButtonSet::YesNo) == MessageButton::Yes) {
             return;
@@ -392,9 +394,9 @@ void TMainForm::SelUploadFileBtnClick() {
     CLastData& last = *AppGlobals->LastData;
     COptData& opt = *AppGlobals->OptData;
     std::string& folder = original ? opt.OriginalsPath : opt.ModifiedPath;
-    const int choice =
-        selFile.SelectFile(LoadStr(original ? 209 : 210), folder, LoadStr(original ? 101 : 102),
-                           original ? last.SelOriIdx : last.SelModIdx, 'x', std::string());
+    const int choice = selFile.SelectFile(LoadStr(original ? IdSelectOriginal : IdSelectModified), folder,
+                                          LoadStr(original ? IdOriginalFilters : IdModifiedFilters),
+                                          original ? last.SelOriIdx : last.SelModIdx, 'x', std::string());
     if (choice != FileDialogConfirmed) {
         return;
     }

@@ -36,6 +36,10 @@ constexpr int IdReasonFolderNotEmpty = 1829;
 constexpr int IdReasonNameTooLong = 1830;
 constexpr int IdReasonInputOutput = 1831;
 constexpr int IdReasonLargerThan = 1832;
+// Why an image file is refused; %1 is the largest size in bytes.
+constexpr int IdReasonFileEmpty = 1833;
+constexpr int IdReasonLargerThanDevice = 1834;
+constexpr int IdReasonChangedWhileRead = 1835;
 // A settings file that cannot be read: the file and its line, what is wrong there; a value of the wrong type
 // or out of its range.
 constexpr int IdSettingsUnreadable = 1860;
@@ -72,6 +76,22 @@ constexpr int IdVersionWord = 501;
 // The name of the interface language, in that language.
 constexpr int IdLanguageName = 528;
 constexpr int IdRestartToApply = 605;
+// The image file dialogs: the filter lists and the titles, for the original and for a modified image.
+constexpr int IdOriginalFilters = 101;
+constexpr int IdModifiedFilters = 102;
+constexpr int IdSelectOriginal = 209;
+constexpr int IdSelectModified = 210;
+constexpr int IdSaveModified = 214;
+constexpr int IdSaveOriginal = 223;
+// The file dialog's column captions, its type of a folder, and its questions before a file is overwritten or
+// deleted.
+constexpr int IdColumnType = 400;
+constexpr int IdColumnName = 401;
+constexpr int IdColumnSize = 402;
+constexpr int IdColumnDate = 407;
+constexpr int IdFolderType = 530;
+constexpr int IdOverwriteQuestion = 721;
+constexpr int IdDeleteQuestion = 1242;
 // Files and descriptions.
 constexpr int IdSelectFileFirst = 709;
 constexpr int IdBadFileLength = 712;

@@ -2,6 +2,7 @@
 // timeout for a reply that never comes costs in CPU, how long the device search takes behind silent ports,
 // and what a whole-slot download from trvsim costs the program in CPU (bench/download_syscalls.sh counts its
 // system calls).
+#include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimProcess.h"
@@ -141,7 +142,7 @@ void Discovery(benchmark::State& state, bool sequential) {
     cmd.SetPortMap(portMap);
     for (auto _ : state) {
         const auto start = Clock::now();
-        const int result = sequential ? SequentialSearch(cmd) : cmd.FindDevice();
+        const int result = sequential ? SequentialSearch(cmd) : FindDevice(cmd);
         state.SetIterationTime(Seconds(Clock::now() - start));
         if (result != 0 || cmd.GetPortName() != "COM" + std::to_string(silentCount + 1)) {
             state.SkipWithError("the device was not found");

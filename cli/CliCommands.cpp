@@ -5,6 +5,7 @@
 #include "cli/CliTexts.h"
 #include "cli/ConsoleSignals.h"
 #include "device/DeviceErrorText.h"
+#include "device/DeviceSearch.h"
 #include "device/JournalOperation.h"
 #include "settings/Journal.h"
 #include "settings/JournalSettings.h"
@@ -61,7 +62,7 @@ int CCliCommands::Run() {
 int CCliCommands::Connect() {
     const std::string& port = args.port;
     if (port.empty()) {
-        const int result = cmd.FindDevice();
+        const int result = FindDevice(cmd);
         if (result != 0)
             return Fail(CliExit::DeviceError, NoDeviceText(cmd.GetBusyPorts(), settings.PortMap), result);
         portName = cmd.GetPortName();
@@ -70,7 +71,7 @@ int CCliCommands::Connect() {
     if (Lower(port) == "usb") {
         // With no COM port to probe, discovery selects the USB channel.
         cmd.SetPortMap({});
-        const int result = cmd.FindDevice();
+        const int result = FindDevice(cmd);
         if (result != 0)
             return Fail(CliExit::DeviceError, LoadStr(IdDeviceNotConnected) + " (USB)", result);
         portName = "USB";

@@ -161,6 +161,13 @@ void CDeviceSearch::Finish(int outcome) {
     requestLock.unlock();
 }
 
+int FindDevice(CPalCmd& cmd) {
+    CDeviceSearch search(cmd);
+    while (!search.Step(-1)) {
+    }
+    return search.Result();
+}
+
 std::vector<int> CDeviceSearch::PortsWaitedOn() const {
     std::vector<int> ports;
     for (const Probe& probe : probes) {

@@ -13,7 +13,7 @@
 
 class CPalCmd;
 
-// The device search of CPalCmd::FindDevice. Every COM port that can be opened gets its Ping at once and all
+// The device search of FindDevice. Every COM port that can be opened gets its Ping at once and all
 // of them are waited on together, each with the timeout it would have alone; the device found is the one a
 // search of one port at a time finds, the lowest-numbered port that answers, decided as soon as every port
 // below it has failed. Ports that cannot be opened cost nothing; those held by another program are
@@ -68,6 +68,10 @@ private:
     bool ended = false;
     int result = 0;
 };
+
+// Pings COM1..COM255 of `cmd` all at once and selects the lowest-numbered port that answers; without one, the
+// USB adapter. 0, UserAbort, or the USB channel's failure to open.
+int FindDevice(CPalCmd& cmd);
 
 // "COM1-COM3, COM7": ports in order, runs of consecutive numbers shortened.
 std::string PortListText(const std::vector<int>& ports);

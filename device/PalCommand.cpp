@@ -2,7 +2,6 @@
 
 #include "device/CancelFlag.h"
 #include "device/DeviceErrorText.h"
-#include "device/DeviceSearch.h"
 #include "device/Frame.h"
 #include "device/WaitClock.h"
 
@@ -179,13 +178,6 @@ int CPalCmd::SelectUsb() {
         CloseUsb();
     }
     return opened;
-}
-
-int CPalCmd::FindDevice() {
-    CDeviceSearch search(*this);
-    while (!search.Step(-1)) {
-    }
-    return search.Result();
 }
 
 std::string CPalCmd::GetPortName() const {

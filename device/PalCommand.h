@@ -57,11 +57,7 @@ public:
     void CloseComPort();
     int OpenUsb();
     void CloseUsb();
-    // Pings COM1..COM255 all at once and selects the lowest-numbered port that answers; without one, the USB
-    // adapter (see CDeviceSearch, which a window runs in steps).
-    int FindDevice();
-
-    // The steps of a device search (CDeviceSearch), taken while it holds both locks.
+    // The steps of a device search (CDeviceSearch, FindDevice), taken while it holds both locks.
     // Closes the COM port and selects no channel; forgets the ports found busy before.
     void Unlink();
     // A COM channel of the link's kind and port map, watching its cancel flag, with no port open.

@@ -1,6 +1,7 @@
 #include "device/Serial.h"
 
 #include "device/CancelFlag.h"
+#include "device/SerialPort.h"
 #include "device/WaitClock.h"
 
 #include <algorithm>
@@ -84,33 +85,10 @@ bool CharacterSizeFor(int dataBits, tcflag_t& size) {
 constexpr int FifoBytes = 16;
 
 // A COM port on a POSIX terminal device, opened non-blocking; every wait is a bounded poll().
-class CPosixSerial final : public CSerial {
+class CPosixSerial final : public CSerialPort {
 public:
+    CPosixSerial() : CSerialPort(ENOENT, EBADF) {}
     ~CPosixSerial() override { Close(); }
-
-    void SetPortMap(std::map<int, std::string> map) override { portMap = std::move(map); }
-
-    int Open(int port, const LineSettings& settings) override {
-        Close();
-        const auto path = portMap.find(port);
-        if (path == portMap.end()) {
-            return ENOENT;
-        }
-        handle = ::open(path->second.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (handle < 0) {
-            return errno;
-        }
-        if (const int error = TakeExclusively(); error != 0) {
-            CloseHandle();
-            return error;
-        }
-        line = settings;
-        if (!SetUp()) {
-            Close();
-            return SetupFailed;
-        }
-        return 0;
-    }
 
     void Close() override {
         if (handle < 0) {
@@ -161,33 +139,6 @@ public:
             }
         }
         return 0;
-    }
-
-    int Write(const std::uint8_t* buffer, int count) override {
-        if (handle < 0) {
-            return EBADF;
-        }
-        const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
-        SetRts(true);
-        int result = 0;
-        int done = 0;
-        while (done < count && result == 0) {
-            const ssize_t put = ::write(handle, buffer + done, static_cast<size_t>(count - done));
-            if (put > 0) {
-                done += static_cast<int>(put);
-            } else if (put < 0 && errno != EAGAIN && errno != EINTR) {
-                result = errno;
-            } else {
-                result = Await(POLLOUT, deadline);
-            }
-        }
-        if (result == 0) {
-            WaitUntilSent(deadline);
-        } else {
-            tcflush(handle, TCOFLUSH);
-        }
-        SetRts(false);
-        return result;
     }
 
     bool WaitForInput(int milliseconds) override {
@@ -246,12 +197,6 @@ public:
         return 0;
     }
 
-    std::unique_ptr<CSerial> NewChannel() const override {
-        auto channel = std::make_unique<CPosixSerial>();
-        channel->portMap = portMap;
-        return channel;
-    }
-
     bool WaitForAnyInput(std::span<CSerial* const> channels, int milliseconds,
                          std::vector<bool>& ready) override {
         std::vector<pollfd> entries;
@@ -278,6 +223,36 @@ public:
     }
 
 private:
+    int OpenPath(const std::string& path) override {
+        handle = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (handle < 0) {
+            return errno;
+        }
+        if (const int error = TakeExclusively(); error != 0) {
+            CloseHandle();
+            return error;
+        }
+        return 0;
+    }
+
+    bool IsOpen() const override { return handle >= 0; }
+
+    int WriteSome(const std::uint8_t* data, int count, CWaitClock::TimePoint deadline,
+                  int& written) override {
+        written = 0;
+        const ssize_t put = ::write(handle, data, static_cast<size_t>(count));
+        if (put > 0) {
+            written = static_cast<int>(put);
+            return 0;
+        }
+        if (put < 0 && errno != EAGAIN && errno != EINTR) {
+            return errno;
+        }
+        return Await(POLLOUT, deadline);
+    }
+
+    void DiscardOutput() override { tcflush(handle, TCOFLUSH); }
+
     // A terminal that hung up reports input that no read brings: only what it received before is left.
     bool HungUp(short revents) {
         return (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && BytesWaiting() == 0;
@@ -311,7 +286,7 @@ private:
         return 0;
     }
 
-    bool SetUp() {
+    bool SetUp() override {
         termios terminal{};
         speed_t speed;
         tcflag_t size;
@@ -342,13 +317,13 @@ private:
         const bool modemLines = ioctl(handle, TIOCMBIS, &dtr) == 0;
         if (!UseKernelRs485() && modemLines) {
             rtsFollowsWrites = true;
-            SetRts(false);
+            SetRtsLine(false);
         }
         tcflush(handle, TCIOFLUSH);
         return true;
     }
 
-    // RTS is raised while a request is sent, so that an RS-485 adapter drives the line only then.
+    // The driver raises RTS around each write where the port can do so itself.
     bool UseKernelRs485() {
         serial_rs485 mode{};
         if (ioctl(handle, TIOCGRS485, &mode) != 0) {
@@ -365,18 +340,12 @@ private:
         return true;
     }
 
-    void SetRts(bool raised) {
-        if (rtsFollowsWrites) {
-            int rts = TIOCM_RTS;
-            ioctl(handle, raised ? TIOCMBIS : TIOCMBIC, &rts);
-        }
+    void SetRtsLine(bool raised) override {
+        int rts = TIOCM_RTS;
+        ioctl(handle, raised ? TIOCMBIS : TIOCMBIC, &rts);
     }
 
-    // RTS may drop only once the last stop bit has left the transmitter.
-    void WaitUntilSent(CWaitClock::TimePoint deadline) {
-        if (!rtsFollowsWrites) {
-            return;
-        }
+    void WaitUntilSent(CWaitClock::TimePoint deadline) override {
         for (;;) {
             int queued = 0;
             unsigned int lineStatus = TIOCSER_TEMT;
@@ -407,11 +376,7 @@ private:
         return 0;
     }
 
-    std::map<int, std::string> portMap;
-    static constexpr int waitSeconds = 1;
     int handle = -1;
-    LineSettings line;
-    bool rtsFollowsWrites = false;
     bool rs485Changed = false;
     // When the last two reads that brought bytes took place since the purge, and the count of the last: real
     // times, compared with the line's pace.

@@ -2,6 +2,7 @@
 
 #include "base/WideText.h"
 #include "device/CancelFlag.h"
+#include "device/SerialPort.h"
 #include "device/WaitClock.h"
 
 #include <windows.h>
@@ -36,9 +37,11 @@ int WaitForEvents(const HANDLE* events, DWORD count, int milliseconds, const CCa
 // A COM port through the Win32 communications interface, opened overlapped. Every wait is bounded by a
 // deadline on the wait clock (a count of fixed slices would stretch with the system's timer tick) and ends
 // on a cancel.
-class CWin32Serial final : public CSerial {
+class CWin32Serial final : public CSerialPort {
 public:
-    CWin32Serial() : event(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    CWin32Serial()
+        : CSerialPort(ERROR_FILE_NOT_FOUND, ERROR_INVALID_HANDLE),
+          event(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
     ~CWin32Serial() override {
         Close();
         if (event != nullptr) {
@@ -47,30 +50,6 @@ public:
     }
     CWin32Serial(const CWin32Serial&) = delete;
     CWin32Serial& operator=(const CWin32Serial&) = delete;
-
-    void SetPortMap(std::map<int, std::string> map) override { portMap = std::move(map); }
-
-    int Open(int port, const LineSettings& settings) override {
-        Close();
-        const auto path = portMap.find(port);
-        if (path == portMap.end()) {
-            return ERROR_FILE_NOT_FOUND;
-        }
-        if (event == nullptr) {
-            return static_cast<int>(ERROR_NOT_ENOUGH_MEMORY);
-        }
-        handle = CreateFileW(Widen(path->second).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                             OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            return static_cast<int>(GetLastError());
-        }
-        line = settings;
-        if (!SetUp()) {
-            Close();
-            return SetupFailed;
-        }
-        return 0;
-    }
 
     void Close() override {
         if (handle == INVALID_HANDLE_VALUE) {
@@ -127,28 +106,6 @@ public:
         return 0;
     }
 
-    int Write(const std::uint8_t* buffer, int count) override {
-        if (handle == INVALID_HANDLE_VALUE) {
-            return ERROR_INVALID_HANDLE;
-        }
-        const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
-        SetRts(true);
-        int result = 0;
-        int done = 0;
-        while (done < count && result == 0) {
-            DWORD put = 0;
-            result = Transfer(true, const_cast<std::uint8_t*>(buffer) + done, count - done, deadline, put);
-            done += static_cast<int>(put);
-        }
-        if (result == 0) {
-            WaitUntilSent(deadline);
-        } else {
-            PurgeComm(handle, PURGE_TXABORT | PURGE_TXCLEAR);
-        }
-        SetRts(false);
-        return result;
-    }
-
     // A one-byte read stands in for poll(): it completes when input arrives, and the byte is kept for Read.
     bool WaitForInput(int milliseconds) override {
         if (handle == INVALID_HANDLE_VALUE) {
@@ -164,12 +121,6 @@ public:
             lookahead = byte;
         }
         return lookahead >= 0;
-    }
-
-    std::unique_ptr<CSerial> NewChannel() const override {
-        auto channel = std::make_unique<CWin32Serial>();
-        channel->portMap = portMap;
-        return channel;
     }
 
     // Each channel starts a one-byte read on its own event, and one wait covers them all (in groups of
@@ -237,6 +188,29 @@ public:
     }
 
 private:
+    int OpenPath(const std::string& path) override {
+        if (event == nullptr) {
+            return static_cast<int>(ERROR_NOT_ENOUGH_MEMORY);
+        }
+        handle = CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_OVERLAPPED, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            return static_cast<int>(GetLastError());
+        }
+        return 0;
+    }
+
+    bool IsOpen() const override { return handle != INVALID_HANDLE_VALUE; }
+
+    int WriteSome(const std::uint8_t* data, int count, TimePoint deadline, int& written) override {
+        DWORD put = 0;
+        const int result = Transfer(true, const_cast<std::uint8_t*>(data), count, deadline, put);
+        written = static_cast<int>(put);
+        return result;
+    }
+
+    void DiscardOutput() override { PurgeComm(handle, PURGE_TXABORT | PURGE_TXCLEAR); }
+
     // One overlapped transfer, ended by its completion, by the deadline or by a cancel (then cancelled): 0,
     // TransferTimeout, TransferCancelled, or the system's error number. `moved` counts the bytes it moved
     // either way, so none is lost.
@@ -267,7 +241,7 @@ private:
         return Cancelled() ? TransferCancelled : TransferTimeout;
     }
 
-    bool SetUp() {
+    bool SetUp() override {
         COMMPROP properties{};
         DCB state{};
         state.DCBlength = sizeof state;
@@ -332,17 +306,9 @@ private:
         return true;
     }
 
-    void SetRts(bool raised) {
-        if (rtsFollowsWrites) {
-            EscapeCommFunction(handle, raised ? SETRTS : CLRRTS);
-        }
-    }
+    void SetRtsLine(bool raised) override { EscapeCommFunction(handle, raised ? SETRTS : CLRRTS); }
 
-    // RTS may drop only once the last stop bit has left the transmitter.
-    void WaitUntilSent(TimePoint deadline) {
-        if (!rtsFollowsWrites) {
-            return;
-        }
+    void WaitUntilSent(TimePoint deadline) override {
         DWORD errors = 0;
         COMSTAT status{};
         while (ClearCommError(handle, &errors, &status) && status.cbOutQue > 0 &&
@@ -356,14 +322,10 @@ private:
         Pause(std::min(1 + static_cast<int>(lastCharacter.count()), MillisecondsUntil(deadline)));
     }
 
-    std::map<int, std::string> portMap;
-    static constexpr int waitSeconds = 1;
     HANDLE event;
     HANDLE handle = INVALID_HANDLE_VALUE;
-    LineSettings line;
     // A byte that WaitForInput received ahead of Read; -1 when none.
     int lookahead = -1;
-    bool rtsFollowsWrites = false;
 };
 
 } // namespace

@@ -48,6 +48,11 @@ private:
     bool SetUp();
     // Moves what the adapter has received behind `input`; 0 or the library's status.
     int Fetch();
+    // Waits a moment for input when a read found none; a fetch of libftdi has waited already.
+    void PauseForInput();
+    // Hands `count` bytes to the adapter: 0 with `written` set, or the library's status.
+    int WriteData(const std::uint8_t* buffer, int count, int& written);
+    void SetRts(bool raised);
     void WaitUntilSent(int count, CWaitClock::TimePoint deadline);
     // Whether the adapter's transmitter still holds bytes; false when its status cannot be read.
     bool StillSending();

@@ -102,49 +102,15 @@ int CUSB::BytesWaiting() {
     return inputCount;
 }
 
-int CUSB::Read(std::uint8_t* buffer, int count) {
-    if (!open) {
-        return OpenFailed;
-    }
-    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
-    int done = 0;
-    for (;;) {
-        const int take = std::min(count - done, inputCount);
-        std::memcpy(buffer + done, input.data() + inputStart, static_cast<size_t>(take));
-        inputStart += take;
-        inputCount -= take;
-        done += take;
-        if (done == count) {
-            return 0;
-        }
-        if (Cancelled()) {
-            return TransferCancelled;
-        }
-        if (WaitClock().Now() >= deadline) {
-            return WaitTimeout;
-        }
-        // Each fetch waits in the kernel for the adapter's next packet, at most one latency period.
-        if (const int status = Fetch(); status != 0) {
-            return status;
-        }
-    }
+void CUSB::PauseForInput() {}
+
+int CUSB::WriteData(const std::uint8_t* buffer, int count, int& written) {
+    written = ftdi.writeData(Context(handle), buffer, count);
+    return written < 0 ? written : 0;
 }
 
-int CUSB::Write(const std::uint8_t* buffer, int count) {
-    if (!open) {
-        return OpenFailed;
-    }
-    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
-    ftdi.setRts(Context(handle), 1);
-    const int written = ftdi.writeData(Context(handle), buffer, count);
-    if (written == count) {
-        WaitUntilSent(count, deadline);
-    }
-    ftdi.setRts(Context(handle), 0);
-    if (written < 0) {
-        return written;
-    }
-    return written < count ? WaitTimeout : 0;
+void CUSB::SetRts(bool raised) {
+    ftdi.setRts(Context(handle), raised ? 1 : 0);
 }
 
 bool CUSB::StillSending() {

@@ -88,51 +88,24 @@ int CUSB::BytesWaiting() {
     return static_cast<int>(received);
 }
 
-int CUSB::Read(std::uint8_t* buffer, int count) {
-    if (!open) {
-        return OpenFailed;
-    }
-    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
-    int done = 0;
-    for (;;) {
-        const int take = std::min(count - done, BytesWaiting());
-        if (take > 0) {
-            unsigned long got = 0;
-            const FT_STATUS status = ftdi.read(handle, buffer + done, static_cast<unsigned long>(take), &got);
-            if (status != FT_OK) {
-                return -static_cast<int>(status);
-            }
-            done += static_cast<int>(got);
-        }
-        if (done == count) {
-            return 0;
-        }
-        if (WaitClock().Now() >= deadline) {
-            return WaitTimeout;
-        }
-        if (take == 0 && Pause(PollStep)) {
-            return TransferCancelled;
-        }
-    }
+void CUSB::PauseForInput() {
+    Pause(PollStep);
 }
 
-int CUSB::Write(const std::uint8_t* buffer, int count) {
-    if (!open) {
-        return OpenFailed;
-    }
-    const auto deadline = WaitClock().Now() + std::chrono::seconds(waitSeconds);
-    ftdi.setRts(handle);
-    unsigned long written = 0;
+int CUSB::WriteData(const std::uint8_t* buffer, int count, int& written) {
+    unsigned long put = 0;
     const FT_STATUS status =
-        ftdi.write(handle, const_cast<std::uint8_t*>(buffer), static_cast<unsigned long>(count), &written);
-    if (status == FT_OK && static_cast<int>(written) == count) {
-        WaitUntilSent(count, deadline);
+        ftdi.write(handle, const_cast<std::uint8_t*>(buffer), static_cast<unsigned long>(count), &put);
+    written = static_cast<int>(put);
+    return status != FT_OK ? -static_cast<int>(status) : 0;
+}
+
+void CUSB::SetRts(bool raised) {
+    if (raised) {
+        ftdi.setRts(handle);
+    } else {
+        ftdi.clrRts(handle);
     }
-    ftdi.clrRts(handle);
-    if (status != FT_OK) {
-        return -static_cast<int>(status);
-    }
-    return static_cast<int>(written) < count ? WaitTimeout : 0;
 }
 
 bool CUSB::StillSending() {

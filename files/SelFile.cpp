@@ -2,20 +2,6 @@
 
 #include "base/StringTable.h"
 
-namespace {
-
-enum TextId {
-    IdColumnType = 400,
-    IdColumnName = 401,
-    IdColumnSize = 402,
-    IdColumnDate = 407,
-    IdFolderType = 530,
-    IdOverwriteQuestion = 721,
-    IdDeleteQuestion = 1242,
-};
-
-} // namespace
-
 CSelFile::CSelFile(CRect& dialogPlace, bool* dialogExtVisible, int32_t* dialogListType)
     : DialogPlace(dialogPlace), DialogExtVisible(dialogExtVisible), DialogListType(dialogListType) {}
 

@@ -1,5 +1,6 @@
 #include "slots/DeviceWait.h"
 
+#include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "device/PortMonitor.h"
 #include "slots/AutoLinkSchedule.h"
@@ -16,7 +17,7 @@ constexpr auto StopCheck = std::chrono::milliseconds(100);
 int CDeviceWait::Run(std::optional<Clock::duration> timeout, const std::function<bool()>& stop) {
     const auto deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
     CAutoLinkSchedule schedule;
-    int result = cmd.FindDevice();
+    int result = FindDevice(cmd);
     auto lastSearch = Clock::now();
     while (result != 0) {
         if (stop()) {
@@ -27,7 +28,7 @@ int CDeviceWait::Run(std::optional<Clock::duration> timeout, const std::function
             return result;
         }
         if (schedule.Due(now) || now >= lastSearch + Recheck) {
-            result = cmd.FindDevice();
+            result = FindDevice(cmd);
             lastSearch = Clock::now();
             schedule.SearchEnded(result == 0, lastSearch);
             continue;

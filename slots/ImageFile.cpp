@@ -11,10 +11,13 @@ std::string Reason(CImageFileAccess& file, std::vector<std::uint8_t>& image) {
         return error;
     }
     if (size == 0) {
-        return "The file is empty.";
+        return LoadStr(IdReasonFileEmpty);
     }
     if (size > LargestImageFile) {
-        return "It is larger than " + std::to_string(LargestImageFile) + " bytes, more than a device takes.";
+        std::string reason = LoadStr(IdReasonLargerThanDevice);
+        const auto value = reason.find("%1");
+        return value == std::string::npos ? reason
+                                          : reason.replace(value, 2, std::to_string(LargestImageFile));
     }
     // One byte more than allowed is asked for, so that a file that grew meanwhile is found out.
     image.resize(static_cast<std::size_t>(size) + 1);
@@ -22,7 +25,7 @@ std::string Reason(CImageFileAccess& file, std::vector<std::uint8_t>& image) {
     std::string error = file.Read(image.data(), image.size(), got);
     image.resize(got);
     if (error.empty() && got != size) {
-        error = "It changed while it was read.";
+        error = LoadStr(IdReasonChangedWhileRead);
     }
     return error;
 }

@@ -1642,6 +1642,21 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
         <translation>Větší než</translation>
     </message>
     <message>
+        <source>Il file è vuoto</source>
+        <comment>1833</comment>
+        <translation>Soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>È più grande di %1 byte, più di quanto un dispositivo accetti</source>
+        <comment>1834</comment>
+        <translation>Je větší než %1 bajtů, více, než zařízení přijme</translation>
+    </message>
+    <message>
+        <source>Il file è cambiato durante la lettura</source>
+        <comment>1835</comment>
+        <translation>Soubor se během čtení změnil</translation>
+    </message>
+    <message>
         <source>Impostazioni illeggibili</source>
         <comment>1860</comment>
         <translation>Nečitelná nastavení</translation>

@@ -1655,6 +1655,21 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
         <translation>Größer als</translation>
     </message>
     <message>
+        <source>Il file è vuoto</source>
+        <comment>1833</comment>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>È più grande di %1 byte, più di quanto un dispositivo accetti</source>
+        <comment>1834</comment>
+        <translation>Sie ist größer als %1 Byte, mehr als ein Gerät aufnimmt</translation>
+    </message>
+    <message>
+        <source>Il file è cambiato durante la lettura</source>
+        <comment>1835</comment>
+        <translation>Die Datei hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
         <source>Impostazioni illeggibili</source>
         <comment>1860</comment>
         <translation>Unlesbare Einstellungen</translation>

@@ -1651,6 +1651,21 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
         <translation>Mayor que</translation>
     </message>
     <message>
+        <source>Il file è vuoto</source>
+        <comment>1833</comment>
+        <translation>El archivo está vacío</translation>
+    </message>
+    <message>
+        <source>È più grande di %1 byte, più di quanto un dispositivo accetti</source>
+        <comment>1834</comment>
+        <translation>Es mayor que %1 bytes, más de lo que admite un dispositivo</translation>
+    </message>
+    <message>
+        <source>Il file è cambiato durante la lettura</source>
+        <comment>1835</comment>
+        <translation>El archivo cambió mientras se leía</translation>
+    </message>
+    <message>
         <source>Impostazioni illeggibili</source>
         <comment>1860</comment>
         <translation>Configuración ilegible</translation>

@@ -1655,6 +1655,21 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
         <translation>Plus grand que</translation>
     </message>
     <message>
+        <source>Il file è vuoto</source>
+        <comment>1833</comment>
+        <translation>Le fichier est vide</translation>
+    </message>
+    <message>
+        <source>È più grande di %1 byte, più di quanto un dispositivo accetti</source>
+        <comment>1834</comment>
+        <translation>Il dépasse %1 octets, plus que ce qu&apos;un appareil accepte</translation>
+    </message>
+    <message>
+        <source>Il file è cambiato durante la lettura</source>
+        <comment>1835</comment>
+        <translation>Le fichier a changé pendant la lecture</translation>
+    </message>
+    <message>
         <source>Impostazioni illeggibili</source>
         <comment>1860</comment>
         <translation>Paramètres illisibles</translation>

@@ -1651,6 +1651,21 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
         <translation>Maior que</translation>
     </message>
     <message>
+        <source>Il file è vuoto</source>
+        <comment>1833</comment>
+        <translation>O arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>È più grande di %1 byte, più di quanto un dispositivo accetti</source>
+        <comment>1834</comment>
+        <translation>É maior que %1 bytes, mais do que um dispositivo aceita</translation>
+    </message>
+    <message>
+        <source>Il file è cambiato durante la lettura</source>
+        <comment>1835</comment>
+        <translation>O arquivo mudou durante a leitura</translation>
+    </message>
+    <message>
         <source>Impostazioni illeggibili</source>
         <comment>1860</comment>
         <translation>Configurações ilegíveis</translation>

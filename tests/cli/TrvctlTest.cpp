@@ -361,12 +361,13 @@ TEST_F(Trvctl, InputsThatAreNoImageAreRefusedBeforeTheDevice) {
         std::string path;
         std::string why;
     } inputs[] = {
-        {File("empty.bin").string(), "empty"},
+        {File("empty.bin").string(), LoadStr(IdReasonFileEmpty)},
         {File("folder.bin").string(), LoadStr(IdReasonIsFolder)},
         {File("fifo.bin").string(), LoadStr(IdReasonNotRegularFile)},
         {"/dev/null", LoadStr(IdReasonNotRegularFile)},
         {"/dev/zero", LoadStr(IdReasonNotRegularFile)},
-        {File("huge.bin").string(), "larger than"},
+        {File("huge.bin").string(),
+         LoadStr(IdReasonLargerThanDevice).substr(0, LoadStr(IdReasonLargerThanDevice).find("%1"))},
     };
     for (const auto& input : inputs) {
         SCOPED_TRACE(input.path);

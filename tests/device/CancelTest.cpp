@@ -1,4 +1,5 @@
 #include "device/CancelFlag.h"
+#include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "tests/support/FakeFtdi.h"
 #include "tests/support/PtyPeer.h"
@@ -77,7 +78,7 @@ TEST_F(CancelTest, EveryWaitEndsAtOnceAndTheNextExchangeWorks) {
          }},
         {"a device search of silent ports", CPtyPeer::Silent(),
          [&] {
-             const int result = cmd.FindDevice();
+             const int result = FindDevice(cmd);
              cmd.OpenComPort(1);
              return result;
          }},

@@ -454,7 +454,7 @@ TEST_F(PalCommandTest, NoLockIsHeldAfterAnyCommand) {
         [&] { return cmd.WriteBlock(2, image, true, 16, 0); },
         [&] { return cmd.SendProgramBlock(image, 0); },
         [&] {
-            const int result = cmd.FindDevice();
+            const int result = FindDevice(cmd);
             cmd.OpenComPort(1);
             return result;
         },
@@ -479,12 +479,12 @@ TEST(FindDeviceTest, ProbesTheMappedPortsThenFallsBackToUsbAndBack) {
 
     cmd.SetPortMap({{1, "/nonexistent/ttyTRV"}, {5, silent.Path()}, {7, device.Path()}});
     device.Then(CPtyPeer::Reply(Ok()));
-    EXPECT_EQ(cmd.FindDevice(), 0);
+    EXPECT_EQ(FindDevice(cmd), 0);
     EXPECT_EQ(cmd.GetPortName(), "COM7");
     EXPECT_EQ(silent.Requests(), std::vector<Bytes>{Bytes({0x01, 0x0A, 0x0B})});
 
     cmd.SetPortMap({{5, silent.Path()}});
-    EXPECT_EQ(cmd.FindDevice(), 0);
+    EXPECT_EQ(FindDevice(cmd), 0);
     EXPECT_EQ(cmd.GetPortName(), "USB");
     FakeAdapter().replies.push_back(Ok({0x33}));
     EXPECT_EQ(cmd.Ping(), 0);
@@ -492,12 +492,12 @@ TEST(FindDeviceTest, ProbesTheMappedPortsThenFallsBackToUsbAndBack) {
 
     cmd.SetPortMap({{7, device.Path()}});
     device.Then(CPtyPeer::Reply(Ok()));
-    EXPECT_EQ(cmd.FindDevice(), 0);
+    EXPECT_EQ(FindDevice(cmd), 0);
     EXPECT_EQ(cmd.GetPortName(), "COM7");
 
     cmd.SetPortMap({});
     FakeAdapter().attached = 0;
-    EXPECT_EQ(cmd.FindDevice(), CUSB::NotFound);
+    EXPECT_EQ(FindDevice(cmd), CUSB::NotFound);
     EXPECT_FALSE(FakeAdapter().isOpen);
 }
 
@@ -533,7 +533,7 @@ TEST(FindDeviceTest, TheLowestPortThatAnswersWinsWhicheverAnswersFirst) {
         higher.Then(CPtyPeer::Reply(ok));
         CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
         cmd.SetPortMap({{2, lower.Path()}, {5, higher.Path()}});
-        EXPECT_EQ(cmd.FindDevice(), 0);
+        EXPECT_EQ(FindDevice(cmd), 0);
         EXPECT_EQ(cmd.GetPortName(), test.found);
         // The port found stays open for the next command; the other one is free again.
         const std::string other = std::string(test.found) == "COM2" ? higher.Path() : lower.Path();
@@ -556,7 +556,7 @@ TEST(FindDeviceTest, SilentPortsAreWaitedOnTogetherThenUsbIsTried) {
     CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
     cmd.SetPortMap(portMap);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(cmd.FindDevice(), CUSB::NotFound);
+    EXPECT_EQ(FindDevice(cmd), CUSB::NotFound);
     // One ping timeout for all of them, where one port after the other would take eight.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     for (const auto& peer : silent) {
@@ -575,7 +575,7 @@ TEST(FindDeviceTest, PortsHeldByAnotherProgramAreRemembered) {
     ASSERT_EQ(other->Open(1, DeviceLine), 0);
     CPalCmd cmd(CSerial::Create(), std::make_unique<CUSB>(FakeFtdi()));
     cmd.SetPortMap({{2, silent.Path()}, {4, held.Path()}, {6, "/nonexistent/ttyTRV"}});
-    EXPECT_EQ(cmd.FindDevice(), CUSB::NotFound);
+    EXPECT_EQ(FindDevice(cmd), CUSB::NotFound);
     EXPECT_EQ(cmd.GetBusyPorts(), std::vector<int>{4});
     EXPECT_TRUE(held.Requests().empty());
 }
@@ -597,7 +597,7 @@ TEST(FindDeviceTest, SearchInStepsTellsWhatItWaitsOnAndCanBeStopped) {
     EXPECT_FALSE(FakeAdapter().isOpen);
     // Nothing is left open or locked: another search finds the device behind the same ports.
     second.Then(CPtyPeer::Reply(Ok()));
-    std::thread other([&] { EXPECT_EQ(cmd.FindDevice(), 0); });
+    std::thread other([&] { EXPECT_EQ(FindDevice(cmd), 0); });
     other.join();
     EXPECT_EQ(cmd.GetPortName(), "COM3");
 }

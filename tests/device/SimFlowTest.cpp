@@ -1,3 +1,4 @@
+#include "device/DeviceSearch.h"
 #include "device/PalCommand.h"
 #include "tests/support/SimProcess.h"
 
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(SimFlowTest, LinkReadsTheIdentityAndTheLanguagesOfTheClass) {
-    ASSERT_EQ(cmd.FindDevice(), 0);
+    ASSERT_EQ(FindDevice(cmd), 0);
     EXPECT_EQ(cmd.GetPortName(), "COM1");
     std::string hardware, firmware, description;
     int rCode = -1, mCode = -1, family = -1;

@@ -17,6 +17,11 @@ std::filesystem::path FileOfSize(const CTempFolder& temp, const std::string& nam
     return file;
 }
 
+std::string LargerThanDevice() {
+    std::string reason = LoadStr(IdReasonLargerThanDevice);
+    return reason.replace(reason.find("%1"), 2, std::to_string(LargestImageFile));
+}
+
 TEST(ImageFileTest, OnlyARegularFileOfOneToLargestImageFileBytesIsTaken) {
     const CTempFolder temp;
     ASSERT_EQ(mkfifo(temp.Path("fifo").c_str(), 0600), 0);
@@ -28,8 +33,8 @@ TEST(ImageFileTest, OnlyARegularFileOfOneToLargestImageFileBytesIsTaken) {
     } cases[] = {
         {"one byte", FileOfSize(temp, "one.bin", 1), ""},
         {"the largest", FileOfSize(temp, "largest.bin", LargestImageFile), ""},
-        {"one byte more", FileOfSize(temp, "larger.bin", LargestImageFile + 1), "more than a device takes."},
-        {"empty", FileOfSize(temp, "empty.bin", 0), "The file is empty."},
+        {"one byte more", FileOfSize(temp, "larger.bin", LargestImageFile + 1), LargerThanDevice()},
+        {"empty", FileOfSize(temp, "empty.bin", 0), LoadStr(IdReasonFileEmpty)},
         {"a folder", temp.Folder("folder"), LoadStr(IdReasonIsFolder)},
         {"a FIFO without a writer", temp.Path("fifo"), LoadStr(IdReasonNotRegularFile)},
         {"missing", temp.Path("missing.bin"), LoadStr(IdReasonNotFound)},
