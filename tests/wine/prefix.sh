@@ -3,13 +3,19 @@
 
 # start_prefix: a new prefix at $WINEPREFIX whose COM and LPT numbers lead nowhere, booted once, with Tahoma.
 start_prefix() {
+    local try
     prefix_without_ports "$WINEPREFIX"
-    "$wineserver" -p 2>/dev/null
-    if ! timeout 300 "$wine" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1; then
+    # A first boot on a loaded machine can give up on a service that is slow to start; the second try finds the
+    # prefix made and only brings it up to date.
+    for try in 1 2; do
+        "$wineserver" -p 2>/dev/null
+        timeout 300 "$wine" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1 && break
         cat "$WINEPREFIX/wineboot.log" >&2
-        echo "wineboot could not make the prefix $WINEPREFIX" >&2
-        return 1
-    fi
+        echo "wineboot could not make the prefix $WINEPREFIX (try $try of 2)" >&2
+        "$wineserver" -k 2>/dev/null || true
+        "$wineserver" -w
+        ((try < 2)) || return 1
+    done
     # Every Windows has Tahoma, the dialog font; this Wine leaves its own copy (fonts-wine) out of the prefix, and
     # the windows would be drawn in whatever serif face fontconfig offers.
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
