@@ -5,8 +5,8 @@
 start_prefix() {
     local try
     prefix_without_ports "$WINEPREFIX"
-    # A first boot on a loaded machine can give up on a service that is slow to start; the second try finds the
-    # prefix made and only brings it up to date.
+    # A first boot was once seen to fail without a word on a loaded machine: its log is shown, and the second try
+    # brings up to date what the first one left.
     for try in 1 2; do
         "$wineserver" -p 2>/dev/null
         timeout 300 "$wine" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1 && break
