@@ -100,6 +100,12 @@ constexpr int IdNoDescription = 839;
 constexpr int IdUnprintableDescription = 840;
 constexpr int IdSavedWithoutDescription = 841;
 constexpr int IdOutOfMemory = 813;
+// The device's name, and the base of the texts of its error codes 1 to 14.
+constexpr int IdDeviceTitle = 950;
+// "Errore generico #", followed by the code.
+constexpr int IdGenericError = 1000;
+// Added to the link codes 257 to 265 (CPalCmd): their texts are ids 1001 to 1009.
+constexpr int IdLinkErrorOffset = 744;
 // The link.
 constexpr int IdPortOpenError = 1005;
 constexpr int IdUserAbort = 1007;
@@ -111,6 +117,8 @@ constexpr int IdProgramming = 1107;
 constexpr int IdVerifying = 1108;
 constexpr int IdSearchingDevice = 1109;
 constexpr int IdPortsBusy = 1110;
+// Added to "Operazione interrotta dall'utente" when an erase may have been under way.
+constexpr int IdEraseMayHaveCompleted = 1115;
 // Questions before the device's data change.
 constexpr int IdConfirmChanges = 1210;
 constexpr int IdConfirmDeleteData = 1214;
