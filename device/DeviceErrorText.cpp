@@ -7,9 +7,9 @@ std::string DeviceErrorText(int code, const std::string& deviceErrorText) {
     if (!deviceErrorText.empty())
         return deviceErrorText;
     if (code >= 1 && code <= 14)
-        return LoadStr(IdDeviceTitle + code);
+        return LoadStr(IdOfDeviceError(code));
     if (code >= 257 && code <= 265)
-        return LoadStr(code + IdLinkErrorOffset);
+        return LoadStr(IdOfLinkError(code));
     return LoadStr(IdGenericError) + std::to_string(code);
 }
 

@@ -522,7 +522,7 @@ TEST_P(Clipping, JournalWindowWithAnEntryShown) {
     ASSERT_TRUE(journal.Append(entry));
     entry.operation = JournalOperations::Download;
     entry.result = 258;
-    entry.message = LoadStr(IdLinkErrorOffset + CPalCmd::LinkTimeout);
+    entry.message = LoadStr(IdOfLinkError(CPalCmd::LinkTimeout));
     ASSERT_TRUE(journal.Append(entry));
     TJournalWindow window(nullptr, journal);
     window.show();

@@ -255,7 +255,7 @@ TEST_F(WindowManager, BoxesDuringAndAtTheEndOfAnUploadAreOnTopOfTheProgressWindo
     }
     Upload(image); // the device refuses the first verification
     Upload(image);
-    ExpectOnTop(watcher->seen, {LoadStr(IdConfirmModifiedUpload), LoadStr(IdDeviceTitle + 10),
+    ExpectOnTop(watcher->seen, {LoadStr(IdConfirmModifiedUpload), LoadStr(IdOfDeviceError(10)),
                                 LoadStr(IdConfirmModifiedUpload), LoadStr(IdOperationCompleted)});
     EXPECT_TRUE(watcher->seen[1].progressShown);
     EXPECT_TRUE(watcher->seen[3].progressShown);
