@@ -59,6 +59,8 @@ constexpr int IdJournalUnreadableLines = 1902;
 // The names of the operations, in the order of JournalOperations, and the journal's columns.
 constexpr int IdJournalOperationFirst = 1910;
 constexpr int IdJournalColumnFirst = 1920;
+// The slots by slot code, 1 to 4, as the main window names them.
+constexpr int IdJournalSlotFirst = 1944;
 constexpr int IdJournalYes = 1950;
 // The verdicts of a comparison of two images, in the order of ImageVerdict.
 constexpr int IdImageVerdictFirst = 1960;
@@ -70,6 +72,8 @@ constexpr int IdUploadAnyway = 1972;
 constexpr int IdJournalDeleteQuestion = 1973;
 constexpr int IdJournalToDelete = 1974;
 constexpr int IdJournalDeleted = 1975;
+// Where the support bundle was written.
+constexpr int IdSupportBundleWritten = 1976;
 // Texts the code shows by name, by subject.
 constexpr int IdOperationCompleted = 411;
 constexpr int IdVersionWord = 501;
