@@ -25,8 +25,6 @@ namespace {
 
 // How long the device search waits for replies before it shows the ports still awaited again.
 constexpr int SearchStepMilliseconds = 100;
-// Added to "Operazione interrotta dall'utente" when an erase may have been under way.
-constexpr int EraseMayHaveCompleted = 1115;
 
 } // namespace
 
@@ -96,7 +94,7 @@ void TDeviceLink::ShowDeviceError(int result) {
     // A cancel says nothing of an erase that the device had begun: it may have completed all the same.
     const int stage = session.LastStage();
     if (result == CPalCmd::UserAbort && (stage == CSlotUpload::OpeningText || stage == IdErasingDevice)) {
-        ShowDeviceErrorBox(result, LoadStr(IdUserAbort) + "\n" + LoadStr(EraseMayHaveCompleted),
+        ShowDeviceErrorBox(result, LoadStr(IdUserAbort) + "\n" + LoadStr(IdEraseMayHaveCompleted),
                            ButtonSet::Ok);
         return;
     }

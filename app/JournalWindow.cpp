@@ -9,7 +9,6 @@
 #include "ui_JournalWindow.h"
 
 #include <QAbstractTableModel>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -20,8 +19,6 @@
 
 namespace {
 
-// The slots as the main window names them, in its translations.
-constexpr const char* SlotNames[] = {"", "Originale", "Modificato #1", "Modificato #2", "Modificato #3"};
 // The columns shown, by their ids among the journal's column names.
 constexpr int Columns[] = {0, 2, 14, 3, 15, 19, 12, 13, 6};
 constexpr int FittedRows = 100;
@@ -30,6 +27,14 @@ const QDate NoDate(2000, 1, 1);
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The locale's short date with the whole year: a journal spans years, and "25" could be any century's.
+QString DateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
 }
 
 } // namespace
@@ -76,8 +81,7 @@ public:
         case 2:
             return Text(JournalOperationText(e.operation));
         case 14:
-            return e.slot >= 1 && e.slot <= 4 ? QCoreApplication::translate("TMainForm", SlotNames[e.slot])
-                                              : QString();
+            return Text(JournalSlotText(e.slot));
         case 3:
             return e.result == 0 && !e.cancelled ? QStringLiteral("OK")
                                                  : Text(std::to_string(e.result) + " " + e.message);
@@ -118,7 +122,7 @@ TJournalWindow::TJournalWindow(QWidget* parent, CJournal& programJournal)
         date->setMinimumDate(NoDate);
         date->setSpecialValueText(QStringLiteral(" "));
         date->setDate(NoDate);
-        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        date->setDisplayFormat(DateFormat());
         connect(date, &QDateEdit::dateChanged, this, &TJournalWindow::ApplyFilter);
     }
     ui->Operation->addItem(tr("Tutte le operazioni"));
@@ -133,7 +137,7 @@ TJournalWindow::TJournalWindow(QWidget* parent, CJournal& programJournal)
     connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     ui->KeepMonths->setValue(journal.KeepMonths);
     connect(ui->KeepMonths, &QSpinBox::valueChanged, this, &TJournalWindow::KeepMonthsChanged);
-    ui->DeleteDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    ui->DeleteDate->setDisplayFormat(DateFormat());
     ui->DeleteDate->setDate(QDate::currentDate().addYears(-1));
     connect(ui->DeleteBefore, &QPushButton::clicked, this, &TJournalWindow::DeleteBeforeClick);
     AskExportFile = [this](const QString& suggested) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -22,6 +23,7 @@
 #include "app/ProgressBox.h"
 #include "app/RadioChoice.h"
 #include "app/SlotView.h"
+#include "app/SupportBundleSave.h"
 #include "app/TransferSession.h"
 #include "app/VehicleDialog.h"
 #include "app/WindowMessages.h"
@@ -137,6 +139,11 @@ void TMainForm::ConnectCommands() {
     connect(journal, &QAction::triggered, this, [this] { ShowJournalWindow(this); });
     connect(ui->MenuComunicazione->addAction(tr("Dati del veicolo...")), &QAction::triggered, this,
             [this] { ShowVehicleDialog(this); });
+    // "?", the help menu of Windows programs, last on the bar.
+    QMenu* help = ui->MainMenu->addMenu(tr("?"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    connect(help->addAction(tr("Pacchetto per l'assistenza...")), &QAction::triggered, this,
+            [this] { SaveSupportBundle(this); });
     connect(ui->SelectLanguageBtn, &QToolButton::clicked, this, &TMainForm::SelectLanguageBtnClick);
     connect(ui->SelUploadFileBtn, &QPushButton::clicked, this, &TMainForm::SelUploadFileBtnClick);
     connect(ui->SetLangButton, &QPushButton::clicked, this, &TMainForm::SetLangButtonClick);

@@ -184,6 +184,10 @@ constexpr StringTableEntry Entries[] = {
     {1941, "Telaio (VIN)"},
     {1942, "Km"},
     {1943, "Riferimento cliente"},
+    {1944, "Originale"},
+    {1945, "Modificato #1"},
+    {1946, "Modificato #2"},
+    {1947, "Modificato #3"},
     {1950, "sì"},
     {1960, "Immagini identiche"},
     {1961, "Stessa base, regioni modificate:"},
@@ -195,6 +199,7 @@ constexpr StringTableEntry Entries[] = {
     {1973, "Eliminare dal registro delle operazioni le voci precedenti a questo momento?"},
     {1974, "Voci da eliminare:"},
     {1975, "Voci eliminate dal registro delle operazioni:"},
+    {1976, "Pacchetto per l'assistenza scritto: %1"},
     {2000, "Uso:"},
     {2001,
      "Comanda un dispositivo Trevalion da un terminale o da uno script, con le impostazioni e le regole di\n"
@@ -404,6 +409,19 @@ constexpr StringTableEntry Entries[] = {
     {2090, "le date si scrivono AAAA-MM-GG:"},
     {2091, "--delete-before e --keep-months non si usano insieme"},
     {2096, "--timeout %1: indicare un numero di secondi"},
+    {2120,
+     "Raccoglie in un file zip nella cartella DIR ciò che serve all'assistenza: le versioni del programma e\n"
+     "del sistema, le impostazioni con il codice di accesso mascherato, le voci del registro delle\n"
+     "operazioni degli ultimi 14 giorni e le tracce del collegamento (quella di --trace e quella che\n"
+     "TRV2004_TRACE indica alla finestra). Non richiede un dispositivo."},
+    {2122,
+     "VEHICLE: i dati dell'auto sul banco, scritti nelle voci del registro delle operazioni e cercati da\n"
+     "journal --search:\n"
+     "  --plate TEXT     la targa\n"
+     "  --vin TEXT       il numero di telaio (VIN)\n"
+     "  --km N           i chilometri\n"
+     "  --customer TEXT  il riferimento del cliente"},
+    {2123, "%1 vale solo per i comandi read, write e backup"},
     {IdDeviceUnplugged, "Dispositivo scollegato:"},
     {IdWaitingForDevice, "In attesa del dispositivo: collegamento automatico attivo"},
     {IdLinkedAutomatically, "Collegato automaticamente:"},

@@ -59,6 +59,8 @@ constexpr int IdJournalUnreadableLines = 1902;
 // The names of the operations, in the order of JournalOperations, and the journal's columns.
 constexpr int IdJournalOperationFirst = 1910;
 constexpr int IdJournalColumnFirst = 1920;
+// The slots by slot code, 1 to 4, as the main window names them.
+constexpr int IdJournalSlotFirst = 1944;
 constexpr int IdJournalYes = 1950;
 // The verdicts of a comparison of two images, in the order of ImageVerdict.
 constexpr int IdImageVerdictFirst = 1960;
@@ -70,6 +72,8 @@ constexpr int IdUploadAnyway = 1972;
 constexpr int IdJournalDeleteQuestion = 1973;
 constexpr int IdJournalToDelete = 1974;
 constexpr int IdJournalDeleted = 1975;
+// Where the support bundle was written.
+constexpr int IdSupportBundleWritten = 1976;
 // Texts the code shows by name, by subject.
 constexpr int IdOperationCompleted = 411;
 constexpr int IdVersionWord = 501;
@@ -100,6 +104,17 @@ constexpr int IdNoDescription = 839;
 constexpr int IdUnprintableDescription = 840;
 constexpr int IdSavedWithoutDescription = 841;
 constexpr int IdOutOfMemory = 813;
+// The device's name; the texts of its error codes 1 to 14 follow it.
+constexpr int IdDeviceTitle = 950;
+constexpr int IdOfDeviceError(int code) {
+    return IdDeviceTitle + code;
+}
+// "Errore generico #", followed by the code.
+constexpr int IdGenericError = 1000;
+// The texts of the link codes 257 to 265 (CPalCmd) are ids 1001 to 1009.
+constexpr int IdOfLinkError(int code) {
+    return code + 744;
+}
 // The link.
 constexpr int IdPortOpenError = 1005;
 constexpr int IdUserAbort = 1007;
@@ -111,6 +126,8 @@ constexpr int IdProgramming = 1107;
 constexpr int IdVerifying = 1108;
 constexpr int IdSearchingDevice = 1109;
 constexpr int IdPortsBusy = 1110;
+// Added to "Operazione interrotta dall'utente" when an erase may have been under way.
+constexpr int IdEraseMayHaveCompleted = 1115;
 // Questions before the device's data change.
 constexpr int IdConfirmChanges = 1210;
 constexpr int IdConfirmDeleteData = 1214;
@@ -118,6 +135,9 @@ constexpr int IdConfirmEraseAll = 724;
 constexpr int IdConfirmModifiedUpload = 1243;
 constexpr int IdConfirmReplaceSlot = 1244;
 constexpr int IdConfirmOriginalUpload = 1245;
+// What an inspection of a device without its original asks for: the original from the PC, or from the car.
+constexpr int IdOriginalFromPc = 1600;
+constexpr int IdOriginalFromEcu = 1601;
 // Erasing and programming the device.
 constexpr int IdErasingFlash = 1505;
 constexpr int IdEraseCompleted = 1507;

@@ -11,29 +11,34 @@
 namespace {
 
 constexpr CliCommandInfo Commands[] = {
-    {"identity", 0, 0, false, "identity", CliText::HelpIdentity, &CCliCommands::ShowIdentity},
-    {"status", 0, 0, false, "status", CliText::HelpStatus, &CCliCommands::Status},
-    {"read", 2, 2, false, "read SLOT FILE", CliText::HelpRead, &CCliCommands::Read},
-    {"write", 2, 2, true, "write SLOT FILE [--description TEXT] [--verify] [--force]", CliText::HelpWrite,
-     &CCliCommands::Write},
-    {"delete", 1, 1, false, "delete SLOT", CliText::HelpDelete, &CCliCommands::Delete},
-    {"erase", 0, 0, false, "erase", CliText::HelpErase, &CCliCommands::Erase},
-    {"language", 0, 1, false, "language [INDEX|NAME]", CliText::HelpLanguage, &CCliCommands::Language},
-    {"firmware", 1, 1, false, "firmware FILE", CliText::HelpFirmware, &CCliCommands::Firmware},
-    {"backup", 1, 1, false, "backup DIR", CliText::HelpBackup, &CCliCommands::Backup},
-    {"verify-backup", 1, 1, false, "verify-backup DIR", CliText::HelpVerifyBackup,
+    {"identity", 0, 0, false, false, "identity", CliText::HelpIdentity, &CCliCommands::ShowIdentity},
+    {"status", 0, 0, false, false, "status", CliText::HelpStatus, &CCliCommands::Status},
+    {"read", 2, 2, false, true, "read SLOT FILE [VEHICLE]", CliText::HelpRead, &CCliCommands::Read},
+    {"write", 2, 2, true, true, "write SLOT FILE [--description TEXT] [--verify] [--force] [VEHICLE]",
+     CliText::HelpWrite, &CCliCommands::Write},
+    {"delete", 1, 1, false, false, "delete SLOT", CliText::HelpDelete, &CCliCommands::Delete},
+    {"erase", 0, 0, false, false, "erase", CliText::HelpErase, &CCliCommands::Erase},
+    {"language", 0, 1, false, false, "language [INDEX|NAME]", CliText::HelpLanguage, &CCliCommands::Language},
+    {"firmware", 1, 1, false, false, "firmware FILE", CliText::HelpFirmware, &CCliCommands::Firmware},
+    {"backup", 1, 1, false, true, "backup DIR [VEHICLE]", CliText::HelpBackup, &CCliCommands::Backup},
+    {"verify-backup", 1, 1, false, false, "verify-backup DIR", CliText::HelpVerifyBackup,
      &CCliCommands::VerifyBackup},
-    {"verify", 2, 2, false, "verify SLOT FILE", CliText::HelpVerify, &CCliCommands::Verify},
-    {"journal", 0, 0, false,
+    {"verify", 2, 2, false, false, "verify SLOT FILE", CliText::HelpVerify, &CCliCommands::Verify},
+    {"journal", 0, 0, false, false,
      "journal [--since DATE] [--until DATE] [--search TEXT] [--sha256 HASH] [--csv] [--delete-before DATE] "
      "[--keep-months N]",
      CliText::HelpJournal, &CCliCommands::Journal},
-    {"diff", 2, 2, false, "diff FILE1 FILE2", CliText::HelpDiff, &CCliCommands::Diff},
-    {"ports", 0, 0, false, "ports [--probe]", CliText::HelpPorts, &CCliCommands::Ports},
-    {"wait", 0, 0, false, "wait [--timeout S]", CliText::HelpWait, &CCliCommands::Wait},
+    {"diff", 2, 2, false, false, "diff FILE1 FILE2", CliText::HelpDiff, &CCliCommands::Diff},
+    {"support", 1, 1, false, false, "support DIR", CliText::HelpSupport, &CCliCommands::Support},
+    {"ports", 0, 0, false, false, "ports [--probe]", CliText::HelpPorts, &CCliCommands::Ports},
+    {"wait", 0, 0, false, false, "wait [--timeout S]", CliText::HelpWait, &CCliCommands::Wait},
 };
 
 constexpr char Synopsis[] = "trvctl [--port PORT] [--trace FILE] [--yes] [--json] ";
+
+std::string CommandHelpText(const CliCommandInfo& command) {
+    return LoadStr(command.helpId) + (command.vehicleOptions ? "\n" + LoadStr(CliText::HelpVehicle) : "");
+}
 
 bool IsOption(const std::string& word) {
     return word.size() > 1 && word[0] == '-';
@@ -57,7 +62,7 @@ std::string CliUsageText() {
                        LoadStr(CliText::Intro) + "\n" + LoadStr(CliText::CommandsHeading) + "\n";
     for (const CliCommandInfo& command : Commands) {
         text += "  " + std::string(command.synopsis) + "\n";
-        std::istringstream help(LoadStr(command.helpId));
+        std::istringstream help(CommandHelpText(command));
         for (std::string line; std::getline(help, line);)
             text += "      " + line + "\n";
     }
@@ -66,7 +71,7 @@ std::string CliUsageText() {
 }
 
 std::string CliCommandHelp(const CliCommandInfo& command) {
-    return LoadStr(CliText::UsageWord) + " " + Synopsis + command.synopsis + "\n" + LoadStr(command.helpId);
+    return LoadStr(CliText::UsageWord) + " " + Synopsis + command.synopsis + "\n" + CommandHelpText(command);
 }
 
 bool CCliArguments::Parse(std::span<const std::string> words, std::string& error) {
@@ -104,6 +109,10 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
                               : name == "--sha256"        ? &sha256
                               : name == "--delete-before" ? &deleteBefore
                               : name == "--keep-months"   ? &keepMonths
+                              : name == "--plate"         ? &plate
+                              : name == "--vin"           ? &vin
+                              : name == "--km"            ? &km
+                              : name == "--customer"      ? &customer
                                                           : nullptr;
         if (target) {
             if (!hasValue && i + 1 >= words.size())
@@ -114,6 +123,9 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
             if (target == &since || target == &until || target == &search || target == &sha256 ||
                 target == &deleteBefore || target == &keepMonths)
                 journalOption = name;
+            if ((target == &plate || target == &vin || target == &km || target == &customer) &&
+                vehicleOption.empty())
+                vehicleOption = name;
             continue;
         }
         bool* flag = name == "--yes" || name == "-y"    ? &yes
@@ -157,6 +169,8 @@ bool CCliArguments::Parse(std::span<const std::string> words, std::string& error
         return fail("misplaced-option",
                     CliFormat(CliText::OptionOfOtherCommand,
                               {journalOption.empty() ? "--csv" : journalOption, "journal"}));
+    if (!vehicleOption.empty() && !command->vehicleOptions)
+        return fail("misplaced-option", CliFormat(CliText::VehicleOptionPlace, {vehicleOption}));
     if (hasTimeout && name != "wait")
         return fail("misplaced-option", CliFormat(CliText::OptionOfOtherCommand, {"--timeout", "wait"}));
     const int count = static_cast<int>(operands.size());

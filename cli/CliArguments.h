@@ -12,7 +12,8 @@ struct CliCommandInfo {
     const char* name;
     int minOperands;
     int maxOperands;
-    bool writeOptions; // --description and --verify
+    bool writeOptions;   // --description and --verify
+    bool vehicleOptions; // --plate, --vin, --km and --customer: reads and writes of a car's image
     const char* synopsis;
     int helpId; // string-table id of its help
     int (CCliCommands::*run)();
@@ -50,6 +51,9 @@ public:
     // ... or what it removes: the entries before a date, or those older than a number of months from now on.
     std::string deleteBefore, keepMonths;
     bool csv = false;
+    // The car on the bench, for the journal's entries of reads and writes; the first option given, if any.
+    std::string plate, vin, km, customer;
+    std::string vehicleOption;
     bool hasTimeout = false;
     std::string timeout; // seconds, as given after --timeout
     const CliCommandInfo* command = nullptr;

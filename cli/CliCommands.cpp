@@ -35,6 +35,9 @@ CCliCommands::CCliCommands(const CCliArguments& arguments, CCliOutput& out, std:
     : args(arguments), output(out), answers(in), commandName(arguments.command->name) {}
 
 int CCliCommands::Run() {
+    // A bundle is wanted most when the settings cannot be read: it says so itself.
+    if (args.command->run == &CCliCommands::Support)
+        return Support();
     try {
         CAppRegistry::CDefaults defaults;
         settings.EnsureDefaults();
@@ -120,7 +123,12 @@ int CCliCommands::ReadDeviceIdentity(Identity& id) {
     const int result = JournaledExchange(cmd, JournalOperations::Link, 0, [&] {
         return cmd.ReadIdentity(id.hardware, id.firmware, id.rCode, id.mCode, id.family, id.description);
     });
-    return result != 0 ? DeviceFailure(result) : 0;
+    if (result != 0)
+        return DeviceFailure(result);
+    // A link forgets the car of the one before; the options name the car on the bench now.
+    if (!args.vehicleOption.empty())
+        ProgramJournal().SetVehicle({args.plate, args.vin, args.km, args.customer});
+    return 0;
 }
 
 int CCliCommands::ReadLanguages(int& current, std::vector<std::string>& names, std::vector<int>& indexes) {

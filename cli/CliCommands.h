@@ -46,6 +46,7 @@ public:
     int Verify();
     int Journal();
     int Diff();
+    int Support();
     int Wait();
 
 private:

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr const char* SlotNames[] = {"", "ori", "mod1", "mod2", "mod3"};
+// The journal's columns of the plate, the VIN, the km and the customer reference, in that order.
+constexpr int FirstVehicleColumn = 20;
 
 // Whether the user's locale writes decimals with a comma, as spreadsheets of that locale expect.
 bool CommaDecimal() {
@@ -25,6 +26,16 @@ bool CommaDecimal() {
 
 std::string Padded(const std::string& text, std::size_t width) {
     return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+// The vehicle fields that the entry holds, each under its column's name: "  Targa: AB123CD  Km: 120000".
+std::string VehicleText(const JournalEntry& e) {
+    const std::string* fields[] = {&e.plate, &e.vin, &e.km, &e.customer};
+    std::string text;
+    for (int i = 0; i < 4; ++i)
+        if (!fields[i]->empty())
+            text += "  " + LoadStr(IdJournalColumnFirst + FirstVehicleColumn + i) + ": " + *fields[i];
+    return text;
 }
 
 } // namespace
@@ -64,10 +75,11 @@ int CCliCommands::Journal() {
             const std::string result = e.result == 0 ? "0" : std::to_string(e.result) + " " + e.message;
             const std::string& hash = e.fileSha256.empty() ? e.dataSha256 : e.fileSha256;
             out << JournalLocalTime(e.start) << "  " << Padded(JournalOperationText(e.operation), 22) << ' '
-                << Padded(e.slot >= 1 && e.slot <= 4 ? SlotNames[e.slot] : "", 5) << ' ' << Padded(e.port, 6)
-                << ' ' << CCliOutput::Printable(result)
+                << Padded(JournalSlotText(e.slot), 13) << ' ' << Padded(e.port, 6) << ' '
+                << CCliOutput::Printable(result)
                 << (e.file.empty() ? "" : "  " + CCliOutput::Printable(e.file))
-                << (hash.empty() ? "" : "  " + hash.substr(0, 16)) << '\n';
+                << (hash.empty() ? "" : "  " + hash.substr(0, 16)) << CCliOutput::Printable(VehicleText(e))
+                << '\n';
         }
     }
     return CliExit::Success;

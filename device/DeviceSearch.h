@@ -17,8 +17,9 @@ class CPalCmd;
 // of them are waited on together, each with the timeout it would have alone; the device found is the one a
 // search of one port at a time finds, the lowest-numbered port that answers, decided as soon as every port
 // below it has failed. Ports that cannot be opened cost nothing; those held by another program are
-// remembered. Only when no COM port answers is the USB adapter opened. A window runs the search in steps
-// between its events; the command object is locked until the search ends.
+// remembered. Only when no COM port answers is the USB adapter opened. The window runs the search in steps on
+// the device runner's worker, showing the ports still awaited between them; the command object is locked
+// until the search ends.
 class CDeviceSearch {
 public:
     // Closes the command object's COM port, then opens every port and sends the pings.

@@ -2,7 +2,7 @@
 # Fails when a source file includes a header of a folder at its own layer or above it. Layers, lowest first:
 #   base < settings < device < files, language, firmware, slots < app, cli
 # (device sits above settings because its family table is a CSystemTable.) Folders of one rank do not include
-# each other. bench/ uses core only. sim/ and uninstaller/ are programs of their own and include only
+# each other. bench/ sits above them all: a window's figures are the window's own. sim/ and uninstaller/ are programs of their own and include only
 # themselves. The build links each layer's library only to the layers below it, so a climbing call also fails
 # to link; this check also names a climbing include that calls nothing.
 # Every form counts: "device/Serial.h", <device/Serial.h> and "../device/Serial.h".
@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A rank=([base]=0 [settings]=1 [device]=2 [files]=3 [language]=3 [firmware]=3 [slots]=3 [app]=4 [cli]=4
-    [bench]=4 [sim]=-1 [uninstaller]=-1)
+    [bench]=5 [sim]=-1 [uninstaller]=-1)
 status=0
 while IFS=: read -r file line text; do
     from=${file%%/*}

@@ -39,7 +39,7 @@ std::vector<std::string> JournalFields(const JournalEntry& e) {
             e.firmware,
             e.family,
             e.device,
-            e.slot ? std::to_string(e.slot) : std::string(),
+            JournalSlotText(e.slot),
             e.file,
             number(e.fileSize),
             e.fileSha256,

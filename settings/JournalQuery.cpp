@@ -87,6 +87,10 @@ std::string JournalDeletedText(std::size_t count) {
     return LoadStr(IdJournalDeleted) + " " + std::to_string(count);
 }
 
+std::string JournalSlotText(int slot) {
+    return slot >= 1 && slot <= 4 ? LoadStr(IdJournalSlotFirst + slot - 1) : std::string();
+}
+
 std::string JournalLocalTime(const std::string& start) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (std::sscanf(start.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) !=

@@ -33,5 +33,8 @@ std::string JournalLocalTime(const std::string& start);
 // The operation's name in the interface language; the stored name for one the program does not know.
 std::string JournalOperationText(const std::string& operation);
 
+// The slot's name as the main window gives it ("Modificato #1" for slot code 2); empty for none.
+std::string JournalSlotText(int slot);
+
 // Every operation name, in the order the program shows them.
 const std::vector<std::string>& JournalOperationNames();

@@ -5,8 +5,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kMsgOriginalFromPc = 1600;
-constexpr int kMsgOriginalFromEcu = 1601;
 // Families whose original the device cannot read from the car itself.
 constexpr int kFamilyOriginalFromPc = 3;
 } // namespace
@@ -21,11 +19,11 @@ SlotControls InspectSlots(const std::array<bool, 4>& present, int mCode, int fam
         c.uploadModified = {true, true, true};
         c.browse = true;
     } else if (mCode % 10 == 1 || familyNumber == kFamilyOriginalFromPc) {
-        c.notice = kMsgOriginalFromPc;
+        c.notice = IdOriginalFromPc;
         c.uploadOriginal = true;
         c.browse = true;
     } else {
-        c.notice = kMsgOriginalFromEcu;
+        c.notice = IdOriginalFromEcu;
     }
     c.deleteChoice = {present[1], present[2], present[3]};
     c.deleteGroup = anyModified;

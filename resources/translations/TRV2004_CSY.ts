@@ -1711,6 +1711,61 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
         <comment>2096</comment>
         <translation>--timeout %1: zadejte počet sekund</translation>
     </message>
+    <message>
+        <source>Originale</source>
+        <comment>1944</comment>
+        <translation>Originál</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <comment>1945</comment>
+        <translation>Upravený #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <comment>1946</comment>
+        <translation>Upravený #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <comment>1947</comment>
+        <translation>Upravený #3</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza scritto: %1</source>
+        <comment>1976</comment>
+        <translation>Balíček pro podporu uložen: %1</translation>
+    </message>
+    <message>
+        <source>Raccoglie in un file zip nella cartella DIR ciò che serve all&apos;assistenza: le versioni del programma e
+del sistema, le impostazioni con il codice di accesso mascherato, le voci del registro delle
+operazioni degli ultimi 14 giorni e le tracce del collegamento (quella di --trace e quella che
+TRV2004_TRACE indica alla finestra). Non richiede un dispositivo.</source>
+        <comment>2120</comment>
+        <translation>Shromáždí do jednoho souboru zip ve složce DIR, co potřebuje podpora: verze programu a systému,
+nastavení se skrytým přístupovým kódem, záznamy deníku operací za posledních 14 dní a záznamy
+spojení (ten z --trace a ten, který TRV2004_TRACE určuje oknu). Nevyžaduje zařízení.</translation>
+    </message>
+    <message>
+        <source>VEHICLE: i dati dell&apos;auto sul banco, scritti nelle voci del registro delle operazioni e cercati da
+journal --search:
+  --plate TEXT     la targa
+  --vin TEXT       il numero di telaio (VIN)
+  --km N           i chilometri
+  --customer TEXT  il riferimento del cliente</source>
+        <comment>2122</comment>
+        <translation>VEHICLE: údaje o voze na pracovišti, zapsané do záznamů deníku operací a vyhledatelné pomocí
+journal --search:
+  --plate TEXT     SPZ
+  --vin TEXT       číslo podvozku (VIN)
+  --km N           kilometry
+  --customer TEXT  označení zákazníka</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per i comandi read, write e backup</source>
+        <comment>2123</comment>
+        <translation>%1 patří jen k příkazům read, write a backup</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -2014,6 +2069,18 @@ tak, jak je deník uchovává; s --csv tabulku pro tabulkový procesor.
     <message>
         <source>Dati del veicolo...</source>
         <translation>Údaje o vozidle...</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza...</source>
+        <translation>Balíček pro podporu...</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza</source>
+        <translation>Balíček pro podporu</translation>
     </message>
 </context>
 <context>

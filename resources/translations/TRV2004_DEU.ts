@@ -1724,6 +1724,62 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
         <comment>2096</comment>
         <translation>--timeout %1: eine Anzahl Sekunden angeben</translation>
     </message>
+    <message>
+        <source>Originale</source>
+        <comment>1944</comment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <comment>1945</comment>
+        <translation>Geändert #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <comment>1946</comment>
+        <translation>Geändert #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <comment>1947</comment>
+        <translation>Geändert #3</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza scritto: %1</source>
+        <comment>1976</comment>
+        <translation>Supportpaket gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Raccoglie in un file zip nella cartella DIR ciò che serve all&apos;assistenza: le versioni del programma e
+del sistema, le impostazioni con il codice di accesso mascherato, le voci del registro delle
+operazioni degli ultimi 14 giorni e le tracce del collegamento (quella di --trace e quella che
+TRV2004_TRACE indica alla finestra). Non richiede un dispositivo.</source>
+        <comment>2120</comment>
+        <translation>Sammelt in einer ZIP-Datei im Ordner DIR, was der Support braucht: die Versionen des Programms und
+des Systems, die Einstellungen mit verdecktem Zugangscode, die Einträge des Vorgangsprotokolls der
+letzten 14 Tage und die Verbindungsmitschnitte (den von --trace und den, den TRV2004_TRACE dem
+Fenster nennt). Benötigt kein Gerät.</translation>
+    </message>
+    <message>
+        <source>VEHICLE: i dati dell&apos;auto sul banco, scritti nelle voci del registro delle operazioni e cercati da
+journal --search:
+  --plate TEXT     la targa
+  --vin TEXT       il numero di telaio (VIN)
+  --km N           i chilometri
+  --customer TEXT  il riferimento del cliente</source>
+        <comment>2122</comment>
+        <translation>VEHICLE: die Daten des Fahrzeugs auf dem Prüfstand, in die Einträge des Vorgangsprotokolls
+geschrieben und mit journal --search gefunden:
+  --plate TEXT     das Kennzeichen
+  --vin TEXT       die Fahrgestellnummer (VIN)
+  --km N           der Kilometerstand
+  --customer TEXT  die Kundenreferenz</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per i comandi read, write e backup</source>
+        <comment>2123</comment>
+        <translation>%1 gehört zu den Befehlen read, write und backup</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -2027,6 +2083,18 @@ Einträge, wie das Protokoll sie führt; mit --csv eine Tabelle für eine Tabell
     <message>
         <source>Dati del veicolo...</source>
         <translation>Fahrzeugdaten...</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza...</source>
+        <translation>Supportpaket...</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza</source>
+        <translation>Supportpaket</translation>
     </message>
 </context>
 <context>

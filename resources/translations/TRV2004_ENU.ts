@@ -1718,6 +1718,62 @@ journal keeps them; with --csv a table for a spreadsheet.
         <comment>2096</comment>
         <translation>--timeout %1: give a number of seconds</translation>
     </message>
+    <message>
+        <source>Originale</source>
+        <comment>1944</comment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <comment>1945</comment>
+        <translation>Modified #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <comment>1946</comment>
+        <translation>Modified #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <comment>1947</comment>
+        <translation>Modified #3</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza scritto: %1</source>
+        <comment>1976</comment>
+        <translation>Support bundle written: %1</translation>
+    </message>
+    <message>
+        <source>Raccoglie in un file zip nella cartella DIR ciò che serve all&apos;assistenza: le versioni del programma e
+del sistema, le impostazioni con il codice di accesso mascherato, le voci del registro delle
+operazioni degli ultimi 14 giorni e le tracce del collegamento (quella di --trace e quella che
+TRV2004_TRACE indica alla finestra). Non richiede un dispositivo.</source>
+        <comment>2120</comment>
+        <translation>Gathers into one zip file in the folder DIR what support needs: the versions of the program and of
+the system, the settings with the access code masked, the operations journal&apos;s entries of the last
+14 days and the link traces (that of --trace and the one TRV2004_TRACE names for the window). Needs
+no device.</translation>
+    </message>
+    <message>
+        <source>VEHICLE: i dati dell&apos;auto sul banco, scritti nelle voci del registro delle operazioni e cercati da
+journal --search:
+  --plate TEXT     la targa
+  --vin TEXT       il numero di telaio (VIN)
+  --km N           i chilometri
+  --customer TEXT  il riferimento del cliente</source>
+        <comment>2122</comment>
+        <translation>VEHICLE: the data of the car on the bench, written into the operations journal&apos;s entries and found
+by journal --search:
+  --plate TEXT     the number plate
+  --vin TEXT       the chassis number (VIN)
+  --km N           the kilometres
+  --customer TEXT  the customer reference</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per i comandi read, write e backup</source>
+        <comment>2123</comment>
+        <translation>%1 belongs to the read, write and backup commands</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -2021,6 +2077,18 @@ journal keeps them; with --csv a table for a spreadsheet.
     <message>
         <source>Dati del veicolo...</source>
         <translation>Vehicle data...</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza...</source>
+        <translation>Support bundle...</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza</source>
+        <translation>Support bundle</translation>
     </message>
 </context>
 <context>

@@ -1720,6 +1720,62 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
         <comment>2096</comment>
         <translation>--timeout %1: indique un número de segundos</translation>
     </message>
+    <message>
+        <source>Originale</source>
+        <comment>1944</comment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <comment>1945</comment>
+        <translation>Modificado #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <comment>1946</comment>
+        <translation>Modificado #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <comment>1947</comment>
+        <translation>Modificado #3</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza scritto: %1</source>
+        <comment>1976</comment>
+        <translation>Paquete para el soporte guardado: %1</translation>
+    </message>
+    <message>
+        <source>Raccoglie in un file zip nella cartella DIR ciò che serve all&apos;assistenza: le versioni del programma e
+del sistema, le impostazioni con il codice di accesso mascherato, le voci del registro delle
+operazioni degli ultimi 14 giorni e le tracce del collegamento (quella di --trace e quella che
+TRV2004_TRACE indica alla finestra). Non richiede un dispositivo.</source>
+        <comment>2120</comment>
+        <translation>Reúne en un archivo zip en la carpeta DIR lo que necesita el soporte: las versiones del programa y
+del sistema, la configuración con el código de acceso enmascarado, las entradas del registro de
+operaciones de los últimos 14 días y las trazas de la conexión (la de --trace y la que TRV2004_TRACE
+indica a la ventana). No requiere un dispositivo.</translation>
+    </message>
+    <message>
+        <source>VEHICLE: i dati dell&apos;auto sul banco, scritti nelle voci del registro delle operazioni e cercati da
+journal --search:
+  --plate TEXT     la targa
+  --vin TEXT       il numero di telaio (VIN)
+  --km N           i chilometri
+  --customer TEXT  il riferimento del cliente</source>
+        <comment>2122</comment>
+        <translation>VEHICLE: los datos del coche en el banco, escritos en las entradas del registro de operaciones y
+buscados por journal --search:
+  --plate TEXT     la matrícula
+  --vin TEXT       el número de bastidor (VIN)
+  --km N           los kilómetros
+  --customer TEXT  la referencia del cliente</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per i comandi read, write e backup</source>
+        <comment>2123</comment>
+        <translation>%1 solo vale para los comandos read, write y backup</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -2023,6 +2079,18 @@ archivo. Con --json las entradas como el registro las guarda; con --csv una tabl
     <message>
         <source>Dati del veicolo...</source>
         <translation>Datos del vehículo...</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza...</source>
+        <translation>Paquete para el soporte...</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza</source>
+        <translation>Paquete para el soporte</translation>
     </message>
 </context>
 <context>

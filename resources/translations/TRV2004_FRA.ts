@@ -1724,6 +1724,62 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
         <comment>2096</comment>
         <translation>--timeout %1 : indiquer un nombre de secondes</translation>
     </message>
+    <message>
+        <source>Originale</source>
+        <comment>1944</comment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <comment>1945</comment>
+        <translation>Modifié #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <comment>1946</comment>
+        <translation>Modifié #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <comment>1947</comment>
+        <translation>Modifié #3</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza scritto: %1</source>
+        <comment>1976</comment>
+        <translation>Paquet pour l&apos;assistance enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Raccoglie in un file zip nella cartella DIR ciò che serve all&apos;assistenza: le versioni del programma e
+del sistema, le impostazioni con il codice di accesso mascherato, le voci del registro delle
+operazioni degli ultimi 14 giorni e le tracce del collegamento (quella di --trace e quella che
+TRV2004_TRACE indica alla finestra). Non richiede un dispositivo.</source>
+        <comment>2120</comment>
+        <translation>Rassemble dans un fichier zip du dossier DIR ce dont l&apos;assistance a besoin : les versions du
+programme et du système, les réglages avec le code d&apos;accès masqué, les entrées du journal des
+opérations des 14 derniers jours et les traces de la liaison (celle de --trace et celle que
+TRV2004_TRACE indique à la fenêtre). Ne demande pas de dispositif.</translation>
+    </message>
+    <message>
+        <source>VEHICLE: i dati dell&apos;auto sul banco, scritti nelle voci del registro delle operazioni e cercati da
+journal --search:
+  --plate TEXT     la targa
+  --vin TEXT       il numero di telaio (VIN)
+  --km N           i chilometri
+  --customer TEXT  il riferimento del cliente</source>
+        <comment>2122</comment>
+        <translation>VEHICLE : les données de la voiture sur le banc, écrites dans les entrées du journal des opérations
+et retrouvées par journal --search :
+  --plate TEXT     l&apos;immatriculation
+  --vin TEXT       le numéro de châssis (VIN)
+  --km N           le kilométrage
+  --customer TEXT  la référence client</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per i comandi read, write e backup</source>
+        <comment>2123</comment>
+        <translation>%1 ne vaut que pour les commandes read, write et backup</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -2027,6 +2083,18 @@ le fichier. Avec --json les entrées telles que le journal les garde ; avec --cs
     <message>
         <source>Dati del veicolo...</source>
         <translation>Données du véhicule...</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza...</source>
+        <translation>Paquet pour l&apos;assistance...</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza</source>
+        <translation>Paquet pour l&apos;assistance</translation>
     </message>
 </context>
 <context>

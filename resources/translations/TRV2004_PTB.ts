@@ -1720,6 +1720,62 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
         <comment>2096</comment>
         <translation>--timeout %1: indique um número de segundos</translation>
     </message>
+    <message>
+        <source>Originale</source>
+        <comment>1944</comment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato #1</source>
+        <comment>1945</comment>
+        <translation>Modificado #1</translation>
+    </message>
+    <message>
+        <source>Modificato #2</source>
+        <comment>1946</comment>
+        <translation>Modificado #2</translation>
+    </message>
+    <message>
+        <source>Modificato #3</source>
+        <comment>1947</comment>
+        <translation>Modificado #3</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza scritto: %1</source>
+        <comment>1976</comment>
+        <translation>Pacote para o suporte gravado: %1</translation>
+    </message>
+    <message>
+        <source>Raccoglie in un file zip nella cartella DIR ciò che serve all&apos;assistenza: le versioni del programma e
+del sistema, le impostazioni con il codice di accesso mascherato, le voci del registro delle
+operazioni degli ultimi 14 giorni e le tracce del collegamento (quella di --trace e quella che
+TRV2004_TRACE indica alla finestra). Non richiede un dispositivo.</source>
+        <comment>2120</comment>
+        <translation>Reúne num arquivo zip na pasta DIR o que o suporte precisa: as versões do programa e do sistema,
+as configurações com o código de acesso mascarado, as entradas do registro de operações dos últimos
+14 dias e os traços da conexão (o de --trace e o que TRV2004_TRACE indica à janela). Não requer um
+dispositivo.</translation>
+    </message>
+    <message>
+        <source>VEHICLE: i dati dell&apos;auto sul banco, scritti nelle voci del registro delle operazioni e cercati da
+journal --search:
+  --plate TEXT     la targa
+  --vin TEXT       il numero di telaio (VIN)
+  --km N           i chilometri
+  --customer TEXT  il riferimento del cliente</source>
+        <comment>2122</comment>
+        <translation>VEHICLE: os dados do carro na bancada, gravados nas entradas do registro de operações e
+encontrados por journal --search:
+  --plate TEXT     a placa
+  --vin TEXT       o número do chassi (VIN)
+  --km N           os quilômetros
+  --customer TEXT  a referência do cliente</translation>
+    </message>
+    <message>
+        <source>%1 vale solo per i comandi read, write e backup</source>
+        <comment>2123</comment>
+        <translation>%1 só vale para os comandos read, write e backup</translation>
+    </message>
 </context>
 <context>
     <name>TFBackDoor</name>
@@ -2023,6 +2079,18 @@ arquivo. Com --json as entradas como o registro as guarda; com --csv uma tabela 
     <message>
         <source>Dati del veicolo...</source>
         <translation>Dados do veículo...</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza...</source>
+        <translation>Pacote para o suporte...</translation>
+    </message>
+    <message>
+        <source>Pacchetto per l&apos;assistenza</source>
+        <translation>Pacote para o suporte</translation>
     </message>
 </context>
 <context>

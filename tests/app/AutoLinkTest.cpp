@@ -124,8 +124,10 @@ TEST_F(AutoLinkWindow, PortsThatAnswerNothingAndBusyOnesAreNamedInTheStatusBar) 
     registry.EnsureString("Ports", "COM2", heldPath);
     Start({"--fault", "Ping:noreply"});
     Plug(true);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Label("LinkState").starts_with(LoadStr(1104)); }, 10000));
-    EXPECT_EQ(Label("LinkState"), LoadStr(1104) + " - " + LoadStr(1110) + " COM2 (" + heldPath + ")");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Label("LinkState").starts_with(LoadStr(IdDeviceNotConnected)); }, 10000));
+    EXPECT_EQ(Label("LinkState"),
+              LoadStr(IdDeviceNotConnected) + " - " + LoadStr(IdPortsBusy) + " COM2 (" + heldPath + ")");
     EXPECT_EQ(Label("LabelCom"), "???");
     EXPECT_TRUE(boxes.Shown().empty());
     ::close(held);

@@ -319,15 +319,17 @@ TEST_P(Clipping, FileDialogInBothViewsWithThePanel) {
     CTempFolder::WriteFile(settings.ProgramDir() / "FileDesc" / "image.ori",
                            "Pi\xF9 coppia\r\nM\xFCller\r\n");
     TOpenFileDlg dialog;
-    dialog.SetupTexts(FixFileName, {}, GetKindInfo, LoadStr(1242), LoadStr(721),
-                      {LoadStr(401), LoadStr(402), LoadStr(400), LoadStr(407)}, LoadStr(530));
+    dialog.SetupTexts(
+        FixFileName, {}, GetKindInfo, LoadStr(IdDeleteQuestion), LoadStr(IdOverwriteQuestion),
+        {LoadStr(IdColumnName), LoadStr(IdColumnSize), LoadStr(IdColumnType), LoadStr(IdColumnDate)},
+        LoadStr(IdFolderType));
     int32_t filterIndex = 0;
     std::string path = "image.ori", description;
     CRect place{-1, -1, -1, -1};
     bool panel = true;
     int32_t view = 0;
-    dialog.Setup(LoadStr(223), (settings.Root() / "files").string(), LoadStr(101), filterIndex, 'W', path,
-                 description, place, &panel, &view);
+    dialog.Setup(LoadStr(IdSaveOriginal), (settings.Root() / "files").string(), LoadStr(IdOriginalFilters),
+                 filterIndex, 'W', path, description, place, &panel, &view);
     dialog.show();
     // Under a window manager the dialog takes its place and size only once it is on the screen.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -409,7 +411,7 @@ TEST_P(Clipping, AutoLinkStates) {
 
 TEST_P(Clipping, AboutBox) {
     TAboutBox about;
-    about.SetInfo("2.0c - NT/XP/2000", LoadStr(500), "https://www.brumantis.example", "TRV2004");
+    about.SetInfo("2.0c - NT/XP/2000", LoadStr(IdProgramTitle), "https://www.brumantis.example", "TRV2004");
     about.show();
     EXPECT_EQ(ClippedTexts(&about), std::vector<std::string>{});
 }
@@ -485,17 +487,19 @@ TEST_P(Clipping, MessageBoxOfEachKind) {
     };
     LookAtBoxes(
         [] {
-            MessageById(411, 0, 0);
-            MessageById(1214, 1, 4);
-            MessageById(709, 2, 0);
-            MessageById(1104, 3, 0);
-            AskBeforeDestroyingById(724, 1);
-            AskBeforeDestroyingById(IdDiscardReadImage, 4);
-            CPalCmd().ShowDeviceError(1, 0);
+            MessageById(IdOperationCompleted, MessageKind::Information, ButtonSet::Ok);
+            MessageById(IdConfirmDeleteData, MessageKind::Question, ButtonSet::YesNo);
+            MessageById(IdSelectFileFirst, MessageKind::Warning, ButtonSet::Ok);
+            MessageById(IdDeviceNotConnected, MessageKind::Error, ButtonSet::Ok);
+            AskBeforeDestroyingById(IdConfirmEraseAll, ButtonSet::OkCancel);
+            AskBeforeDestroyingById(IdDiscardReadImage, ButtonSet::YesNo);
+            CPalCmd().ShowDeviceError(1, ButtonSet::Ok);
             UploadBaseCheck otherCar;
             otherCar.originalFile = "/home/officina/clienti/Golf 1.9 TDI/originale.ori";
-            AskBeforeDestroyingByText(UploadBaseWarning(otherCar) + "\n\n" + LoadStr(IdUploadAnyway), 4);
-            AskBeforeDestroyingByText(JournalDeleteQuestion("2025-12-18T05:28:10.000Z", 1234), 4);
+            AskBeforeDestroyingByText(UploadBaseWarning(otherCar) + "\n\n" + LoadStr(IdUploadAnyway),
+                                      ButtonSet::YesNo);
+            AskBeforeDestroyingByText(JournalDeleteQuestion("2025-12-18T05:28:10.000Z", 1234),
+                                      ButtonSet::YesNo);
         },
         look);
     SetMessageDisplay(nullptr);
@@ -518,7 +522,7 @@ TEST_P(Clipping, JournalWindowWithAnEntryShown) {
     ASSERT_TRUE(journal.Append(entry));
     entry.operation = JournalOperations::Download;
     entry.result = 258;
-    entry.message = LoadStr(1002);
+    entry.message = LoadStr(IdOfLinkError(CPalCmd::LinkTimeout));
     ASSERT_TRUE(journal.Append(entry));
     TJournalWindow window(nullptr, journal);
     window.show();

@@ -190,7 +190,7 @@ TEST_F(DeviceWork, InterrompereEndsASlotEraseAtOnce) {
     });
     Click("UploadButton");
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[1].text, Str(1007) + "\n" + Str(1115));
+    EXPECT_EQ(boxes.Shown()[1].text, Str(IdUserAbort) + "\n" + Str(IdEraseMayHaveCompleted));
     const auto latency = boxes.shownAt[1] - clicked;
     std::cout << "\"Interrompere\" to its message during a slot erase: "
               << std::chrono::duration_cast<std::chrono::milliseconds>(latency).count() << " ms\n";

@@ -69,6 +69,23 @@ TEST_F(JournalWindowTest, TheSelectedEntryShowsWhole) {
     const QString detail = window.findChild<QPlainTextEdit*>("Detail")->toPlainText();
     EXPECT_TRUE(detail.contains("/officina/golf 1.ori")) << detail.toStdString();
     EXPECT_TRUE(detail.contains("Scrittura")) << detail.toStdString();
+    // The slot by the name the main window gives it, in the table as in the detail.
+    EXPECT_TRUE(detail.contains("Slot: Modificato #1\n")) << detail.toStdString();
+    EXPECT_EQ(Cell(window, 1, 2), "Modificato #1");
+}
+
+TEST_F(JournalWindowTest, DatesShowTheWholeYear) {
+    for (const QLocale::Language language :
+         {QLocale::Italian, QLocale::German, QLocale::Czech, QLocale::English}) {
+        QLocale::setDefault(QLocale(language));
+        TJournalWindow window(nullptr, journal);
+        for (const char* name : {"Since", "Until", "DeleteDate"}) {
+            auto* date = window.findChild<QDateEdit*>(name);
+            date->setDate(QDate(2025, 3, 4));
+            EXPECT_TRUE(date->text().contains("2025")) << name << " " << date->text().toStdString();
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::C));
 }
 
 TEST_F(JournalWindowTest, ExportWritesTheRowsShownForTheLocale) {

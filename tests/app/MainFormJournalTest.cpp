@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/SupportBundleSave.h"
 #include "app/VehicleDialog.h"
 
 #include "base/Sha256Hex.h"
@@ -10,10 +11,12 @@
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ZipMembers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -147,4 +150,30 @@ TEST_F(MainFormJournal, AnImageOfAnotherCarIsAskedForBeforeAnyErase) {
     Upload(panda, {MessageButton::Yes, MessageButton::Yes});
     EXPECT_TRUE(sim.slotPresent(3));
     EXPECT_EQ(Entries().back().operation, "inspection");
+}
+
+TEST_F(MainFormJournal, TheHelpMenuWritesTheSupportBundleWhereTheUserChooses) {
+    Click("LinkButton");
+    const QMenu* help = Get<QMenu>("MenuHelp");
+    ASSERT_NE(help, nullptr);
+    ASSERT_EQ(help->actions().size(), 1);
+    EXPECT_EQ(help->actions()[0]->text(), "Pacchetto per l'assistenza...");
+
+    const std::filesystem::path zip = settings.Path("per l'assistenza.zip");
+    QString offered;
+    SaveSupportBundle(form.get(), [&](const QString& suggested) {
+        offered = suggested;
+        return QString::fromStdString(zip.string());
+    });
+    EXPECT_TRUE(offered.endsWith(".zip")) << offered.toStdString();
+    const std::map<std::string, std::string> members = ZipMembers(CTempFolder::ReadFile(zip));
+    EXPECT_NE(members.at("journal.jsonl").find(R"("op":"link")"), std::string::npos);
+    EXPECT_NE(members.at("versions.txt").find("Qt: "), std::string::npos);
+    EXPECT_EQ(boxes.Last().kind, MessageKind::Information);
+    EXPECT_NE(boxes.Last().text.find(zip.string()), std::string::npos) << boxes.Last().text;
+
+    // A choice not made writes nothing.
+    const std::size_t shown = boxes.Shown().size();
+    SaveSupportBundle(form.get(), [](const QString&) { return QString(); });
+    EXPECT_EQ(boxes.Shown().size(), shown);
 }

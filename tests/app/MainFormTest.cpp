@@ -23,6 +23,7 @@
 #include "base/DataFolder.h"
 #include "base/StringTable.h"
 #include "base/VersionInfo.h"
+#include "device/PalCommand.h"
 #include "device/Serial.h"
 #include "firmware/PalInitDlg.h"
 #include "settings/AppRegistry.h"
@@ -132,6 +133,19 @@ protected:
         return found;
     }
 
+    // Runs `action` once, from the event loop, as soon as the device has received a request of `command`.
+    void OnceRequested(std::uint8_t command, std::function<void()> action) {
+        auto* timer = new QTimer(form.get());
+        timer->setInterval(1);
+        QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer, command, action] {
+            if (!Requests(command).empty()) {
+                timer->stop();
+                action();
+            }
+        });
+        timer->start();
+    }
+
     // Runs `action` once, from the event loop, as soon as a transfer holds the commands disabled.
     void DuringTransfer(std::function<void()> action) {
         auto* timer = new QTimer(form.get());
@@ -176,7 +190,7 @@ TEST_F(MainFormWindow, FirstStartOffersOnlyLinkExitAndLanguage) {
     }
     // The test program carries no version block: the caption ends in "versione" and a blank.
     EXPECT_EQ(form->windowTitle().toStdString(),
-              Str(ProgramTitleId()) + " - " + Str(528) + " - " + Str(501) + " ");
+              Str(ProgramTitleId()) + " - " + Str(IdLanguageName) + " - " + Str(IdVersionWord) + " ");
     // The title names the system the program runs on.
     EXPECT_EQ(form->windowTitle().contains(QStringLiteral("Windows")), ProgramTitleId() == IdProgramTitle);
     QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
@@ -286,8 +300,8 @@ TEST_F(MainFormWindow, LinkFailuresLeaveCommandGroups) {
         std::string box;
         std::string firmwareShown;
     } cases[] = {
-        {"identity error", {"--fault", "ReadIdentity:error=11"}, Str(961), ""},
-        {"language list error", {"--fault", "ReadLanguages:error=3"}, Str(953), "S01.05"},
+        {"identity error", {"--fault", "ReadIdentity:error=11"}, Str(IdOfDeviceError(11)), ""},
+        {"language list error", {"--fault", "ReadLanguages:error=3"}, Str(IdOfDeviceError(3)), "S01.05"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,7 +324,7 @@ TEST_F(MainFormWindow, NoDeviceTurnsLedRedAndKeepsGroups) {
     Link();
     sim->stop();
     Click("LinkButton");
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(1104)});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdDeviceNotConnected)});
     EXPECT_EQ(Text("LabelCom"), "???");
     EXPECT_EQ(Text("LabelBaud"), "???");
     EXPECT_TRUE(LedShows(ImgLedRed));
@@ -356,7 +370,7 @@ TEST_F(SilentPortWindow, WindowStaysAliveWhileTheSearchWaits) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const std::string status = statusBar->currentMessage().toStdString();
-        if (!status.starts_with(Str(1109))) {
+        if (!status.starts_with(Str(IdSearchingDevice))) {
             return; // before or after the search
         }
         ++ticks;
@@ -376,7 +390,7 @@ TEST_F(SilentPortWindow, WindowStaysAliveWhileTheSearchWaits) {
     EXPECT_GT(paints, 10);
     EXPECT_TRUE(commandsHeld);
     EXPECT_TRUE(waitCursor);
-    EXPECT_TRUE(statusTexts.contains(Str(1109) + " COM1")) << "the port still awaited is shown";
+    EXPECT_TRUE(statusTexts.contains(Str(IdSearchingDevice) + " COM1")) << "the port still awaited is shown";
     EXPECT_EQ(Text("LabelCom"), "COM2");
     EXPECT_TRUE(Enabled("ReadStatusButton"));
     EXPECT_TRUE(Enabled("LinkButton"));
@@ -416,7 +430,7 @@ TEST_F(MainFormWindow, DeviceLanguageChange) {
     list->setCurrentIndex(2);
     boxes.Answer({MessageButton::Yes});
     Click("SetLangButton");
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1210), Str(411)}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(IdConfirmChanges), Str(IdOperationCompleted)}));
     EXPECT_EQ(sim->currentLanguage(), 3);
 
     boxes.Answer({MessageButton::No});
@@ -455,12 +469,12 @@ TEST_F(MainFormWindow, InspectionDecidesSlotControls) {
          {{"RbDwlOri", false}}},
         {"empty, M code 21",
          {"--set", "slots=", "--set", "mcode=21"},
-         {Str(1600)},
+         {Str(IdOriginalFromPc)},
          {{"RbUplOri", true}, {"SelUploadFileBtn", true}, {"RbUplMod1", false}, {"DownloadButton", false}},
          {{"RbUplOri", true}}},
         {"empty, M code 20, family 12",
          {"--set", "slots=", "--set", "mcode=20", "--set", "family=12"},
-         {Str(1601)},
+         {Str(IdOriginalFromEcu)},
          {{"SelUploadFileBtn", false}, {"RbUplMod1", false}, {"RbUplOri", false}},
          {}},
     };
@@ -483,7 +497,7 @@ TEST_F(MainFormWindow, InspectionDecidesSlotControls) {
 TEST_F(MainFormWindow, InspectionShowsDescriptions) {
     Start({"--set", "slots=1,2", "--set", "slot2.description=Stage one 10"});
     LinkAndInspect();
-    EXPECT_EQ(Text("StatusOri"), Str(1100));
+    EXPECT_EQ(Text("StatusOri"), Str(IdSlotPresent));
     EXPECT_EQ(Text("StatusMod1"), "Stage one 10    ");
     EXPECT_EQ(Text("DescMod1"), "Stage one 10");
 }
@@ -497,7 +511,7 @@ TEST_F(MainFormWindow, DownloadSavesTheSlotImage) {
     Click("DownloadButton");
     EXPECT_TRUE(TakeBoxes().empty());
     ASSERT_EQ(files.Calls().size(), 1u);
-    EXPECT_EQ(files.Calls()[0].Title, Str(214));
+    EXPECT_EQ(files.Calls()[0].Title, Str(IdSaveModified));
     EXPECT_EQ(files.Calls()[0].ModeLetter, 'W');
     EXPECT_EQ(ReadFile(target), sim->slotImage(2));
     EXPECT_TRUE(Enabled("DownloadButton"));
@@ -545,7 +559,7 @@ TEST_F(MainFormWindow, DownloadOfOriginalOffersItsOwnSaveDialog) {
     boxes.Answer({MessageButton::Yes});
     Click("DownloadButton");
     ASSERT_EQ(files.Calls().size(), 1u);
-    EXPECT_EQ(files.Calls()[0].Title, Str(223));
+    EXPECT_EQ(files.Calls()[0].Title, Str(IdSaveOriginal));
 }
 
 // The image read lives only in memory: a cancelled save dialog asks before throwing it away, and the answer
@@ -574,7 +588,7 @@ TEST_F(MainFormWindow, DownloadNeedsAChosenSlot) {
     Start();
     LinkAndInspect();
     Click("DownloadButton");
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(709)});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdSelectFileFirst)});
     EXPECT_TRUE(Requests(0x03).empty());
 }
 
@@ -591,7 +605,7 @@ TEST_F(MainFormWindow, InterruptedDownloadSavesNothing) {
     });
     Click("DownloadButton");
     EXPECT_TRUE(languageHeld);
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(1007)});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdUserAbort)});
     EXPECT_TRUE(files.Calls().empty());
     EXPECT_TRUE(Enabled("DownloadButton"));
     EXPECT_TRUE(Enabled("SetLangButton"));
@@ -635,7 +649,7 @@ TEST_F(MainFormWindow, DownloadStaysSavedWhenItsDescriptionCannotBeKept) {
     Click("DownloadButton");
     const auto shown = TakeBoxes();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind(Str(841), 0), 0u) << shown[0];
+    EXPECT_EQ(shown[0].rfind(Str(IdSavedWithoutDescription), 0), 0u) << shown[0];
     EXPECT_NE(shown[0].find(target.string()), std::string::npos) << shown[0];
     EXPECT_EQ(ReadFile(target), sim->slotImage(2));
     EXPECT_TRUE(Enabled("DownloadButton"));
@@ -694,7 +708,8 @@ TEST_F(UploadWindow, SendsSkippedFillAndDataBlocks) {
     Get<QLineEdit>("DescMod2")->setText("  Stage 2  ");
     boxes.Answer({MessageButton::Yes});
     Click("UploadButton");
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1243), Str(411)}));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{Str(IdConfirmModifiedUpload), Str(IdOperationCompleted)}));
 
     const auto writes = Requests(0x06);
     ASSERT_EQ(writes.size(), 2u);
@@ -727,10 +742,12 @@ TEST_F(UploadWindow, RefusesRegionsThatDoNotFitBeforeSending) {
         std::size_t fileSize;
         std::string box;
     } cases[] = {
-        {"file shorter than the region", smallImage, 1000, Str(712)},
-        {"region not whole blocks", with({"--fault", "OpenSlotWrite:blocksize=100"}), 1024, Str(712)},
+        {"file shorter than the region", smallImage, 1000, Str(IdBadFileLength)},
+        {"region not whole blocks", with({"--fault", "OpenSlotWrite:blocksize=100"}), 1024,
+         Str(IdBadFileLength)},
         // The device link itself refuses a block size of 0 as an inconsistent reply.
-        {"block size 0", with({"--fault", "OpenSlotWrite:blocksize=0"}), 1024, Str(1008)},
+        {"block size 0", with({"--fault", "OpenSlotWrite:blocksize=0"}), 1024,
+         Str(IdOfLinkError(CPalCmd::InconsistentReply))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -741,7 +758,7 @@ TEST_F(UploadWindow, RefusesRegionsThatDoNotFitBeforeSending) {
         Get<QLineEdit>("DescMod1")->setText("x");
         boxes.Answer({MessageButton::Yes});
         Click("UploadButton");
-        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1243), c.box}));
+        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(IdConfirmModifiedUpload), c.box}));
         EXPECT_TRUE(Requests(0x06).empty());
         EXPECT_TRUE(Requests(0x07).empty());
         EXPECT_TRUE(Enabled("UploadButton"));
@@ -759,9 +776,9 @@ TEST_F(UploadWindow, FailureAfterTheSlotWasOpenedShowsItErased) {
         bool interrupt;
         std::string box;
     } cases[] = {
-        {"verification refused", {"--fault", "CloseSlotWrite:error=10"}, false, Str(960)},
-        {"interrupted", {"--fault", "WriteBlock:delay=20"}, true, Str(1007)},
-        {"region refused", {"--fault", "OpenSlotWrite:blocksize=100"}, false, Str(712)},
+        {"verification refused", {"--fault", "CloseSlotWrite:error=10"}, false, Str(IdOfDeviceError(10))},
+        {"interrupted", {"--fault", "WriteBlock:delay=20"}, true, Str(IdUserAbort)},
+        {"region refused", {"--fault", "OpenSlotWrite:blocksize=100"}, false, Str(IdBadFileLength)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -779,11 +796,12 @@ TEST_F(UploadWindow, FailureAfterTheSlotWasOpenedShowsItErased) {
         Get<QRadioButton>("RbUplMod1")->setChecked(true);
         Get<QLineEdit>("DescMod1")->setText("New image");
         if (c.interrupt) {
-            DuringTransfer([&] { Get<QPushButton>("AbortComm")->click(); });
+            // Once the slot is open: a cancel before then leaves the old image in place.
+            OnceRequested(CmdWriteBlock, [&] { Get<QPushButton>("AbortComm")->click(); });
         }
         boxes.Answer({MessageButton::Yes});
         Click("UploadButton");
-        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1244), c.box}));
+        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(IdConfirmReplaceSlot), c.box}));
         EXPECT_FALSE(sim->slotPresent(2));
         EXPECT_TRUE(Get<QLineEdit>("StatusMod1")->text().trimmed().isEmpty());
         EXPECT_FALSE(Enabled("RbDwlMod1"));
@@ -813,7 +831,7 @@ TEST_F(UploadWindow, TheEraseOfTheSlotIsShownWhileTheDeviceErases) {
     boxes.Answer({MessageButton::Yes});
     Click("UploadButton");
     // The device answers 600 ms late: the timer fired several times meanwhile, with the erase shown.
-    EXPECT_GE(std::count(seen.begin(), seen.end(), Str(1505)), 3);
+    EXPECT_GE(std::count(seen.begin(), seen.end(), Str(IdErasingFlash)), 3);
     EXPECT_TRUE(sim->slotPresent(2));
 }
 
@@ -823,7 +841,8 @@ TEST_F(UploadWindow, OriginalGoesWithItsFixedDescription) {
     ChooseFile(Bytes(1024, 0x00));
     boxes.Answer({MessageButton::Yes});
     Click("UploadButton");
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1600), Str(1245), Str(411)}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(IdOriginalFromPc), Str(IdConfirmOriginalUpload),
+                                                     Str(IdOperationCompleted)}));
     const auto open = Requests(0x05);
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0][2], 1);
@@ -844,15 +863,15 @@ TEST_F(UploadWindow, AsksForSlotAndDescription) {
     LinkAndInspect();
     ChooseFile(Bytes(131072, 0xFF));
     Click("UploadButton");
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(709)});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdSelectFileFirst)});
     Get<QRadioButton>("RbUplMod1")->setChecked(true);
     Get<QLineEdit>("DescMod1")->setText("    ");
     Click("UploadButton");
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(839)});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdNoDescription)});
     EXPECT_EQ(Text("DescMod1"), "");
     Get<QLineEdit>("DescMod1")->setText("Stage \u20ac");
     Click("UploadButton");
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(840)});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{Str(IdUnprintableDescription)});
     EXPECT_EQ(Text("DescMod1"), "Stage \u20ac");
     EXPECT_TRUE(Requests(0x05).empty());
 }
@@ -863,7 +882,7 @@ TEST_F(MainFormWindow, DeleteThenInspectionDisablesTheSlot) {
     Get<QRadioButton>("RbDelMod2")->setChecked(true);
     boxes.Answer({MessageButton::Yes});
     Click("DeleteButton");
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(1214), Str(411)}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(IdConfirmDeleteData), Str(IdOperationCompleted)}));
     EXPECT_FALSE(sim->slotPresent(3));
     EXPECT_FALSE(Enabled("RbDelMod2"));
     EXPECT_FALSE(Enabled("RbDwlMod2"));
@@ -883,7 +902,7 @@ TEST_F(MainFormWindow, EraseAcceptedEmptiesVersionGroup) {
     Link();
     boxes.Answer({MessageButton::Ok});
     Click("EraseTrvButton");
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(724), Str(1507)}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(IdConfirmEraseAll), Str(IdEraseCompleted)}));
     EXPECT_EQ(sim->family(), 0);
     for (const char* edit : {"HWVer", "SWVer", "BrumanString", "Family"}) {
         EXPECT_EQ(Text(edit), "") << edit;
@@ -898,9 +917,9 @@ TEST_F(MainFormWindow, EraseRefusedAtTheKey) {
     Link();
     boxes.Answer({MessageButton::Ok});
     Click("EraseTrvButton");
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(724), Str(964)}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{Str(IdConfirmEraseAll), Str(IdOfDeviceError(14))}));
     EXPECT_EQ(Text("SWVer"), "S01.05");
-    EXPECT_EQ(Get<QStatusBar>("StatusBar")->currentMessage().toStdString(), Str(1513));
+    EXPECT_EQ(Get<QStatusBar>("StatusBar")->currentMessage().toStdString(), Str(IdErasingDevice));
     for (const char* group : {"UpdateFirmwareButton", "EraseTrvButton", "ReadStatusButton"}) {
         EXPECT_FALSE(Enabled(group)) << group;
     }

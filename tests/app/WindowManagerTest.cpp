@@ -255,7 +255,8 @@ TEST_F(WindowManager, BoxesDuringAndAtTheEndOfAnUploadAreOnTopOfTheProgressWindo
     }
     Upload(image); // the device refuses the first verification
     Upload(image);
-    ExpectOnTop(watcher->seen, {LoadStr(1243), LoadStr(960), LoadStr(1243), LoadStr(411)});
+    ExpectOnTop(watcher->seen, {LoadStr(IdConfirmModifiedUpload), LoadStr(IdOfDeviceError(10)),
+                                LoadStr(IdConfirmModifiedUpload), LoadStr(IdOperationCompleted)});
     EXPECT_TRUE(watcher->seen[1].progressShown);
     EXPECT_TRUE(watcher->seen[3].progressShown);
     EXPECT_TRUE(sim->slotPresent(2));
@@ -273,7 +274,8 @@ TEST_F(WindowManager, InterrompereDuringASlowSlotEraseBringsItsMessageOnTop) {
         form->findChild<QPushButton*>(QStringLiteral("AbortComm"))->click();
     });
     Upload(std::string(1024, '\x11'));
-    ExpectOnTop(watcher->seen, {LoadStr(1243), LoadStr(1007) + "\n" + LoadStr(1115)});
+    ExpectOnTop(watcher->seen, {LoadStr(IdConfirmModifiedUpload),
+                                LoadStr(IdUserAbort) + "\n" + LoadStr(IdEraseMayHaveCompleted)});
     ASSERT_EQ(watcher->seen.size(), 2u);
     const auto latency = watcher->seen[1].shownAt - clicked;
     std::cout << "\"Interrompere\" to its message on top during an 8 s slot erase: "
@@ -308,7 +310,7 @@ TEST_F(WindowManager, TheDeleteAndOverwriteQuestionsOfTheSaveDialogAreOnTopOfItA
     Get<QRadioButton>("RbDwlMod1")->setChecked(true);
     Click("DownloadButton");
     SetFileDialogRunner({});
-    ExpectOnTop(watcher->seen, {LoadStr(1242), LoadStr(721)});
+    ExpectOnTop(watcher->seen, {LoadStr(IdDeleteQuestion), LoadStr(IdOverwriteQuestion)});
     for (const BoxSeen& box : watcher->seen) {
         EXPECT_TRUE(box.defaultKeepsData) << box.text;
     }
@@ -326,7 +328,7 @@ TEST_F(WindowManager, TheBoxOfACancelledReadIsOnTop) {
     Click("DownloadButton");
     ActInProgressWindow([](QWidget& progress) { QTest::keyClick(&progress, Qt::Key_Escape); });
     Click("DownloadButton");
-    ExpectOnTop(watcher->seen, {LoadStr(1007), LoadStr(1007)});
+    ExpectOnTop(watcher->seen, {LoadStr(IdUserAbort), LoadStr(IdUserAbort)});
 }
 
 TEST_F(WindowManager, TheBoxOfAFileOfTheWrongLengthIsOnTop) {
@@ -334,7 +336,7 @@ TEST_F(WindowManager, TheBoxOfAFileOfTheWrongLengthIsOnTop) {
            "--set", "regionlength=1024"});
     Upload(std::string(512, 'x'));
     ASSERT_FALSE(watcher->seen.empty());
-    ExpectOnTop({watcher->seen.back()}, {LoadStr(712)});
+    ExpectOnTop({watcher->seen.back()}, {LoadStr(IdBadFileLength)});
 }
 
 // A device without its original asks for it as soon as it is inspected.

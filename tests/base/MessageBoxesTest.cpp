@@ -1,5 +1,7 @@
 #include "base/MessageBoxes.h"
+#include "base/StringTable.h"
 #include "device/DeviceErrorText.h"
+#include "device/PalCommand.h"
 #include "language/LanguageStore.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 #include "tests/support/TempFolder.h"
@@ -9,6 +11,11 @@
 namespace {
 
 using namespace MessageButton;
+namespace Kind = MessageKind;
+namespace Set = ButtonSet;
+
+// An id the string table does not have.
+constexpr int NoSuchId = 99;
 
 struct StyleCase {
     int kind;
@@ -21,10 +28,15 @@ struct StyleCase {
 
 TEST(MessageBoxes, StyleIconSoundAndDefaultButtonFollowKindAndButtons) {
     const StyleCase cases[] = {
-        {0, 0, 0x2040, MessageIcon::Information, 0x40, Ok}, {1, 1, 0x2021, MessageIcon::Question, 0x20, Ok},
-        {2, 2, 0x2232, MessageIcon::Warning, 0x30, Ignore}, {3, 3, 0x2013, MessageIcon::Error, 0x10, Yes},
-        {1, 4, 0x2024, MessageIcon::Question, 0x20, Yes},   {3, 5, 0x2115, MessageIcon::Error, 0x10, Cancel},
-        {4, 0, 0x2000, MessageIcon::None, 0, Ok},           {-1, 4, 0x2004, MessageIcon::None, 0, Yes},
+        {Kind::Information, Set::Ok, 0x2040, MessageIcon::Information, 0x40, Ok},
+        {Kind::Question, Set::OkCancel, 0x2021, MessageIcon::Question, 0x20, Ok},
+        {Kind::Warning, Set::AbortRetryIgnore, 0x2232, MessageIcon::Warning, 0x30, Ignore},
+        {Kind::Error, Set::YesNoCancel, 0x2013, MessageIcon::Error, 0x10, Yes},
+        {Kind::Question, Set::YesNo, 0x2024, MessageIcon::Question, 0x20, Yes},
+        {Kind::Error, Set::RetryCancel, 0x2115, MessageIcon::Error, 0x10, Cancel},
+        // Kinds outside MessageKind have neither icon nor sound.
+        {4, Set::Ok, 0x2000, MessageIcon::None, 0, Ok},
+        {-1, Set::YesNo, 0x2004, MessageIcon::None, 0, Yes},
     };
     ScriptedMessageDisplay display;
     for (const StyleCase& c : cases) {
@@ -46,34 +58,34 @@ TEST(MessageBoxes, QuestionsBeforeDestroyingDefaultToTheButtonThatKeepsTheData) 
         int buttons;
         unsigned style;
         int defaultButton;
-    } cases[] = {{4, 0x2124, No}, {1, 0x2121, Cancel}, {3, 0x2123, No}};
+    } cases[] = {{Set::YesNo, 0x2124, No}, {Set::OkCancel, 0x2121, Cancel}, {Set::YesNoCancel, 0x2123, No}};
     ScriptedMessageDisplay display;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buttons);
-        EXPECT_EQ(AskBeforeDestroyingById(724, c.buttons), c.defaultButton);
+        EXPECT_EQ(AskBeforeDestroyingById(IdConfirmEraseAll, c.buttons), c.defaultButton);
         EXPECT_EQ(display.Last().style, c.style);
         EXPECT_EQ(display.Last().icon, MessageIcon::Question);
         EXPECT_EQ(display.Last().caption, "BASE_TESTS");
         EXPECT_EQ(display.Last().text, "Confermi la cancellazione COMPLETA di TREVALION?");
     }
     display.Answer({Yes});
-    EXPECT_EQ(AskBeforeDestroyingByText("Confermi?", 4), Yes);
+    EXPECT_EQ(AskBeforeDestroyingByText("Confermi?", Set::YesNo), Yes);
 }
 
 TEST(MessageBoxes, ButtonSetsOfferTheirWindowsButtons) {
-    EXPECT_EQ(ButtonsOf(0), (std::vector<int>{Ok}));
-    EXPECT_EQ(ButtonsOf(1), (std::vector<int>{Ok, Cancel}));
-    EXPECT_EQ(ButtonsOf(2), (std::vector<int>{Abort, Retry, Ignore}));
-    EXPECT_EQ(ButtonsOf(3), (std::vector<int>{Yes, No, Cancel}));
-    EXPECT_EQ(ButtonsOf(4), (std::vector<int>{Yes, No}));
-    EXPECT_EQ(ButtonsOf(5), (std::vector<int>{Retry, Cancel}));
+    EXPECT_EQ(ButtonsOf(Set::Ok), (std::vector<int>{Ok}));
+    EXPECT_EQ(ButtonsOf(Set::OkCancel), (std::vector<int>{Ok, Cancel}));
+    EXPECT_EQ(ButtonsOf(Set::AbortRetryIgnore), (std::vector<int>{Abort, Retry, Ignore}));
+    EXPECT_EQ(ButtonsOf(Set::YesNoCancel), (std::vector<int>{Yes, No, Cancel}));
+    EXPECT_EQ(ButtonsOf(Set::YesNo), (std::vector<int>{Yes, No}));
+    EXPECT_EQ(ButtonsOf(Set::RetryCancel), (std::vector<int>{Retry, Cancel}));
 }
 
 TEST(MessageBoxes, MessageByIdAsksWithTheProgramsCaptionAndReturnsTheAnswer) {
     ScriptedMessageDisplay display;
     display.Answer({Yes, No});
-    EXPECT_EQ(MessageById(1214, 1, 4), Yes);
-    EXPECT_EQ(MessageById(1214, 1, 4), No);
+    EXPECT_EQ(MessageById(IdConfirmDeleteData, Kind::Question, Set::YesNo), Yes);
+    EXPECT_EQ(MessageById(IdConfirmDeleteData, Kind::Question, Set::YesNo), No);
     ASSERT_EQ(display.Shown().size(), 2u);
     const MessageBoxRequest& box = display.Last();
     EXPECT_EQ(box.caption, "BASE_TESTS");
@@ -83,7 +95,7 @@ TEST(MessageBoxes, MessageByIdAsksWithTheProgramsCaptionAndReturnsTheAnswer) {
 
 TEST(MessageBoxes, AnUnknownIdIsStillShownWithAnEmptyText) {
     ScriptedMessageDisplay display;
-    EXPECT_EQ(MessageById(99, 2, 0), Ok);
+    EXPECT_EQ(MessageById(NoSuchId, Kind::Warning, Set::Ok), Ok);
     EXPECT_EQ(display.Last().text, "");
     EXPECT_EQ(display.Last().caption, "BASE_TESTS");
 }
@@ -91,7 +103,7 @@ TEST(MessageBoxes, AnUnknownIdIsStillShownWithAnEmptyText) {
 TEST(MessageBoxes, MessageByTextShowsTheTextAsGiven) {
     ScriptedMessageDisplay display;
     display.Answer({Cancel});
-    EXPECT_EQ(MessageByText("Porta /dev/ttyUSB0 occupata", 3, 5), Cancel);
+    EXPECT_EQ(MessageByText("Porta /dev/ttyUSB0 occupata", Kind::Error, Set::RetryCancel), Cancel);
     EXPECT_EQ(display.Last().text, "Porta /dev/ttyUSB0 occupata");
     EXPECT_EQ(display.Last().caption, "BASE_TESTS");
 }
@@ -100,17 +112,17 @@ TEST(MessageBoxes, BoxesCarryTheLocaleOfTheInterfaceLanguage) {
     CTempFolder temp{CTempFolder::Settings};
     ScriptedMessageDisplay display;
     CurrentLanguage = 0;
-    MessageById(411, 0, 0);
+    MessageById(IdOperationCompleted, Kind::Information, Set::Ok);
     EXPECT_EQ(display.Last().languageId, 2048u);
 
     ASSERT_EQ(SetInterfaceLanguage(128), 0);
-    MessageById(411, 0, 0);
+    MessageById(IdOperationCompleted, Kind::Information, Set::Ok);
     EXPECT_EQ(display.Last().languageId, 1031u);
-    ShowDeviceErrorBox(262, "", 0);
+    ShowDeviceErrorBox(CPalCmd::ReceiveError, "", Set::Ok);
     EXPECT_EQ(display.Last().languageId, 1031u);
 
     ASSERT_EQ(SetInterfaceLanguage(16), 0);
-    MessageByText("testo", 2, 0);
+    MessageByText("testo", Kind::Warning, Set::Ok);
     EXPECT_EQ(display.Last().languageId, 1038u);
     CurrentLanguage = 0;
 }

@@ -61,7 +61,8 @@ TEST(QtMessageDisplay, ShowsTheBoxAndReturnsTheButtonPressed) {
         EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::Yes);
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(ShowMessageBox("TREVALION", "Confermi?", 1, 4), MessageButton::No);
+    EXPECT_EQ(ShowMessageBox("TREVALION", "Confermi?", MessageKind::Question, ButtonSet::YesNo),
+              MessageButton::No);
     EXPECT_EQ(caption, "TREVALION");
     SetMessageDisplay(nullptr);
 }

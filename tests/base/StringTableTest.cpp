@@ -7,6 +7,9 @@
 
 namespace {
 
+// An id the table does not have.
+constexpr int NoSuchId = 99;
+
 struct Lookup {
     int id;
     const char* text;
@@ -69,13 +72,13 @@ TEST(StringTable, TheTranslatorReplacesTextsOfKnownIdsOnly) {
         asked.push_back(id);
         return italian == "Nome" ? std::string("Name") : italian;
     });
-    EXPECT_EQ(LoadStr(401), "Name");
-    EXPECT_EQ(LoadStr(950), "TREVALION");
-    EXPECT_EQ(LoadStr(99), "");
-    EXPECT_EQ(asked, (std::vector<int>{401, 950}));
+    EXPECT_EQ(LoadStr(IdColumnName), "Name");
+    EXPECT_EQ(LoadStr(IdDeviceTitle), "TREVALION");
+    EXPECT_EQ(LoadStr(NoSuchId), "");
+    EXPECT_EQ(asked, (std::vector<int>{IdColumnName, IdDeviceTitle}));
 
     SetStringTranslator({});
-    EXPECT_EQ(LoadStr(401), "Nome");
+    EXPECT_EQ(LoadStr(IdColumnName), "Nome");
 }
 
 } // namespace

@@ -219,3 +219,53 @@ TEST_F(TrvctlJournal, OldEntriesGoByDateOrByMonthsKept) {
          })
         EXPECT_EQ(RunTrvctl(wrong).status, 2) << wrong[1] << " " << wrong[2];
 }
+
+TEST_F(TrvctlJournal, TheCarOnTheBenchGoesWithItsReadsAndWritesAndIsFoundAgain) {
+    const std::string original = File("golf.ori");
+    TrvctlResult r = RunTrvctl({"read", "ori", original, "--plate", "AB123CD", "--km=120000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunTrvctl({"write", "mod1", original, "--description", "stage 1", "--yes", "--customer", "Rossi 42"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(RunTrvctl({"status"}).status, 0);
+
+    std::vector<std::string> cars;
+    for (const JournalEntry& e : Entries())
+        cars.push_back(e.operation + ":" + e.plate + "/" + e.vin + "/" + e.km + "/" + e.customer);
+    // A link belongs to no car: each run's link comes before its options are taken.
+    EXPECT_EQ(cars, (std::vector<std::string>{"link:///", "download:AB123CD//120000/", "link:///",
+                                              "upload:///Rossi 42", "inspection:///"}));
+
+    r = RunTrvctl({"journal", "--search", "ab123"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    EXPECT_THAT(r.out, HasSubstr("Originale"));
+    EXPECT_THAT(r.out, HasSubstr("  Targa: AB123CD  Km: 120000\n"));
+    r = RunTrvctl({"journal", "--search", "ROSSI"});
+    EXPECT_THAT(r.out, HasSubstr("Modificato #1"));
+    EXPECT_THAT(r.out, HasSubstr("Riferimento cliente: Rossi 42"));
+
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"status", "--plate", "AB123CD"},
+                                               {"journal", "--vin", "WVW"},
+                                               {"read", "ori", original, "--km"}})
+        EXPECT_EQ(RunTrvctl(wrong).status, 2) << wrong[0] << " " << wrong[1];
+}
+
+TEST_F(TrvctlJournal, SupportWritesOneZipIntoTheFolderEvenWithSettingsThatCannotBeRead) {
+    ASSERT_EQ(RunTrvctl({"status"}).status, 0);
+    CTempFolder::WriteFile(temp.Hive(), "broken\n");
+    const std::string trace = temp.Write("link.log", "12:00:00.000 < 06 01 ** 7A\n").string();
+    const TrvctlResult r = RunTrvctl({"support", File("bundles"), "--trace", trace, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::filesystem::path> written;
+    for (const auto& file : std::filesystem::directory_iterator(File("bundles")))
+        written.push_back(file.path());
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_TRUE(written[0].filename().string().starts_with("TRV2004-support-"));
+    EXPECT_EQ(written[0].extension(), ".zip");
+    EXPECT_THAT(r.out, HasSubstr(R"("file":")" + written[0].string() + "\""));
+    const std::string zip = CTempFolder::ReadFile(written[0]);
+    EXPECT_THAT(zip, HasSubstr("traces/link.log"));
+    EXPECT_THAT(zip, HasSubstr("journal.jsonl"));
+    EXPECT_THAT(zip, HasSubstr("program: trvctl "));
+}

@@ -57,7 +57,7 @@ TEST_F(TrvctlWait, WrongUseIsRefused) {
 TEST_F(TrvctlWait, NoDeviceEndsAtTheTimeout) {
     const auto result = trvtest::RunTrvctl({"wait", "--timeout", "0.5"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, HasSubstr(LoadStr(1104)));
+    EXPECT_THAT(result.err, HasSubstr(LoadStr(IdDeviceNotConnected)));
     EXPECT_EQ(result.out, "");
 }
 

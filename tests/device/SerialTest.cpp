@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -121,51 +122,60 @@ TEST(SerialTest, LineSettingsOutsideWhatThePortOffersFailSetup) {
     EXPECT_EQ(serial->Purge(), -1);
 }
 
-TEST(SerialTest, TransfersThatCannotCompleteTimeOut) {
-    // A terminal whose other side nobody reads or writes.
+// COM1 opened at the device's line on a pseudo-terminal whose other side nobody reads, and only the test
+// writes.
+struct QuietTerminal {
+    QuietTerminal() {
+        char path[256];
+        if (openpty(&master, &slave, path, nullptr, nullptr) != 0)
+            throw std::runtime_error("openpty failed");
+        serial->SetPortMap({{1, path}});
+        if (serial->Open(1, DeviceLine) != 0) {
+            close(slave);
+            close(master);
+            throw std::runtime_error("the terminal did not open as COM1");
+        }
+    }
+    ~QuietTerminal() {
+        serial->Close();
+        close(slave);
+        close(master);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
     int master = -1;
     int slave = -1;
-    char path[256];
-    ASSERT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
-    auto serial = CSerial::Create();
-    serial->SetPortMap({{1, path}});
-    ASSERT_EQ(serial->Open(1, DeviceLine), 0);
+    std::unique_ptr<CSerial> serial = CSerial::Create();
+};
 
+TEST(SerialTest, TransfersThatCannotCompleteTimeOut) {
+    QuietTerminal terminal;
+    CSerial& serial = *terminal.serial;
     std::uint8_t byte = 0;
-    EXPECT_EQ(serial->Read(&byte, 1), CSerial::TransferTimeout);
-    EXPECT_FALSE(serial->WaitForInput(50));
+    EXPECT_EQ(serial.Read(&byte, 1), CSerial::TransferTimeout);
+    EXPECT_FALSE(serial.WaitForInput(50));
     const std::vector<std::uint8_t> flood(1 << 20, 0xFF);
-    EXPECT_EQ(serial->Write(flood.data(), static_cast<int>(flood.size())), CSerial::TransferTimeout);
-    serial->Close();
-    close(slave);
-    close(master);
+    EXPECT_EQ(serial.Write(flood.data(), static_cast<int>(flood.size())), CSerial::TransferTimeout);
 }
 
 // A reply that comes at the line's pace lets the channel sleep the line time of the rest; that sleep alone is
 // no input.
 TEST(SerialTest, WaitForBytesIsTrueOnlyWhenInputCame) {
-    int master = -1;
-    int slave = -1;
-    char path[256];
-    ASSERT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
-    auto serial = CSerial::Create();
-    serial->SetPortMap({{1, path}});
-    ASSERT_EQ(serial->Open(1, DeviceLine), 0);
+    QuietTerminal terminal;
+    CSerial& serial = *terminal.serial;
     for (int piece = 0; piece < 2; ++piece) {
-        ASSERT_EQ(write(master, "\x01", 1), 1);
-        ASSERT_TRUE(serial->WaitForInput(2000));
+        ASSERT_EQ(write(terminal.master, "\x01", 1), 1);
+        ASSERT_TRUE(serial.WaitForInput(2000));
         std::uint8_t byte = 0;
         int count = 0;
-        ASSERT_EQ(serial->ReadAvailable(&byte, 1, count), 0);
+        ASSERT_EQ(serial.ReadAvailable(&byte, 1, count), 0);
         ASSERT_EQ(count, 1);
     }
 
-    EXPECT_FALSE(serial->WaitForBytes(100, 50));
-    ASSERT_EQ(write(master, "\x02", 1), 1);
-    EXPECT_TRUE(serial->WaitForBytes(100, 50));
-    serial->Close();
-    close(slave);
-    close(master);
+    EXPECT_FALSE(serial.WaitForBytes(100, 50));
+    ASSERT_EQ(write(terminal.master, "\x02", 1), 1);
+    EXPECT_TRUE(serial.WaitForBytes(100, 50));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFilters = LoadStr(101);
+const std::string kFilters = LoadStr(IdOriginalFilters);
 constexpr int kAllFiles = 5;
 
 class OpenFileDlgTest : public ::testing::Test {
@@ -41,8 +41,10 @@ protected:
 
     void Open(char mode = 'x', const std::string& folder = {}) {
         dlg = std::make_unique<TOpenFileDlg>();
-        dlg->SetupTexts(FixFileName, {}, GetKindInfo, LoadStr(1242), LoadStr(721),
-                        {LoadStr(401), LoadStr(402), LoadStr(400), LoadStr(407)}, LoadStr(530));
+        dlg->SetupTexts(
+            FixFileName, {}, GetKindInfo, LoadStr(IdDeleteQuestion), LoadStr(IdOverwriteQuestion),
+            {LoadStr(IdColumnName), LoadStr(IdColumnSize), LoadStr(IdColumnType), LoadStr(IdColumnDate)},
+            LoadStr(IdFolderType));
         dlg->Setup("Titolo", folder.empty() ? tree.string() : folder, kFilters, filterIndex, mode, path,
                    description, place, &extVisible, &listType);
         dlg->show();

@@ -16,6 +16,9 @@
 
 namespace {
 
+// An id the table does not have.
+constexpr int NoSuchId = 99999;
+
 class LanguageModuleLoaderTest : public testing::Test {
 protected:
     void TearDown() override {
@@ -91,7 +94,7 @@ TEST_F(LanguageModuleLoaderTest, FirstModuleThatLoadsSuppliesEveryText) {
             return std::string(t.loaded) == c.loaded;
         });
         ASSERT_NE(shown, std::end(kShown));
-        EXPECT_EQ(LoadStr(1104), shown->notConnected);
+        EXPECT_EQ(LoadStr(IdDeviceNotConnected), shown->notConnected);
         EXPECT_EQ(QCoreApplication::translate("ProgressDlg", "Interrompere").toStdString(), shown->abort);
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel);
     }
@@ -101,9 +104,9 @@ TEST_F(LanguageModuleLoaderTest, StringsSharingATextKeepTheirOwnIds) {
     InstallModule("ENU", "ENU");
     Store("ENU");
     EXPECT_EQ(LoadLanguageModule(), "ENU");
-    EXPECT_EQ(LoadStr(101), LoadStr(102));
-    EXPECT_EQ(LoadStr(101).rfind("Original EPROMs", 0), 0u);
-    EXPECT_EQ(LoadStr(99999), "");
+    EXPECT_EQ(LoadStr(IdOriginalFilters), LoadStr(IdModifiedFilters));
+    EXPECT_EQ(LoadStr(IdOriginalFilters).rfind("Original EPROMs", 0), 0u);
+    EXPECT_EQ(LoadStr(NoSuchId), "");
 }
 
 // Menus name the shortcut keys as the keyboards label them (Qt's Spanish would say "Control+L"), and dates

@@ -1,5 +1,6 @@
 #include "slots/SlotControls.h"
 
+#include "base/StringTable.h"
 #include "slots/DeviceText.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,11 @@
 namespace {
 
 using Slots = std::array<bool, 4>;
+
+// The notices of an inspection: none, the original from the PC, from the car.
+constexpr int None = 0;
+constexpr int FromPc = IdOriginalFromPc;
+constexpr int FromCar = IdOriginalFromEcu;
 
 // "1010" stands for {true, false, true, false}.
 template <std::size_t N> std::array<bool, N> Flags(const char (&text)[N + 1]) {
@@ -30,12 +36,14 @@ TEST(SlotInspection, DecidesControlsFromSlotState) {
         bool deleteGroup;
     } cases[] = {
         // name, present, M code, family | download, check ori, upload ori/mod, browse, notice, delete, group
-        {"original only", "1000", 20, 12, "1000", true, false, "111", true, 0, "000", false},
-        {"original and #2", "1010", 20, 12, "1010", false, false, "111", true, 0, "010", true},
-        {"empty, M code ends in 1", "0000", 21, 12, "0000", false, true, "000", true, 1600, "000", false},
-        {"empty, family 3", "0000", 20, 3, "0000", false, true, "000", true, 1600, "000", false},
-        {"empty, ori from the car", "0000", 20, 12, "0000", false, false, "000", false, 1601, "000", false},
-        {"modified without original", "0100", 20, 12, "0100", false, false, "000", false, 1601, "100", true},
+        {"original only", "1000", 20, 12, "1000", true, false, "111", true, None, "000", false},
+        {"original and #2", "1010", 20, 12, "1010", false, false, "111", true, None, "010", true},
+        {"empty, M code ends in 1", "0000", 21, 12, "0000", false, true, "000", true, FromPc, "000", false},
+        {"empty, family 3", "0000", 20, 3, "0000", false, true, "000", true, FromPc, "000", false},
+        {"empty, ori from the car", "0000", 20, 12, "0000", false, false, "000", false, FromCar, "000",
+         false},
+        {"modified without original", "0100", 20, 12, "0100", false, false, "000", false, FromCar, "100",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
