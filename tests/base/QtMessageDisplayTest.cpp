@@ -10,6 +10,8 @@
 namespace {
 
 using B = QMessageBox;
+namespace Kind = MessageKind;
+namespace Set = ButtonSet;
 
 struct LayoutCase {
     int kind;
@@ -21,12 +23,13 @@ struct LayoutCase {
 
 TEST(QtMessageDisplay, BoxesOfTheMessageRoutinesMapToQt) {
     const LayoutCase cases[] = {
-        {0, 0, B::Information, {B::Ok}, B::Ok},
-        {1, 1, B::Question, {B::Ok, B::Cancel}, B::Ok},
-        {2, 2, B::Warning, {B::Abort, B::Retry, B::Ignore}, B::Ignore},
-        {3, 3, B::Critical, {B::Yes, B::No, B::Cancel}, B::Yes},
-        {1, 4, B::Question, {B::Yes, B::No}, B::Yes},
-        {3, 5, B::Critical, {B::Retry, B::Cancel}, B::Cancel},
+        {Kind::Information, Set::Ok, B::Information, {B::Ok}, B::Ok},
+        {Kind::Question, Set::OkCancel, B::Question, {B::Ok, B::Cancel}, B::Ok},
+        {Kind::Warning, Set::AbortRetryIgnore, B::Warning, {B::Abort, B::Retry, B::Ignore}, B::Ignore},
+        {Kind::Error, Set::YesNoCancel, B::Critical, {B::Yes, B::No, B::Cancel}, B::Yes},
+        {Kind::Question, Set::YesNo, B::Question, {B::Yes, B::No}, B::Yes},
+        {Kind::Error, Set::RetryCancel, B::Critical, {B::Retry, B::Cancel}, B::Cancel},
+        // A kind and a set of buttons that do not exist.
         {7, 9, B::NoIcon, {B::Ok}, B::Ok},
     };
     for (const LayoutCase& c : cases) {

@@ -1,4 +1,5 @@
 #include "device/DeviceErrorText.h"
+#include "base/MessageDisplay.h"
 #include "tests/support/ScriptedMessageDisplay.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,13 @@ TEST(DeviceErrorText, DeviceTextFirstThenTheTextOfTheCode) {
 TEST(DeviceErrorText, IsShownAsAnErrorUnderTheDevicesNameWithTheCallersButtons) {
     ScriptedMessageDisplay display;
     display.Answer({MessageButton::Retry});
-    EXPECT_EQ(ShowDeviceErrorBox(14, "", 5), MessageButton::Retry);
+    EXPECT_EQ(ShowDeviceErrorBox(14, "", ButtonSet::RetryCancel), MessageButton::Retry);
     const MessageBoxRequest& box = display.Last();
     EXPECT_EQ(box.caption, "TREVALION");
     EXPECT_EQ(box.text, "seed/key [14]");
-    EXPECT_EQ(box.kind, 3);
+    EXPECT_EQ(box.kind, MessageKind::Error);
     EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.buttons, 5);
+    EXPECT_EQ(box.buttons, ButtonSet::RetryCancel);
 }
 
 } // namespace

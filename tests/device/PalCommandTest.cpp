@@ -96,7 +96,7 @@ TEST_F(PalCommandTest, DeviceErrorTextComesFromTheLastExchangeOnly) {
     peer.Then(CPtyPeer::Reply(ErrorFrame(11, "Errore linea K")));
     EXPECT_EQ(cmd.Ping(), 11);
     EXPECT_EQ(cmd.GetDeviceErrorText(), "Errore linea K");
-    cmd.ShowDeviceError(11, 0);
+    cmd.ShowDeviceError(11, ButtonSet::Ok);
     EXPECT_EQ(display.Last().text, "Errore linea K");
 
     peer.Then(CPtyPeer::Reply(ErrorFrame(0, "pronto")));
@@ -112,7 +112,7 @@ TEST_F(PalCommandTest, DeviceErrorTextComesFromTheLastExchangeOnly) {
     peer.Then(CPtyPeer::Reply({0x01, 0x00, 0x09}));
     EXPECT_EQ(cmd.Ping(), CPalCmd::LinkChecksumError);
     EXPECT_EQ(cmd.GetDeviceErrorText(), "");
-    cmd.ShowDeviceError(CPalCmd::LinkChecksumError, 0);
+    cmd.ShowDeviceError(CPalCmd::LinkChecksumError, ButtonSet::Ok);
     EXPECT_EQ(display.Last().text, "Errore di comunicazione (checksum)");
 }
 

@@ -33,6 +33,6 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x' ||
-    { cat "$work/openbox.log" >&2; echo "under-openbox: openbox did not start" >&2; exit 1; }
+    { cat "$work/openbox.log" "$work/xvfb.log" >&2; echo "under-openbox: openbox did not start on $DISPLAY" >&2; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$@"
