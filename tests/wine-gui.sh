@@ -91,12 +91,19 @@ for language in ${TRV_WINE_GUI_LANGUAGES:-ITA ENU PTB CSY ESN DEU FRA}; do
             echo "FAILED: TRV2004.exe did not link"
             status=1
         fi
-        xdotool windowclose "$window" || true
+        # Closed as a user closes it, through the window manager; the program ends with its window.
+        xdotool windowactivate --sync "$window" key alt+F4
+        for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+        if kill -0 "$program" 2>/dev/null; then
+            echo "FAILED: TRV2004.exe still runs 5 s after its window was closed"
+            status=1
+        else
+            echo "ok: TRV2004.exe ended with its window"
+        fi
     else
         echo "FAILED: TRV2004.exe showed no window"
         status=1
     fi
-    for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
     kill "$program" 2>/dev/null || true
     kill "${sims[-1]}" 2>/dev/null || true
     wait "${sims[-1]}" 2>/dev/null || true
