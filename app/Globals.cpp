@@ -12,6 +12,7 @@
 #include "settings/LastData.h"
 #include "settings/OptData.h"
 #include "settings/PlatformData.h"
+#include "settings/RegistryHive.h"
 #include "settings/WindowSettings.h"
 
 #include <cstdlib>
@@ -29,11 +30,14 @@ CAppGlobals::CAppGlobals() {
     Runner = std::make_unique<CDeviceRunner>(*Cmd);
     if (const char* trace = std::getenv("TRV2004_TRACE"); trace && *trace) {
         Trace = std::make_unique<CFrameTrace>(trace);
-        if (Trace->Good())
+        if (Trace->Good()) {
             Cmd->SetTrace(Trace.get());
-        else
+            if (const std::string note = CRegistryHive::TakeCopyNote(); !note.empty())
+                Trace->Note(note);
+        } else {
             MessageByText(std::string("TRV2004_TRACE: unable to write to ") + trace, MessageKind::Error,
                           ButtonSet::Ok);
+        }
     }
     FamTable = std::make_unique<CPalFamTable>();
     FamTable->LoadFamilies();

@@ -19,6 +19,14 @@ void JournalOpen(benchmark::State& state) {
 // The index is made on several threads: the figures are wall time and the whole process's CPU time.
 BENCHMARK(JournalOpen)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// The part of the open that reads the files, on one thread.
+void JournalReadFiles(benchmark::State& state) {
+    const GeneratedJournal journal(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CJournal(journal.folder).ReadFiles());
+}
+BENCHMARK(JournalReadFiles)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void JournalSearch(benchmark::State& state) {
     const GeneratedJournal journal(static_cast<int>(state.range(0)));
     CJournalView view;

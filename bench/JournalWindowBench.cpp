@@ -1,10 +1,12 @@
 // The journal window as the user meets it: opened over a generated journal of 100,000 entries, shown with the
-// newest rows and their columns fitted, painted once.
+// newest rows and their columns fitted, painted once. A slow open runs once per repetition, as the first open
+// of a session does.
 #include "app/JournalWindow.h"
 #include "bench/GeneratedJournal.h"
 #include "settings/Journal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The main window is up before the journal's is opened: fonts and style are loaded already.
+    QLabel mainWindow(QStringLiteral("TRV2004"));
+    mainWindow.show();
+    QApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include "device/JournalOperation.h"
 #include "settings/Journal.h"
 #include "settings/JournalSettings.h"
+#include "settings/RegistryHive.h"
 #include "slots/DeviceText.h"
 #include "slots/LinkIdentity.h"
 #include "slots/SlotDownload.h"
@@ -51,6 +52,8 @@ int CCliCommands::Run() {
         if (!trace->Good())
             return Fail(CliExit::FileError, CliFormat(CliText::CannotWriteTo, {args.trace}));
         cmd.SetTrace(trace.get());
+        if (const std::string note = CRegistryHive::TakeCopyNote(); !note.empty())
+            trace->Note(note);
     }
     cmd.SetPortMap(settings.PortMap);
     cmd.SetCancelFlag(&cancel);

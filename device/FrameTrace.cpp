@@ -112,6 +112,10 @@ void CFrameTrace::Result(int code) {
     Line("= " + std::to_string(code));
 }
 
+void CFrameTrace::Note(const std::string& text) {
+    Line("# " + text);
+}
+
 void CFrameTrace::Line(const std::string& text) {
     std::lock_guard guard(lock);
     if (!out)

@@ -25,6 +25,8 @@ public:
     void Sent(std::span<const std::uint8_t> frame);
     void Received(std::span<const std::uint8_t> frame);
     void Result(int code);
+    // A line of the program's own about what happened around the link (settings it took over, for one).
+    void Note(const std::string& text);
 
     // A request frame in hex with its secret bytes masked.
     static std::string MaskedRequest(std::span<const std::uint8_t> frame);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -70,13 +71,15 @@ std::vector<fs::path> YearFiles(const fs::path& folder) {
     return files;
 }
 
-std::string WholeFile(const fs::path& file) {
+JournalFileText ReadYearFile(const fs::path& file) {
+    JournalFileText read{file, nullptr, 0};
     std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
+    read.bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
     in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return text;
+    in.read(read.bytes.get(), static_cast<std::streamsize>(size));
+    read.size = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    return read;
 }
 
 } // namespace
@@ -204,9 +207,13 @@ void CJournal::SetAside(const fs::path& file) {
 }
 
 std::vector<JournalFileText> CJournal::ReadFiles() const {
-    std::vector<JournalFileText> files;
+    // Each year on a thread of its own: the copy from the system's cache is most of a large journal's read.
+    std::vector<std::future<JournalFileText>> reading;
     for (const fs::path& file : YearFiles(Folder()))
-        files.push_back({file, WholeFile(file)});
+        reading.push_back(std::async(std::launch::async, ReadYearFile, file));
+    std::vector<JournalFileText> files;
+    for (std::future<JournalFileText>& file : reading)
+        files.push_back(file.get());
     return files;
 }
 
@@ -214,7 +221,7 @@ std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) 
     std::vector<JournalEntry> entries;
     for (const JournalFileText& file : ReadFiles()) {
         std::size_t unreadable = 0;
-        for (const std::string_view line : JournalEntryLines(file.text)) {
+        for (const std::string_view line : JournalEntryLines(file.Text())) {
             JournalEntry entry;
             if (ParseJournalLine(line, entry))
                 entries.push_back(std::move(entry));
@@ -233,8 +240,8 @@ std::vector<JournalEntry> CJournal::ReadAll(std::vector<std::string>* problems) 
 bool CJournal::FindNewest(const std::function<bool(const JournalEntry&)>& wanted, JournalEntry& found) const {
     const std::vector<fs::path> files = YearFiles(Folder());
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
-        const std::string text = WholeFile(*file);
-        const std::vector<std::string_view> lines = JournalEntryLines(text);
+        const JournalFileText text = ReadYearFile(*file);
+        const std::vector<std::string_view> lines = JournalEntryLines(text.Text());
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             JournalEntry entry;
             if (ParseJournalLine(*line, entry) && wanted(entry)) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -13,7 +14,11 @@
 // One year file of the journal as it was read.
 struct JournalFileText {
     std::filesystem::path file;
-    std::string text;
+    // Not cleared before the read fills it: a journal of years is tens of megabytes.
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+
+    std::string_view Text() const { return {bytes.get(), size}; }
 };
 
 // The lines of a journal file after its header, without their ends. A last line without its end is a

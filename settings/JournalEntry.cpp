@@ -310,7 +310,14 @@ std::string JournalLine(const JournalEntry& entry) {
 }
 
 bool ParseJournalLine(std::string_view line, JournalEntry& entry) {
-    entry = {};
+    // Emptied member by member: an entry read again and again keeps the room its texts had.
+    for (const auto& member : TextMembers)
+        (entry.*member.second).clear();
+    entry.durationMs = 0;
+    entry.slot = 0;
+    entry.fileSize = -1;
+    entry.result = 0;
+    entry.cancelled = false;
     if (CFlatLine(line).Read(entry) && !entry.start.empty() && !entry.operation.empty())
         return true;
     return ParseGeneral(line, entry);

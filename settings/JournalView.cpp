@@ -28,7 +28,17 @@ void IndexLines(const Line* first, const Line* last, std::size_t fileCount, CJou
         return span;
     };
     part.unreadable.assign(fileCount, 0);
+    // Room for everything at once: a buffer that grows is copied into fresh memory again and again, while
+    // room never written to costs nothing. A line's facts are shorter than the line; were they not, the
+    // buffer would grow, slower but as right, since the rows see it only once it is complete.
+    const auto count = static_cast<std::size_t>(last - first);
+    std::size_t bytes = 0;
+    for (const Line* line = first; line != last; ++line)
+        bytes += line->text.size();
+    facts.reserve(bytes);
+    part.rows.reserve(count);
     std::vector<Facts> spans;
+    spans.reserve(count);
     // One entry is parsed into the same texts again and again, so reading allocates almost nothing.
     JournalEntry entry;
     for (const Line* line = first; line != last; ++line) {
@@ -80,8 +90,13 @@ void CJournalView::Load(const CJournal& journal, std::vector<std::string>* probl
     parts.clear();
     files = journal.ReadFiles();
     std::vector<Line> lines;
+    std::size_t bytes = 0;
+    for (const JournalFileText& file : files)
+        bytes += file.size;
+    // Hardly any line of the journal is shorter than 64 bytes: room for them all, or nearly.
+    lines.reserve(bytes / 64);
     for (std::size_t file = 0; file < files.size(); ++file)
-        for (const std::string_view line : JournalEntryLines(files[file].text))
+        for (const std::string_view line : JournalEntryLines(files[file].Text()))
             lines.push_back({line, file});
 
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -103,6 +118,10 @@ void CJournalView::Load(const CJournal& journal, std::vector<std::string>* probl
         each.get();
 
     std::vector<std::size_t> unreadable(files.size(), 0);
+    std::size_t total = 0;
+    for (const Part& part : parts)
+        total += part.rows.size();
+    rows.reserve(total);
     for (Part& part : parts) {
         rows.insert(rows.end(), part.rows.begin(), part.rows.end());
         part.rows = {};

@@ -92,6 +92,11 @@ public:
     // under the hive's lock on contents read under that lock, so concurrent changes are never lost.
     void Update(const std::function<bool(CHiveContent&)>& change);
 
+    // When a read of this process found none of the program's keys and copied those of an installation of the
+    // 2004 program (Windows: its 32-bit keys and the user's VirtualStore), a line for the link trace saying
+    // from where and into where; given once, empty otherwise.
+    static std::string TakeCopyNote();
+
 private:
     std::string root;
     std::filesystem::path file;

@@ -70,6 +70,11 @@ std::map<std::filesystem::path, CReadHive> readHives;
 CRegistryHive::CRegistryHive(std::string rootName)
     : root(std::move(rootName)), file(Folder() / (root + ".reg")) {}
 
+// The 2004 program ran on Windows only: there is nothing of it to copy here.
+std::string CRegistryHive::TakeCopyNote() {
+    return {};
+}
+
 std::filesystem::path CRegistryHive::Folder() {
     return ConfigHome() / "BRUMANTIS";
 }

@@ -6,6 +6,9 @@
 #include "settings/RegistryWrites.h"
 #include "settings/SettingsError.h"
 
+#include <mutex>
+#include <utility>
+
 // The registry store of Windows: the real registry, limited to the keys this program keeps. A normal user
 // may not write HKEY_LOCAL_MACHINE; the same key under HKEY_CURRENT_USER then takes the write, and its values
 // come before the machine's when the store is read (what registry virtualisation did for older programs, made
@@ -17,6 +20,10 @@ const char* const kMachine = "HKEY_LOCAL_MACHINE";
 const char* const kProductKey = "SOFTWARE\\BRUMANTIS\\TRV2004";
 // The subtrees that hold the program's settings: the product's key and the interface language choice.
 const char* const kSubtrees[] = {"SOFTWARE\\BRUMANTIS", "Software\\Borland\\Locales"};
+
+// What the copy of an old installation's settings did, until TakeCopyNote gives it.
+std::mutex copyNoteLock;
+std::string copyNote;
 
 LONG SystemCreateKey(HKEY root, const wchar_t* path, HKEY* key) {
     return RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_SET_VALUE | KEY_QUERY_VALUE, nullptr, key, nullptr);
@@ -94,13 +101,21 @@ CHiveContent ReadRoot(HKEY root, const std::string& rootName) {
 
 // The 2004 program is a 32-bit one: on 64-bit Windows its machine keys lie in the 32-bit view (WOW6432Node),
 // and what it wrote there without the right to went to the user's VirtualStore, which it read first.
-CHiveContent ReadOldInstallation() {
+const char* const kOldMachineKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS\\TRV2004";
+const char* const kOldVirtualStore =
+    "Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS";
+
+// The old installation's settings, and the keys they were found under in `sources`.
+CHiveContent ReadOldInstallation(std::vector<std::string>& sources) {
     CHiveContent content(kMachine);
     const std::string product = "SOFTWARE\\BRUMANTIS";
     ReadTree(HKEY_LOCAL_MACHINE, product, product, content, KEY_WOW64_32KEY);
+    if (content.HasKey(kProductKey))
+        sources.emplace_back(kOldMachineKey);
     CHiveContent redirected(kMachine);
-    ReadTree(HKEY_CURRENT_USER, "Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS",
-             product, redirected);
+    ReadTree(HKEY_CURRENT_USER, kOldVirtualStore, product, redirected);
+    if (redirected.HasKey(kProductKey))
+        sources.push_back(std::string("HKEY_CURRENT_USER\\") + kOldVirtualStore + "\\TRV2004");
     for (const std::string& key : redirected.Keys()) {
         content.AddKey(key);
         for (const std::string& name : redirected.ValueNames(key))
@@ -154,6 +169,11 @@ private:
 
 } // namespace
 
+std::string CRegistryHive::TakeCopyNote() {
+    std::lock_guard guard(copyNoteLock);
+    return std::exchange(copyNote, {});
+}
+
 void SetRegistryCreateKey(RegistryCreateKey function) {
     createKey = function ? function : SystemCreateKey;
 }
@@ -173,14 +193,25 @@ std::shared_ptr<const CHiveContent> CRegistryHive::Read() const {
     if (!content.HasKey(kProductKey) && !userCopy.HasKey(kProductKey)) {
         // An upgrade from the 2004 program keeps its access code and port map: its keys are copied once into
         // the program's own, where every later start finds them.
-        const CHiveContent old = ReadOldInstallation();
+        std::vector<std::string> sources;
+        const CHiveContent old = ReadOldInstallation(sources);
         if (old.HasKey(kProductKey)) {
             CStoreLock lock;
+            bool intoUserCopy = false;
             for (const std::string& key : old.Keys())
-                if (WriteKey(HKEY_LOCAL_MACHINE, key, old, CHiveContent(kMachine)) == ERROR_ACCESS_DENIED)
+                if (WriteKey(HKEY_LOCAL_MACHINE, key, old, CHiveContent(kMachine)) == ERROR_ACCESS_DENIED) {
                     WriteKey(HKEY_CURRENT_USER, key, old, CHiveContent(kMachine));
+                    intoUserCopy = true;
+                }
             content = ReadRoot(HKEY_LOCAL_MACHINE, root);
             userCopy = ReadRoot(HKEY_CURRENT_USER, root);
+            std::string note = "settings of the 2004 installation copied from ";
+            for (std::size_t i = 0; i < sources.size(); ++i)
+                note += (i == 0 ? "" : " and ") + sources[i];
+            note +=
+                std::string(" into ") + (intoUserCopy ? "HKEY_CURRENT_USER" : kMachine) + "\\" + kProductKey;
+            std::lock_guard guard(copyNoteLock);
+            copyNote = std::move(note);
         }
     }
     for (const std::string& key : userCopy.Keys()) {

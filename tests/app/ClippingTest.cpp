@@ -11,9 +11,11 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -289,6 +291,25 @@ TEST_P(Clipping, MainWindowLinkedAndInspected) {
     EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
 }
 
+TEST_P(Clipping, HelpMenuOpen) {
+    ScriptedMessageDisplay boxes;
+    TMainForm form;
+    form.show();
+    auto* menuBar = form.findChild<QMenuBar*>("MainMenu");
+    auto* help = form.findChild<QMenu*>("MenuHelp");
+    ASSERT_NE(help, nullptr);
+    // Opened where the window manager has put the window, as a user's click opens it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(300);
+    menuBar->setActiveAction(help->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    Photograph(&form, GetParam(), "mainmenu");
+    Photograph(help, GetParam(), "helpmenu");
+    EXPECT_EQ(ClippedTexts(&form), std::vector<std::string>{});
+    EXPECT_GE(help->width(), help->fontMetrics().horizontalAdvance(help->actions()[0]->text()));
+    help->close();
+}
+
 TEST_P(Clipping, FirmwareDialogPages) {
     ScriptedMessageDisplay boxes;
     CPalCmd cmd;
@@ -525,6 +546,9 @@ TEST_P(Clipping, JournalWindowWithAnEntryShown) {
     entry.message = LoadStr(IdOfLinkError(CPalCmd::LinkTimeout));
     ASSERT_TRUE(journal.Append(entry));
     TJournalWindow window(nullptr, journal);
+    // Dates with their whole year in the date boxes, the widest a day of the locale can be.
+    window.findChild<QDateEdit*>("Since")->setDate(QDate(2025, 12, 28));
+    window.findChild<QDateEdit*>("Until")->setDate(QDate(2026, 12, 28));
     window.show();
     Photograph(&window, GetParam(), "journal");
     EXPECT_EQ(ClippedTexts(&window), std::vector<std::string>{});

@@ -187,12 +187,65 @@ TEST_F(Win32Registry, AnUpgradeKeepsTheSettingsOfThe32BitProgram) {
                 L"LanguageClass", 1);
     SetOldValue(HKEY_CURRENT_USER, (std::wstring(kVirtualStore) + L"\\TRV2004\\Device").c_str(), 0,
                 L"LanguageClass", 2);
+    CRegistryHive::TakeCopyNote();
     CAppRegistry registry;
     EXPECT_EQ(registry.ReadInteger("Device", "AccessCode"), 2004);
     EXPECT_EQ(registry.ReadInteger("Device", "LanguageClass"), 2);
+    EXPECT_EQ(CRegistryHive::TakeCopyNote(),
+              "settings of the 2004 installation copied from "
+              "HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS\\TRV2004 and "
+              "HKEY_CURRENT_USER\\Software\\Classes\\"
+              "VirtualStore\\MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS\\TRV2004 into "
+              "HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004");
     // Copied once: the program's own key holds them now, and a later change stays.
     registry.WriteInteger("Device", "AccessCode", 1111);
     EXPECT_EQ(CAppRegistry().ReadInteger("Device", "AccessCode"), 1111);
+    EXPECT_EQ(CRegistryHive::TakeCopyNote(), "");
+}
+
+// Runs `commandLine` with its output thrown away and waits for its end; false when it could not start.
+bool RunQuietly(std::wstring commandLine) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process) != 0;
+    if (started) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    CloseHandle(nul);
+    return started;
+}
+
+// The first start after an upgrade says in the link trace where the settings came from; support asks for it
+// when an access code or port map is not what the workshop expects.
+TEST_F(Win32Registry, TheCopyOfTheOldSettingsIsToldInTheTrace) {
+    SetOldValue(HKEY_LOCAL_MACHINE, L"SOFTWARE\\BRUMANTIS\\TRV2004\\Device", KEY_WOW64_32KEY, L"AccessCode",
+                2004);
+    wchar_t temp[MAX_PATH];
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+    const std::filesystem::path trace = std::filesystem::path(temp) / "trv-upgrade-trace.txt";
+    std::filesystem::remove(trace);
+    for (int start = 0; start < 2; ++start)
+        ASSERT_TRUE(RunQuietly(L"\"" + Widen(TRVCTL_EXE) + L"\" --trace \"" + trace.wstring() + L"\" ports"));
+    int notes = 0;
+    {
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(" # settings of the 2004 installation copied from "
+                          "HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\BRUMANTIS\\TRV2004 into "
+                          "HKEY_LOCAL_MACHINE\\SOFTWARE\\BRUMANTIS\\TRV2004") != std::string::npos)
+                ++notes;
+    }
+    EXPECT_EQ(notes, 1);
+    std::filesystem::remove(trace);
 }
 
 // A normal user may not write HKEY_LOCAL_MACHINE; Wine lets everyone, so the test refuses it as Windows does.
