@@ -34,6 +34,19 @@ constexpr std::array<std::uint32_t, 256> CrcTable() {
 
 } // namespace
 
+// What a member's local header and its entry in the central directory both say, in the same order.
+void CZipArchive::PutMemberFields(std::string& out, const Member& member) {
+    Put16(out, NeededVersion);
+    Put16(out, Utf8Names);
+    Put16(out, 0); // stored
+    Put16(out, member.dosTime);
+    Put16(out, member.dosDate);
+    Put32(out, member.crc);
+    Put32(out, member.size);
+    Put32(out, member.size);
+    Put16(out, static_cast<std::uint32_t>(member.name.size()));
+}
+
 std::uint32_t CZipArchive::Crc32(std::string_view bytes) {
     static constexpr std::array<std::uint32_t, 256> Table = CrcTable();
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -55,16 +68,8 @@ void CZipArchive::Add(const std::string& name, std::string_view bytes, std::time
     member.offset = static_cast<std::uint32_t>(data.size());
 
     Put32(data, 0x04034B50);
-    Put16(data, NeededVersion);
-    Put16(data, Utf8Names);
-    Put16(data, 0); // stored
-    Put16(data, member.dosTime);
-    Put16(data, member.dosDate);
-    Put32(data, member.crc);
-    Put32(data, member.size);
-    Put32(data, member.size);
-    Put16(data, static_cast<std::uint32_t>(member.name.size()));
-    Put16(data, 0);
+    PutMemberFields(data, member);
+    Put16(data, 0); // extra field
     data += member.name;
     data += bytes;
     members.push_back(std::move(member));
@@ -75,16 +80,8 @@ std::string CZipArchive::Bytes() const {
     const auto directoryStart = static_cast<std::uint32_t>(out.size());
     for (const Member& member : members) {
         Put32(out, 0x02014B50);
-        Put16(out, NeededVersion);
-        Put16(out, NeededVersion);
-        Put16(out, Utf8Names);
-        Put16(out, 0);
-        Put16(out, member.dosTime);
-        Put16(out, member.dosDate);
-        Put32(out, member.crc);
-        Put32(out, member.size);
-        Put32(out, member.size);
-        Put16(out, static_cast<std::uint32_t>(member.name.size()));
+        Put16(out, NeededVersion); // made by
+        PutMemberFields(out, member);
         Put16(out, 0); // extra field
         Put16(out, 0); // comment
         Put16(out, 0); // disk

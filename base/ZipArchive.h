@@ -25,6 +25,8 @@ private:
         std::uint16_t dosTime = 0, dosDate = 0;
         std::uint32_t offset = 0;
     };
+    static void PutMemberFields(std::string& out, const Member& member);
+
     std::vector<Member> members;
     std::string data;
 };
