@@ -3,9 +3,10 @@
 # (tests/support/under-openbox.sh), from an installation made by BUILD's install rules, as the setup program
 # installs it. In every language of the program, against trvsim on a COM port of a prefix of its own:
 #  - window_flow.exe works the main window (link, inspection, mod1 read into a file byte for byte through the
-#    file dialog, written into mod2, deleted) and takes pictures of the linked window, the file dialog and a
-#    message box;
-#  - TRV2004.exe itself starts, links on Ctrl+L, and is pictured.
+#    file dialog, written into mod2, deleted), opens the language dialog, the about box, the firmware page and the
+#    journal window, and takes pictures of the linked window, the file dialog, a message box, the progress
+#    window and those four;
+#  - TRV2004.exe itself starts, links on Ctrl+L, is pictured, and ends when its window is closed.
 # The pictures go to BUILD/screenshots/. Run by tests/wine.sh once scripts/windows-qt.sh has built Qt, in its
 # prefix (TRV_WINE_PREFIX); alone, in a prefix of its own.
 set -Eeuo pipefail
