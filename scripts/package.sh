@@ -9,27 +9,18 @@
 # completion where Debian looks for them.
 #
 # Reproducible: every date in the package is the changelog's (SOURCE_DATE_EPOCH), and the programs carry no
-# path of the build, so that two builds from two folders give the same bytes.
+# path of the build, so that two builds from two folders give the same bytes (scripts/debian-flags.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${TRV_BUILD_DIR:-build}
-SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l resources/debian/changelog -STimestamp)
-export SOURCE_DATE_EPOCH
-# Only what the package holds is built, with Debian's flags and no build path in the binaries; the project's own
-# defaults for an optimised build are the same hardening. scripts/setup.sh installs what the build needs.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# The compiler's own objects, as Debian builds packages: an object from ccache names the generated sources
-# otherwise than the compiler does, so a package partly from the cache has other bytes.
+# Only what the package holds is built; scripts/setup.sh configures and builds the same folder the same way, so
+# that after it nothing is rebuilt. It also installs what the build needs.
+. scripts/debian-flags.sh
+# What it builds is the compiler's own, as Debian builds packages: an object from ccache names the generated
+# sources otherwise than the compiler does, so a package partly from the cache has other bytes.
 export CCACHE_DISABLE=1
-# The last map that fits a path is the one taken: the build folder's, though it lies in the source folder. Ninja
-# names sources relative to the build folder, and moc's files include headers by their include-path names.
-prefix_maps="-ffile-prefix-map=$PWD=. -ffile-prefix-map=$(realpath -m --relative-to="$build" .)=."
-prefix_maps+=" -ffile-prefix-map=$(realpath -m "$build")=."
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_AUTOMOC_PATH_PREFIX=ON \
-    "-DCMAKE_C_FLAGS=$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS) $prefix_maps" \
-    "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $prefix_maps" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+configure_like_debian "$build"
 cmake --build "$build" --target TRV2004 trvctl trvsim trvlanguages manpages >/dev/null
 for tool in scdoc dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/packages.txt)" >&2; exit 1; }

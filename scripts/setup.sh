@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages this project needs that are missing, then configures and builds into build/.
+# Installs the Debian packages this project needs that are missing, then configures and builds into build/ (or
+# TRV_BUILD_DIR) as Debian builds the package (scripts/debian-flags.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +17,6 @@ if ((${#missing[@]})); then
 fi
 
 build=${TRV_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+. scripts/debian-flags.sh
+configure_like_debian "$build" "$@"
 cmake --build "$build"

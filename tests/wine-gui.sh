@@ -6,23 +6,26 @@
 #    file dialog, written into mod2, deleted) and takes pictures of the linked window, the file dialog and a
 #    message box;
 #  - TRV2004.exe itself starts, links on Ctrl+L, and is pictured.
-# The pictures go to BUILD/screenshots/. Run by tests/wine.sh once scripts/windows-qt.sh has built Qt.
-set -euo pipefail
+# The pictures go to BUILD/screenshots/. Run by tests/wine.sh once scripts/windows-qt.sh has built Qt, in its
+# prefix (TRV_WINE_PREFIX); alone, in a prefix of its own.
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: exit status $?" >&2' ERR
 build=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 if [[ -z ${TRV_UNDER_OPENBOX:-} ]]; then
     exec tests/support/under-openbox.sh env TRV_UNDER_OPENBOX=1 "$0" "$build"
 fi
-trvsim=$PWD/${TRV_WINE_BUILD_DIR:-build-wine}/host/bin/trvsim
+trvsim=${TRV_HOST_TRVSIM:-$PWD/${TRV_WINE_BUILD_DIR:-build-wine}/host/bin/trvsim}
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work=$(mktemp -d)
 stage=$work/TRV2004
 shots=$build/screenshots
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" QT_QPA_PLATFORM=windows
+export WINEPREFIX=${TRV_WINE_PREFIX:-$work/prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" QT_QPA_PLATFORM=windows
 unset WINEPATH
 . tests/wine/ports.sh
 . tests/wine/locales.sh
+. tests/wine/prefix.sh
 locales=${TRV_WINE_LOCALES:-$build/locales}
 wine_locales "$locales"
 sims=()
@@ -40,13 +43,7 @@ qt_dir=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")
 cp "$build/bin/window_flow.exe" "$qt_dir/../../../bin/Qt6Test.dll" "$stage/"
 # Language modules are named after the program that loads them.
 for module in "$stage"/TRV2004.[A-Z][A-Z][A-Z]; do cp "$module" "$stage/window_flow.${module##*.}"; done
-prefix_without_ports "$WINEPREFIX"
-"$wineserver" -p 2>/dev/null
-"$wine" wineboot --init >/dev/null 2>&1
-# Every Windows has Tahoma, the dialog font; this Wine leaves its own copy (fonts-wine) out of the prefix, and the
-# windows would be drawn in whatever serif face fontconfig offers.
-cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-check_ports
+if [[ -n ${TRV_WINE_PREFIX:-} ]]; then join_prefix; else start_prefix; fi
 rm -rf "$shots"
 mkdir -p "$shots"
 

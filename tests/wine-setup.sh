@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # tests/wine-setup.sh BUILD: the setup program of BUILD (scripts/package-windows.sh) under Wine, on a display
-# with a window manager, in a prefix of its own whose COM and LPT numbers lead nowhere:
+# with a window manager, in the prefix of tests/wine.sh (TRV_WINE_PREFIX) or alone in one of its own; its COM and
+# LPT numbers lead nowhere:
 #  - a silent install into Program Files: the programs, the uninstall script, the "Apps & features" entry and the
 #    Start-menu group are there, and the installed TRV2004.exe starts (pictured);
 #  - an upgrade in place keeps the user's settings;
 #  - the project's uninstaller.exe, answered as a user answers it, removes all that was installed and keeps an
 #    unrelated file, registry key and interface-language choice.
 # Run by tests/wine.sh once scripts/windows-qt.sh has built Qt.
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: exit status $?" >&2' ERR
 build=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 if [[ -z ${TRV_UNDER_OPENBOX:-} ]]; then
@@ -16,9 +18,10 @@ fi
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${TRV_WINE_PREFIX:-$work/prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 . tests/wine/ports.sh
+. tests/wine/prefix.sh
 cleanup() {
     "$wineserver" -k >/dev/null 2>&1 || true
     rm -rf "$work"
@@ -29,11 +32,7 @@ started=$SECONDS
 setup=$(scripts/package-windows.sh "$build")
 echo "setup program: $(basename "$setup"), $(($(stat -c %s "$setup") / 1024)) KiB, made in $((SECONDS - started)) s"
 
-prefix_without_ports "$WINEPREFIX"
-"$wineserver" -p 2>/dev/null
-"$wine" wineboot --init >/dev/null 2>&1
-cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-check_ports
+if [[ -n ${TRV_WINE_PREFIX:-} ]]; then join_prefix; else start_prefix; fi
 
 status=0
 check() { # check WHAT COMMAND...

@@ -2,8 +2,8 @@
 # Builds the Debian package and checks it: the version of the build against the changelog and the metainfo,
 # lintian (no error, no warning, no missing hardening), hardening-check, the manual pages, the AppStream
 # metainfo and the desktop entry, then the programs of the package unpacked into a temporary root: trvctl in English and German from the package's own language modules, and
-# trvctl identity against the package's own trvsim. With TRV_REPRODUCIBLE=1 a second build from another
-# folder must give the same bytes. Installs, runs as root and purges it for real with dpkg only in CI
+# trvctl identity against the package's own trvsim. With TRV_REPRODUCIBLE=1 two more builds from scratch in
+# two other folders must give the same bytes. Installs, runs as root and purges it for real with dpkg only in CI
 # (CI=true).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -76,9 +76,12 @@ grep -q "> 01 01 02" "$work/trace"
 test -f "$work/root/usr/share/trv2004/TRV/F014_210.FMW"
 
 if [[ ${TRV_REPRODUCIBLE:-} == 1 ]]; then
-    again=$(TRV_BUILD_DIR=${TRV_BUILD_DIR:-build}-again scripts/package.sh)
-    first=$(sha256sum <"$package") second=$(sha256sum <"$again")
-    [[ $first == "$second" ]] || { echo "two builds differ: $package $again"; exit 1; }
+    # Two builds from scratch in two folders; the one above may hold objects of the compiler cache.
+    rm -rf "${TRV_BUILD_DIR:-build}"-again "${TRV_BUILD_DIR:-build}"-again2
+    once=$(TRV_BUILD_DIR=${TRV_BUILD_DIR:-build}-again scripts/package.sh)
+    again=$(TRV_BUILD_DIR=${TRV_BUILD_DIR:-build}-again2 scripts/package.sh)
+    first=$(sha256sum <"$once") second=$(sha256sum <"$again")
+    [[ $first == "$second" ]] || { echo "two builds differ: $once $again"; exit 1; }
     echo "reproducible: $first"
 fi
 
