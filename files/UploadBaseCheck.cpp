@@ -28,7 +28,10 @@ std::vector<std::uint8_t> FileBytes(const std::string& file) {
 } // namespace
 
 bool UploadBaseCheck::DifferentBase() const {
-    return !originalFile.empty() && comparison.verdict == ImageVerdict::DifferentBase;
+    if (originalFile.empty())
+        return false;
+    return comparison.verdict == ImageVerdict::DifferentBase ||
+           (taken && DiffersOutside(comparison, taken->offset, taken->length));
 }
 
 UploadBaseCheck CheckUploadBase(const CJournal& journal, const JournalEntry& device, int slot,
@@ -56,6 +59,15 @@ UploadBaseCheck CheckUploadBase(const CJournal& journal, const JournalEntry& dev
         return check;
     check.originalFile = last.file;
     check.comparison = CompareImages(original, image);
+    JournalEntry upload;
+    if (journal.FindNewest(
+            [&device](const JournalEntry& entry) {
+                return entry.operation == JournalOperations::Upload && entry.slot != OriginalSlot &&
+                       entry.regionOffset >= 0 && entry.regionLength > 0 && SameDevice(entry, device);
+            },
+            upload))
+        check.taken = ImageRegion{static_cast<std::size_t>(upload.regionOffset),
+                                  static_cast<std::size_t>(upload.regionLength)};
     return check;
 }
 

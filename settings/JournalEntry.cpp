@@ -61,6 +61,8 @@ bool ParseGeneral(std::string_view line, JournalEntry& entry) {
     GetText(object, "message", entry.message);
     if (const auto it = object.find("cancelled"); it != object.end() && it->is_boolean())
         entry.cancelled = it->get<bool>();
+    GetNumber(object, "regionOffset", entry.regionOffset);
+    GetNumber(object, "regionLength", entry.regionLength);
     GetText(object, "plate", entry.plate);
     GetText(object, "vin", entry.vin);
     GetText(object, "km", entry.km);
@@ -255,6 +257,10 @@ private:
             return Number(e.durationMs);
         if (key == "fileSize")
             return Number(e.fileSize);
+        if (key == "regionOffset")
+            return Number(e.regionOffset);
+        if (key == "regionLength")
+            return Number(e.regionLength);
         if (key == "slot" || key == "result") {
             if (!Number(number) || number < INT32_MIN || number > INT32_MAX)
                 return false;
@@ -301,6 +307,10 @@ std::string JournalLine(const JournalEntry& entry) {
     PutText(object, "message", entry.message);
     if (entry.cancelled)
         object["cancelled"] = true;
+    if (entry.regionOffset >= 0 && entry.regionLength >= 0) {
+        object["regionOffset"] = entry.regionOffset;
+        object["regionLength"] = entry.regionLength;
+    }
     PutText(object, "plate", entry.plate);
     PutText(object, "vin", entry.vin);
     PutText(object, "km", entry.km);
@@ -318,6 +328,8 @@ bool ParseJournalLine(std::string_view line, JournalEntry& entry) {
     entry.fileSize = -1;
     entry.result = 0;
     entry.cancelled = false;
+    entry.regionOffset = -1;
+    entry.regionLength = -1;
     if (CFlatLine(line).Read(entry) && !entry.start.empty() && !entry.operation.empty())
         return true;
     return ParseGeneral(line, entry);

@@ -27,6 +27,9 @@ struct JournalEntry {
     int result = 0;
     std::string message;
     bool cancelled = false;
+    // The part of the file that the device took in an upload: where "the same car" is judged.
+    std::int64_t regionOffset = -1;
+    std::int64_t regionLength = -1;
     // Vehicle fields the user may fill in at a download or an upload.
     std::string plate;
     std::string vin;

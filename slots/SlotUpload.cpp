@@ -15,8 +15,11 @@ int CSlotUpload::Write(int slot, const DescriptionField& description, int access
     if (slot != 1)
         journal.Entry.text = TrimBlanks(Utf8FromLatin1(std::string(description.data(), description.size())));
     const int result = WriteSteps(slot, description, accessCode, image);
-    if (!region.empty())
+    if (!region.empty()) {
         journal.SetData(region);
+        journal.Entry.regionOffset = regionOffset;
+        journal.Entry.regionLength = static_cast<std::int64_t>(region.size());
+    }
     if (result == RegionRefused)
         journal.Entry.message = LoadStr(refusalId);
     return journal.Finish(result);

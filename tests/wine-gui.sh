@@ -3,9 +3,10 @@
 # (tests/support/under-openbox.sh), from an installation made by BUILD's install rules, as the setup program
 # installs it. In every language of the program, against trvsim on a COM port of a prefix of its own:
 #  - window_flow.exe works the main window (link, inspection, mod1 read into a file byte for byte through the
-#    file dialog, written into mod2, deleted) and takes pictures of the linked window, the file dialog and a
-#    message box;
-#  - TRV2004.exe itself starts, links on Ctrl+L, and is pictured.
+#    file dialog, written into mod2, deleted), opens the language dialog, the about box, the firmware page and the
+#    journal window, and takes pictures of the linked window, the file dialog, a message box, the progress
+#    window and those four;
+#  - TRV2004.exe itself starts, links on Ctrl+L, is pictured, and ends when its window is closed.
 # The pictures go to BUILD/screenshots/. Run by tests/wine.sh once scripts/windows-qt.sh has built Qt, in its
 # prefix (TRV_WINE_PREFIX); alone, in a prefix of its own.
 set -Eeuo pipefail
@@ -88,12 +89,19 @@ for language in ${TRV_WINE_GUI_LANGUAGES:-ITA ENU PTB CSY ESN DEU FRA}; do
             echo "FAILED: TRV2004.exe did not link"
             status=1
         fi
-        xdotool windowclose "$window" || true
+        # Closed as a user closes it, through the window manager; the program ends with its window.
+        xdotool windowactivate --sync "$window" key alt+F4
+        for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+        if kill -0 "$program" 2>/dev/null; then
+            echo "FAILED: TRV2004.exe still runs 5 s after its window was closed"
+            status=1
+        else
+            echo "ok: TRV2004.exe ended with its window"
+        fi
     else
         echo "FAILED: TRV2004.exe showed no window"
         status=1
     fi
-    for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
     kill "$program" 2>/dev/null || true
     kill "${sims[-1]}" 2>/dev/null || true
     wait "${sims[-1]}" 2>/dev/null || true

@@ -84,6 +84,9 @@ TEST_F(TrvctlJournal, EveryOperationLeavesItsEntry) {
     EXPECT_EQ(upload.text, "stage 1");
     EXPECT_EQ(upload.fileSha256, FileSha256(original));
     EXPECT_EQ(upload.dataSha256.size(), 64u);
+    // The part of the file the device took: all of it, as trvsim asks by default.
+    EXPECT_EQ(upload.regionOffset, 0);
+    EXPECT_EQ(upload.regionLength, 131072);
     EXPECT_EQ(entries[4].slot, 3);
 
     // Which operations involved this image: its read and its write.

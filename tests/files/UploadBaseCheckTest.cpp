@@ -108,3 +108,30 @@ TEST_F(UploadBaseCheckTest, NothingIsSaidWithoutAKnownOriginal) {
     EXPECT_TRUE(CheckUploadBase(journal, Device("H09.99"), 3, panda).originalFile.empty())
         << "another device";
 }
+
+TEST_F(UploadBaseCheckTest, ADifferenceOutsideTheRegionTheDeviceTookIsAnotherCar) {
+    Operation(JournalOperations::Download, 1, "golf.ori", golf);
+    // Another Golf: the same software, its own few bytes of identity where the device never writes.
+    Bytes sibling = golf;
+    sibling[100] ^= 0x01;
+    sibling[7000] ^= 0x80;
+    EXPECT_FALSE(Check(sibling).DifferentBase()) << "no region known yet: nearly the same image";
+
+    // The device's last upload into a modified slot took bytes 2048 to 6143.
+    JournalEntry upload = Device();
+    upload.start = "2026-03-30T08:00:00.000Z";
+    upload.operation = JournalOperations::Upload;
+    upload.slot = 2;
+    upload.regionOffset = 2048;
+    upload.regionLength = 4096;
+    ASSERT_TRUE(journal.Append(upload));
+
+    const UploadBaseCheck check = Check(sibling);
+    ASSERT_TRUE(check.taken);
+    EXPECT_EQ(check.comparison.verdict, ImageVerdict::SameBase);
+    EXPECT_TRUE(check.DifferentBase());
+    Bytes tuned = golf;
+    for (std::size_t i = 3000; i < 3400; ++i)
+        tuned[i] ^= 0x5A;
+    EXPECT_FALSE(Check(tuned).DifferentBase()) << "changes inside the region only";
+}

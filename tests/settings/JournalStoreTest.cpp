@@ -72,6 +72,8 @@ TEST_F(JournalStoreTest, EveryFieldComesBackAsWritten) {
     entry.result = 264;
     entry.message = "Pacchetto risposta inconsistente";
     entry.cancelled = true;
+    entry.regionOffset = 0x4000;
+    entry.regionLength = 0x10000;
     entry.plate = "AB123CD";
     entry.vin = "WVWZZZ1JZXW000001";
     entry.km = "123456";
@@ -83,6 +85,7 @@ TEST_F(JournalStoreTest, EveryFieldComesBackAsWritten) {
     EXPECT_EQ(JournalLine(read[0]), JournalLine(entry));
     EXPECT_EQ(read[0].file, entry.file);
     EXPECT_TRUE(read[0].cancelled);
+    EXPECT_EQ(read[0].regionLength, 0x10000);
     EXPECT_EQ(temp.Read(YearFile()).substr(0, CJournal::Header.size() + 1),
               std::string(CJournal::Header) + "\n");
 }

@@ -14,8 +14,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number, so parallel tests never meet on one display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and writes its number, so parallel tests never meet on one display. It
+# never resets: a reset when the last client leaves (an xprop below) drops a client still in its handshake,
+# which on a loaded machine was openbox ("Failed to open the display").
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break

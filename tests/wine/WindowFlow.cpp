@@ -1,7 +1,9 @@
 // The main window on Windows, worked as a user works it, under Wine on a display with a window manager: links
 // to the device of the port map, inspects it, reads mod1 into a file through the program's own file dialog,
-// writes that file into mod2 and deletes it again, answering each message box with its default (yes).
-// Pictures of the linked window, the file dialog and the first message box go into FOLDER.
+// writes that file into mod2 and deletes it again, answering each message box with its default (yes). Then it
+// opens the language dialog, the about box, the firmware page and the journal window and closes each as Esc
+// closes it. Pictures of the linked window, the file dialog, the first message box, the progress window and
+// each of those windows go into FOLDER.
 //
 // Usage: window_flow.exe FOLDER DEVICE_STATE
 // FOLDER is also the folder the file dialog shows (the script sets the "Modificati" path to it); DEVICE_STATE
@@ -9,7 +11,9 @@
 // step did what it should.
 
 #include "app/About.h"
+#include "app/JournalWindow.h"
 #include "app/MainForm.h"
+#include "app/ProgressBox.h"
 #include "base/MessageBoxes.h"
 #include "base/QtMessageDisplay.h"
 #include "files/OpenFileDlg.h"
@@ -29,11 +33,15 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
 QString folder;
 QString fileName;
+// The picture to take of the next other window that comes up, which is then closed; none while empty.
+QString glimpse;
 int failures = 0;
 
 void Check(bool condition, const char* what) {
@@ -87,6 +95,9 @@ void AnswerModalWindows() {
             name->setText(fileName);
         }
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !glimpse.isEmpty()) {
+        Picture(dialog, std::exchange(glimpse, QString()));
+        dialog->reject();
     }
     // A window that stays up after its answer would hold the flow for ever: give up on it, failing.
     static QWidget* last = nullptr;
@@ -100,6 +111,25 @@ void AnswerModalWindows() {
             dialog->done(QDialog::Rejected);
     }
     QTimer::singleShot(200, AnswerModalWindows);
+}
+
+// The progress window, pictured once while a transfer shows it.
+void PictureProgress() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TProgressDlg*>(window) && window->isVisible()) {
+            Picture(window, QStringLiteral("progress-window"));
+            return;
+        }
+    }
+    QTimer::singleShot(20, PictureProgress);
+}
+
+// Opens a window of the program as `open` does, pictures it and closes it again.
+void Glimpse(const char* name, const std::function<void()>& open) {
+    glimpse = QString::fromLatin1(name);
+    open();
+    Check(glimpse.isEmpty(), qPrintable(QStringLiteral("the window %1 was shown").arg(QLatin1String(name))));
+    glimpse.clear();
 }
 
 void Choose(TMainForm& form, const char* radio) {
@@ -136,6 +166,7 @@ int main(int argc, char* argv[]) {
 
     fileName = QStringLiteral("mod1.mod");
     Choose(form, "RbDwlMod1");
+    QTimer::singleShot(0, PictureProgress);
     form.DownloadButtonClick();
     const QByteArray image = Contents(folder + QStringLiteral("/mod1.mod"));
     Check(!image.isEmpty() && image == Contents(device + QStringLiteral("/slot2.bin")),
@@ -151,6 +182,11 @@ int main(int argc, char* argv[]) {
     form.DeleteButtonClick();
     const QString state = QString::fromLatin1(Contents(device + QStringLiteral("/device.txt")));
     Check(!state.contains(QRegularExpression(QStringLiteral("(^|\\n)slots=[^\\n]*3"))), "mod2 deleted");
+
+    Glimpse("language-dialog", [&] { form.SelectLanguageBtnClick(); });
+    Glimpse("about-box", [&] { form.AboutClick(); });
+    Glimpse("firmware-page", [&] { form.UpdateFirmwareButtonClick(); });
+    Glimpse("journal-window", [&] { ShowJournalWindow(&form); });
 
     SetMessageDisplay(nullptr);
     return failures == 0 ? 0 : 1;
