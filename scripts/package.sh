@@ -21,7 +21,8 @@ build=${TRV_BUILD_DIR:-build}
 # sources otherwise than the compiler does, so a package partly from the cache has other bytes.
 export CCACHE_DISABLE=1
 configure_like_debian "$build"
-cmake --build "$build" --target TRV2004 trvctl trvsim trvlanguages manpages >/dev/null
+built=$(cmake --build "$build" --target TRV2004 trvctl trvsim trvlanguages manpages 2>&1) ||
+    { echo "$built" >&2; echo "package.sh: the build in $build failed" >&2; exit 1; }
 for tool in scdoc dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/packages.txt)" >&2; exit 1; }
 done
