@@ -37,6 +37,14 @@ QString DateFormat() {
     return format;
 }
 
+// A date box in that format. Under the Windows style the box's own width cut off the year's last digit, so it
+// gets two digits more.
+void ShowDates(QDateEdit* date) {
+    date->setDisplayFormat(DateFormat());
+    date->setMinimumWidth(date->sizeHint().width() +
+                          2 * date->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+}
+
 } // namespace
 
 class CJournalTableModel : public QAbstractTableModel {
@@ -122,7 +130,7 @@ TJournalWindow::TJournalWindow(QWidget* parent, CJournal& programJournal)
         date->setMinimumDate(NoDate);
         date->setSpecialValueText(QStringLiteral(" "));
         date->setDate(NoDate);
-        date->setDisplayFormat(DateFormat());
+        ShowDates(date);
         connect(date, &QDateEdit::dateChanged, this, &TJournalWindow::ApplyFilter);
     }
     ui->Operation->addItem(tr("Tutte le operazioni"));
@@ -137,7 +145,7 @@ TJournalWindow::TJournalWindow(QWidget* parent, CJournal& programJournal)
     connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     ui->KeepMonths->setValue(journal.KeepMonths);
     connect(ui->KeepMonths, &QSpinBox::valueChanged, this, &TJournalWindow::KeepMonthsChanged);
-    ui->DeleteDate->setDisplayFormat(DateFormat());
+    ShowDates(ui->DeleteDate);
     ui->DeleteDate->setDate(QDate::currentDate().addYears(-1));
     connect(ui->DeleteBefore, &QPushButton::clicked, this, &TJournalWindow::DeleteBeforeClick);
     AskExportFile = [this](const QString& suggested) {

@@ -75,15 +75,16 @@ if window=$(timeout 60 xdotool search --sync --onlyvisible --class trv2004.exe |
     mkdir -p "$build/screenshots"
     import -window root "$build/screenshots/installed-TRV2004.png"
     echo "ok: the installed TRV2004.exe starts"
-    xdotool windowclose "$window" || true
+    # Closed as a user closes it, through the window manager; the program ends with its window, before the
+    # upgrade and the uninstaller would find it running.
+    xdotool windowactivate --sync "$window" key alt+F4
+    for _ in $(seq 50); do kill -0 "$started" 2>/dev/null || break; sleep 0.1; done
+    check "the installed TRV2004.exe ends with its window" eval '! kill -0 "$started"'
 else
     echo "FAILED: the installed TRV2004.exe showed no window"
     status=1
 fi
-# Under Wine the closed program lingers for a while (its device search over the blocked ports); the
-# uninstaller would find it running.
-for _ in $(seq 50); do kill -0 "$started" 2>/dev/null || break; sleep 0.1; done
-"$wine" taskkill /f /im TRV2004.exe >/dev/null 2>&1 || true
+kill "$started" 2>/dev/null || true
 wait "$started" 2>/dev/null || true
 
 "$wine" "$setup" /S '/D=C:\Program Files\TRV2004'
